@@ -1,0 +1,51 @@
+# One test program a floor, so that work on a low floor builds nothing above it; and the benchmarks.
+
+enable_testing()
+find_package(benchmark REQUIRED)
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# The tests' own code is not optimised: it compiles three times as fast, and the time is spent in the game's.
+ravelin_precompiled(test_headers HEADERS ${RAVELIN_COMMON_HEADERS} gmock/gmock.h gtest/gtest.h
+  OPTIONS -O0 USES GTest::gmock)
+
+# tests/support/<floor> serves the tests of that floor and of those above it.
+function(ravelin_test_support floor)
+  ravelin_library(${floor}_support ON ${ARGN} FOLDERS tests/support/${floor} INCLUDES tests tools
+    USES GTest::gmock PkgConfig::httplib PRECOMPILED test_headers)
+  return(PROPAGATE ${floor}_support_objects)
+endfunction()
+
+# ctest runs every test in a process of its own.
+function(ravelin_tests name)
+  ravelin_library(${name}_cases ${ARGN} PRECOMPILED test_headers)
+  ravelin_program(${name}_tests ON ${name}_cases USES GTest::gmock_main)
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    PROPERTIES TIMEOUT 900)
+endfunction()
+
+set(stand_in_servers ${tools})
+list(FILTER stand_in_servers INCLUDE REGEX "_server$")
+list(TRANSFORM stand_in_servers APPEND _tool)
+
+ravelin_test_support(base base)
+ravelin_test_support(engine engine base_support)
+ravelin_test_support(core core engine_support)
+ravelin_test_support(game app ${stand_in_servers} core_support)
+
+ravelin_subfolders(game_folders tests)
+list(REMOVE_ITEM game_folders base engine platform core support tools)
+list(TRANSFORM game_folders PREPEND tests/)
+
+ravelin_tests(base ON base_support FOLDERS tests/base)
+ravelin_tests(engine ON engine_support FOLDERS tests/engine)
+ravelin_tests(core ON core_support FOLDERS tests/platform tests/core)
+ravelin_tests(game ON game_support FOLDERS tests/journeys ${game_folders})
+
+ravelin_subfolders(tested_tools tests/tools)
+foreach(tool IN LISTS tested_tools)
+  ravelin_tests(${tool} ON ${tool}_tool base_support FOLDERS tests/tools/${tool})
+endforeach()
+
+ravelin_library(benchmarks ON game_support FOLDERS bench INCLUDES bench USES benchmark::benchmark)
+ravelin_program(ravelin-bench ON benchmarks MAIN bench/main.cpp)
