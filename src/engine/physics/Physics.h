@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+
+// Ray casts through every loaded scene. The direction may have any length.
+namespace Physics {
+
+std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity);
+// One hit for each collider, the nearest first.
+std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kInfinity);
+
+}  // namespace Physics

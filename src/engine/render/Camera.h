@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+
+// Looks along its object's +z. Every active camera draws, the lowest depth first.
+class Camera final : public Component {
+ public:
+  NESTED_ENUM(Clear, Sky, Color, Depth);
+
+  // The first active camera tagged "MainCamera".
+  static Camera* Main();
+
+  // Screen points are in pixels from the lower left corner; their z is the distance in front of the camera.
+  Vec3 WorldToScreen(Vec3 point) const;
+  Vec3 ScreenToWorld(Vec3 point) const;
+  Ray ScreenRay(Vec2 point) const;
+  float Aspect() const;
+  Mat4 ViewMatrix() const;
+  Mat4 ProjectionMatrix() const;
+
+  float depth = 0;
+  Clear clear = Clear::Sky;
+  Color background{0, 0, 0, 1};
+  LayerMask layers = LayerMask().Without(Layer::UI).Without(Layer::Preview);
+  float fieldOfView = 60;  // vertical
+  bool orthographic = false;
+  float orthographicSize = 1;  // half the height
+  float nearClip = 0.3f;
+  float farClip = 2000;
+  bool motionBlur = false;
+  std::shared_ptr<Texture> target;  // null: the screen
+
+  COMPONENT(Camera, Component, depth, clear, background, layers, fieldOfView, orthographic, orthographicSize, nearClip,
+            farClip, motionBlur);
+};
