@@ -1,0 +1,21 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+// Milliseconds say little on an unknown machine, so a figure is held against another benchmark of the same run.
+// Call one of these inside the benchmark; the table then shows the reference and whether the budget is kept.
+namespace Budget {
+
+inline constexpr const char* kTimes = "times";
+inline constexpr const char* kMilliseconds = "milliseconds";
+
+inline void TimesOf(benchmark::State& state, double times, const std::string& reference) {
+  state.counters[kTimes] = times;
+  state.SetLabel(reference);
+}
+
+inline void Milliseconds(benchmark::State& state, double limit) { state.counters[kMilliseconds] = limit; }
+
+}  // namespace Budget
