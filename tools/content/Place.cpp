@@ -38,7 +38,7 @@ Place Place::Read(const std::filesystem::path& file) {
     } else if (key == "width" && Text::TryParse<int>(value) > 0) {
       place.width = Text::Parse<int>(value);
     } else if (key == "borrow") {
-      const auto files = FilesMatching(value);
+      const auto files = FilesMatching(file.parent_path() / value);
       if (files.empty()) throw ContentError(file, number, "nothing matches " + value + "; is its package installed?");
       place.borrowed.insert(place.borrowed.end(), files.begin(), files.end());
     } else {

@@ -8,8 +8,22 @@
 #include "content/RunProgram.h"
 #include "content/XmlSource.h"
 
+namespace {
+
+// A small icon includes its big twin, and must be drawn again when that changes.
+std::string TextWithIncludes(const std::filesystem::path& svg) {
+  const XmlSource source(svg);
+  std::string text = source.Text();
+  for (const pugi::xpath_node& link : source.Root().select_nodes("//*[name()='xi:include']/@href")) {
+    text += Files::Read(svg.parent_path() / link.attribute().value());
+  }
+  return text;
+}
+
+}  // namespace
+
 Bitmap DrawSvg(const Conversion& conversion, const std::filesystem::path& svg, std::vector<std::string> options) {
-  const std::string inputs = conversion.surroundings + Text::Join(options, " ") + XmlSource(svg).Text();
+  const std::string inputs = conversion.surroundings + Text::Join(options, " ") + TextWithIncludes(svg);
   const std::string png = conversion.cache->Get(inputs, [&] {
     const std::filesystem::path drawn = conversion.Scratch(svg.stem().string() + ".png");
     options.insert(options.begin(), {"rsvg-convert", svg, "--output", drawn});
