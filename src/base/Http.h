@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -38,7 +39,11 @@ struct HttpResponse {
 namespace Http {
 
 // Blocks until the answer, the time-out or a stop request. Safe from any thread; failures are in the response.
-HttpResponse Send(const HttpRequest& request, std::stop_token stop = {});
+HttpResponse Send(const HttpRequest& request, std::stop_token stop = {},
+                  const std::function<void(float)>& onProgress = {});
+
+// Whether the address begins with "http://" or "https://".
+bool IsWebAddress(std::string_view url);
 
 // The standard reason without spaces ("InternalServerError"), or the number when it has none.
 std::string StatusName(int status);
