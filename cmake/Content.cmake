@@ -1,6 +1,7 @@
 # data/ becomes what the game loads: see docs/content.md. The tool itself knows what is up to date.
 
 set(RAVELIN_CONTENT_DIR ${PROJECT_BINARY_DIR}/share/ravelin)
+configure_file(data/settings.ini ${RAVELIN_CONTENT_DIR}/settings.ini COPYONLY)  # the lowest tests need no other content
 
 if(TARGET ravelin-content)
   add_custom_target(content ALL

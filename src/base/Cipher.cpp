@@ -5,7 +5,6 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
-
 #include "base/Format.h"
 #include "base/OwnedHandle.h"
 
@@ -67,14 +66,16 @@ std::string DecryptTripleDes(std::string_view enciphered, std::string_view key, 
 
 std::string DeriveKey(std::string_view password, std::string_view salt, int iterations, size_t length) {
   std::string key(length, '\0');
-  Require(PKCS5_PBKDF2_HMAC_SHA1(password.data(), Size(password), In(salt), Size(salt), iterations, Size(key), Out(key)),
-          "No key could be derived");
+  Require(
+      PKCS5_PBKDF2_HMAC_SHA1(password.data(), Size(password), In(salt), Size(salt), iterations, Size(key), Out(key)),
+      "No key could be derived");
   return key;
 }
 
 std::string Sha256(std::string_view bytes) {
   std::string digest(SHA256_DIGEST_LENGTH, '\0');
-  Require(EVP_Digest(bytes.data(), bytes.size(), Out(digest), nullptr, EVP_sha256(), nullptr), "SHA-256 is not available");
+  Require(EVP_Digest(bytes.data(), bytes.size(), Out(digest), nullptr, EVP_sha256(), nullptr),
+          "SHA-256 is not available");
   return digest;
 }
 

@@ -13,7 +13,8 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr chrono::sys_days kFirstDay = chrono::year(1) / 1 / 1;
-constexpr int64_t kFileTimeEpoch = (chrono::sys_days(chrono::year(1601) / 1 / 1) - kFirstDay).count() * TimeSpan::kTicksPerDay;
+constexpr int64_t kFileTimeEpoch =
+    (chrono::sys_days(chrono::year(1601) / 1 / 1) - kFirstDay).count() * TimeSpan::kTicksPerDay;
 
 chrono::sys_days DayOf(int64_t ticks) { return kFirstDay + chrono::days(ticks / TimeSpan::kTicksPerDay); }
 
@@ -89,7 +90,8 @@ std::string ZoneText(const DateTime& time) {
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) : m_kind(kind) {
   const std::optional<int64_t> ticks = TicksOf(year, month, day, hour, minute, second);
   if (!ticks) {
-    throw std::out_of_range(Format("There is no {0}-{1:D2}-{2:D2} {3:D2}:{4:D2}:{5:D2}", year, month, day, hour, minute, second));
+    throw std::out_of_range(
+        Format("There is no {0}-{1:D2}-{2:D2} {3:D2}:{4:D2}:{5:D2}", year, month, day, hour, minute, second));
   }
   m_ticks = *ticks;
 }

@@ -34,7 +34,8 @@ class Decimal {
   template <std::floating_point Real>
   explicit Decimal(Real value) : m_isNegative(value < 0) {
     char buffer[32];
-    std::string_view text(buffer, std::to_chars(buffer, std::end(buffer), std::abs(value), std::chars_format::scientific).ptr);
+    std::string_view text(buffer,
+                          std::to_chars(buffer, std::end(buffer), std::abs(value), std::chars_format::scientific).ptr);
     m_digits = Text::TakeUntil(text, 'e');
     std::erase(m_digits, '.');
     m_point = Text::Parse<int>(text) + 1;

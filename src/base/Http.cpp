@@ -46,12 +46,14 @@ class Exchange {
     int waitingMessages = 0;
     const CURLMsg* end = curl_multi_info_read(m_multi.get(), &waitingMessages);
     if (!end) return {.error = "The request was abandoned"};
-    if (end->data.result != CURLE_OK) return {.error = *m_errorText ? m_errorText : curl_easy_strerror(end->data.result)};
+    if (end->data.result != CURLE_OK)
+      return {.error = *m_errorText ? m_errorText : curl_easy_strerror(end->data.result)};
 
     long status = 0;
     curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &status);
     HttpResponse response{.status = static_cast<int>(status), .body = std::move(m_body)};
-    if (status / 100 != 2) response.error = Format("The server answered {0} ({1})", status, Http::StatusName(response.status));
+    if (status / 100 != 2)
+      response.error = Format("The server answered {0} ({1})", status, Http::StatusName(response.status));
     return response;
   }
 
@@ -94,7 +96,8 @@ class Exchange {
     self.m_body.append(bytes, count);
     curl_off_t total = 0;
     curl_easy_getinfo(self.m_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-    if (self.m_onProgress && total > 0) self.m_onProgress(std::min(static_cast<float>(self.m_body.size()) / total, 1.f));
+    if (self.m_onProgress && total > 0)
+      self.m_onProgress(std::min(static_cast<float>(self.m_body.size()) / total, 1.f));
     return count;
   }
 
@@ -143,17 +146,43 @@ bool IsWebAddress(std::string_view url) {
 }
 
 std::string StatusName(int status) {
-  static const std::map<int, const char*> kNames = {
-      {200, "OK"}, {201, "Created"}, {202, "Accepted"}, {204, "NoContent"}, {206, "PartialContent"},
-      {300, "MultipleChoices"}, {301, "MovedPermanently"}, {302, "Found"}, {303, "SeeOther"}, {304, "NotModified"},
-      {307, "TemporaryRedirect"}, {308, "PermanentRedirect"},
-      {400, "BadRequest"}, {401, "Unauthorized"}, {402, "PaymentRequired"}, {403, "Forbidden"}, {404, "NotFound"},
-      {405, "MethodNotAllowed"}, {406, "NotAcceptable"}, {407, "ProxyAuthenticationRequired"}, {408, "RequestTimeout"},
-      {409, "Conflict"}, {410, "Gone"}, {411, "LengthRequired"}, {412, "PreconditionFailed"},
-      {413, "RequestEntityTooLarge"}, {414, "RequestUriTooLong"}, {415, "UnsupportedMediaType"},
-      {422, "UnprocessableEntity"}, {426, "UpgradeRequired"}, {429, "TooManyRequests"},
-      {500, "InternalServerError"}, {501, "NotImplemented"}, {502, "BadGateway"}, {503, "ServiceUnavailable"},
-      {504, "GatewayTimeout"}, {505, "HttpVersionNotSupported"}};
+  static const std::map<int, const char*> kNames = {{200, "OK"},
+                                                    {201, "Created"},
+                                                    {202, "Accepted"},
+                                                    {204, "NoContent"},
+                                                    {206, "PartialContent"},
+                                                    {300, "MultipleChoices"},
+                                                    {301, "MovedPermanently"},
+                                                    {302, "Found"},
+                                                    {303, "SeeOther"},
+                                                    {304, "NotModified"},
+                                                    {307, "TemporaryRedirect"},
+                                                    {308, "PermanentRedirect"},
+                                                    {400, "BadRequest"},
+                                                    {401, "Unauthorized"},
+                                                    {402, "PaymentRequired"},
+                                                    {403, "Forbidden"},
+                                                    {404, "NotFound"},
+                                                    {405, "MethodNotAllowed"},
+                                                    {406, "NotAcceptable"},
+                                                    {407, "ProxyAuthenticationRequired"},
+                                                    {408, "RequestTimeout"},
+                                                    {409, "Conflict"},
+                                                    {410, "Gone"},
+                                                    {411, "LengthRequired"},
+                                                    {412, "PreconditionFailed"},
+                                                    {413, "RequestEntityTooLarge"},
+                                                    {414, "RequestUriTooLong"},
+                                                    {415, "UnsupportedMediaType"},
+                                                    {422, "UnprocessableEntity"},
+                                                    {426, "UpgradeRequired"},
+                                                    {429, "TooManyRequests"},
+                                                    {500, "InternalServerError"},
+                                                    {501, "NotImplemented"},
+                                                    {502, "BadGateway"},
+                                                    {503, "ServiceUnavailable"},
+                                                    {504, "GatewayTimeout"},
+                                                    {505, "HttpVersionNotSupported"}};
   const auto found = kNames.find(status);
   return found == kNames.end() ? std::to_string(status) : found->second;
 }

@@ -44,7 +44,9 @@ std::string Write(std::monostate) { return "null"; }
 std::string Write(bool value) { return value ? "true" : "false"; }
 std::string Write(int64_t value) { return std::to_string(value); }
 std::string Write(double value) { return std::isfinite(value) ? Format("{0:R}", value) : "null"; }
-std::string Write(const std::string& text) { return Parsed(text).dump(-1, ' ', false, Parsed::error_handler_t::replace); }
+std::string Write(const std::string& text) {
+  return Parsed(text).dump(-1, ' ', false, Parsed::error_handler_t::replace);
+}
 
 std::string Write(const Json::Array& items) {
   std::vector<std::string> texts;

@@ -28,9 +28,13 @@ concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 template <class T>
 concept Pair = std::same_as<T, std::pair<typename T::first_type, typename T::second_type>>;
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+  typename T::mapped_type;
+};
 template <class T>
-concept List = !std::same_as<T, std::string> && requires(T list, typename T::value_type item) { list.push_back(item); };
+concept List = !std::same_as<T, std::string> && requires(T list, typename T::value_type item) {
+  list.push_back(item);
+};
 
 }  // namespace JsonKind
 

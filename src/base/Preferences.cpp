@@ -121,7 +121,9 @@ T GetOr(std::string_view key, T fallback) {
 
 std::string GetString(std::string_view key, std::string_view fallback) { return GetOr(key, std::string(fallback)); }
 int GetInt(std::string_view key, int fallback) { return GetOr(key, fallback); }
-void SetString(std::string_view key, std::string_view value) { PerRun<Store>().Set(std::string(key), std::string(value)); }
+void SetString(std::string_view key, std::string_view value) {
+  PerRun<Store>().Set(std::string(key), std::string(value));
+}
 void SetInt(std::string_view key, int value) { PerRun<Store>().Set(std::string(key), value); }
 
 bool HasKey(std::string_view key) { return PerRun<Store>().Get(key).has_value(); }

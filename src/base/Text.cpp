@@ -129,11 +129,13 @@ T Parse(std::string_view text) {
   const std::errc error = Read(text, value);
   if (error == std::errc()) return value;
   if (error == std::errc::result_out_of_range) throw std::out_of_range(Format("\"{0}\" is out of range", text));
-  const char* const kind = std::is_same_v<T, bool> ? "true or false" : std::is_integral_v<T> ? "a whole number" : "a number";
+  const char* const kind = std::is_same_v<T, bool> ? "true or false"
+                           : std::is_integral_v<T> ? "a whole number"
+                                                   : "a number";
   throw FormatError(Format("\"{0}\" is not {1}", text, kind));
 }
 
-#define PARSE_AS(T)                                       \
+#define PARSE_AS(T)                                     \
   template std::optional<T> TryParse(std::string_view); \
   template T Parse(std::string_view)
 PARSE_AS(bool);

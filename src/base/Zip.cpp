@@ -2,7 +2,6 @@
 
 #include <zip.h>
 
-
 #include "base/Format.h"
 #include "base/OwnedHandle.h"
 

@@ -99,7 +99,9 @@ LoopbackServer::LoopbackServer(Scheme scheme) : m_state(std::make_unique<State>(
     pem = ToPem(certificate);
   }
 
-  const auto serve = [&state](const httplib::Request& request, httplib::Response& response) { state.Serve(request, response); };
+  const auto serve = [&state](const httplib::Request& request, httplib::Response& response) {
+    state.Serve(request, response);
+  };
   state.server->Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1).set_tcp_nodelay(true);
   state.server->set_socket_options([](socket_t) {});  // by default, two servers could be given the same port
   const int port = state.server->bind_to_any_port(kHost);
