@@ -1,0 +1,5 @@
+#include "engine/audio/AudioListener.h"
+
+#include "engine/audio/Speakers.h"
+
+void AudioListener::OnAppPause(bool paused) { Speakers::Current().SetPaused(paused); }
