@@ -102,14 +102,23 @@ void ContentBuild::Plan(const fs::path& source, const fs::path& folder, const Pl
 
   std::string surroundings = DigestOfCode(*step) + sharedFiles + std::to_string(place.width.value_or(0));
   if (!step->rule.alsoReads.empty()) surroundings += Digest(m_folders.data / step->rule.alsoReads);
-  m_conversions.push_back({.name = step->rule.wholeFolder ? folder.filename() : source.stem(),
-                           .sources = {source},
-                           .data = m_folders.data,
-                           .place = place,
-                           .step = step,
-                           .cache = &m_cache,
-                           .surroundings = std::move(surroundings),
-                           .scratchFolder = m_scratch / std::to_string(m_conversions.size())});
+
+  std::vector<std::string> names = {step->rule.wholeFolder ? folder.filename() : source.stem()};
+  try {
+    if (step->rule.listAssets) names = step->rule.listAssets(source);
+  } catch (const ContentError& error) {
+    return Fail(error.what());
+  }
+  for (const std::string& name : names) {
+    m_conversions.push_back({.name = name,
+                             .sources = {source},
+                             .data = m_folders.data,
+                             .place = place,
+                             .step = step,
+                             .cache = &m_cache,
+                             .surroundings = surroundings,
+                             .scratchFolder = m_scratch / std::to_string(m_conversions.size())});
+  }
 }
 
 const std::string& ContentBuild::DigestOfCode(const Step& step) {
@@ -145,6 +154,7 @@ std::optional<std::string> ContentBuild::Convert(const Conversion& conversion) {
   try {
     const auto convert = conversion.step->rule.convert;
     if (!convert) return Files::Read(conversion.Source());
+    if (conversion.step->rule.listAssets) return convert(conversion);
 
     std::string inputs = conversion.surroundings + conversion.name;
     for (const fs::path& source : conversion.sources) inputs += Digest(source);
@@ -161,5 +171,5 @@ std::optional<std::string> ContentBuild::Convert(const Conversion& conversion) {
 
 void ContentBuild::Fail(std::string fault) {
   const std::scoped_lock lock(m_faultsMutex);
-  m_faults.push_back(std::move(fault));
+  if (std::ranges::count(m_faults, fault) == 0) m_faults.push_back(std::move(fault));
 }

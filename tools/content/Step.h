@@ -21,6 +21,9 @@ class Step {
     // Gives the result's bytes, on any thread. Throws ContentError, or any exception to blame the whole source.
     // Without it the source is shipped as it is.
     std::string (*convert)(const Conversion&) = nullptr;
+
+    // For a source that defines several assets: their names. Each is converted alone, and the step does the caching.
+    std::vector<std::string> (*listAssets)(const std::filesystem::path& source) = nullptr;
   };
 
   explicit Step(Rule rule, std::source_location definition = std::source_location::current());
