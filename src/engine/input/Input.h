@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "base/Enum.h"
 #include "base/Math.h"
@@ -29,6 +30,7 @@ std::string_view TypedText();  // '\b' rubs out, '\n' submits
 void Press(int fingerId, Vec2 position);
 void Move(int fingerId, Vec2 position);
 void Release(int fingerId);
+void CancelTouches();
 void PressBack();
 void Hover(Vec2 position);
 void TurnWheel(float notches);

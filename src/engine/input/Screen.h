@@ -14,6 +14,10 @@ float Dpi();
 
 // Real pixels to one of those above.
 float PixelScale();
+// In real pixels. A window that is wider than 3:4 or taller than 9:21 has bars around this.
+glm::ivec2 RealSize();
+// Where a real pixel of the window, counted from its top left corner, lies on the screen.
+Vec2 FromWindow(Vec2 pixel);
 
 // From the window or a test. 720 x 1280 at first.
 void Resize(int realWidth, int realHeight);

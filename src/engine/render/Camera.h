@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
@@ -20,6 +21,8 @@ class Camera final : public Component {
   float Aspect() const;
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix() const;
+  // The projection with its near plane replaced by `plane`, given in camera space; the positive side is kept.
+  Mat4 ObliqueProjection(Vec4 plane) const;
 
   float depth = 0;
   Clear clear = Clear::Sky;
@@ -32,6 +35,14 @@ class Camera final : public Component {
   float farClip = 2000;
   bool motionBlur = false;
   std::shared_ptr<Texture> target;  // null: the screen
+  std::optional<Mat4> customView;   // one that mirrors also turns face culling round
+  std::optional<Mat4> customProjection;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Vec2 ViewSize() const;
 
   COMPONENT(Camera, Component, depth, clear, background, layers, fieldOfView, orthographic, orthographicSize, nearClip,
             farClip, motionBlur);

@@ -7,6 +7,7 @@
 class MeshRenderer : public Renderer {
  public:
   Bounds WorldBounds() const override;
+  const Mesh* Geometry(const View&) override { return mesh.get(); }
 
   std::shared_ptr<Mesh> mesh;
 

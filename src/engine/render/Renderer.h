@@ -2,23 +2,39 @@
 
 #include <memory>
 
+#include "base/Event.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
 class Camera;
+class Mesh;
+class View;
 
 // Base of everything that cameras see in the world.
 class Renderer : public Component {
  public:
   // Changing the shared material changes every object that has it; OwnMaterial makes this one a copy first.
-  const std::shared_ptr<Material>& SharedMaterial() const { return m_material; }
+  const std::shared_ptr<Material>& SharedMaterial() const;
   void SetSharedMaterial(std::shared_ptr<Material> material);
   Material& OwnMaterial();
 
   virtual Bounds WorldBounds() const = 0;
 
+  // The triangles to draw, and where they stand. Asked for only when a frame is drawn; may be null.
+  virtual const Mesh* Geometry(const View& view) = 0;
+  virtual Mat4 Placement() const { return Node().WorldMatrix(); }
+
+  // Raised for each camera that has this in sight, before it draws anything.
+  Event<void(const Camera&)> aboutToDraw;
+
  protected:
-  std::shared_ptr<Material> m_material;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // For a renderer that has been given none.
+  virtual Material DefaultMaterial() const { return Material(); }
+
+  mutable std::shared_ptr<Material> m_material;
 
   COMPONENT(Renderer, Component, m_material);
 };

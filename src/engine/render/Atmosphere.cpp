@@ -1,0 +1,66 @@
+#include "engine/render/Atmosphere.h"
+
+#include "engine/scene/Roster.h"
+
+namespace {
+
+constexpr int kSkyRows = 24;
+constexpr int kSkyColumns = 12;
+constexpr int kSunSides = 32;
+constexpr float kSkyDistance = 100;  // any will do: the shader puts the sky behind everything
+
+Quat Facing(Vec2 bearingAndElevation) { return Math::Euler({-bearingAndElevation.y, bearingAndElevation.x, 0}); }
+
+}  // namespace
+
+const Atmosphere* Atmosphere::Current() {
+  const auto& all = Roster<Atmosphere>::Members();
+  return all.empty() ? nullptr : all.back();
+}
+
+Lighting Atmosphere::Light() const {
+  return {Facing(light) * kForward, sunLight, skyLight, groundLight, haze, hazeStart, hazeDepth};
+}
+
+MeshData Atmosphere::Sky(const View& view) const {
+  constexpr float kOverscan = 1.01f;
+  MeshData mesh;
+  for (int row = 0; row <= kSkyRows; ++row) {
+    for (int column = 0; column <= kSkyColumns; ++column) {
+      const Vec2 place = (Vec2(column, row) / Vec2(kSkyColumns, kSkyRows) * 2.f - 1.f) * view.spread * kOverscan;
+      const Vec3 ray = view.forward + view.right * place.x + view.up * place.y;
+      mesh.vertices.push_back(
+          {.position = view.eye + ray * kSkyDistance, .color = Color32::From(SkyColor(glm::normalize(ray)))});
+    }
+  }
+  mesh.JoinGrid(kSkyRows, kSkyColumns);
+  if (sunSize > 0) AddSun(mesh, view);
+  return mesh;
+}
+
+Color Atmosphere::SkyColor(Vec3 direction) const {
+  const float elevation = 1 - Math::Angle(direction, kUp) / 90;
+  const float fromSun = Math::Angle(direction, Facing(sun) * kForward) / sunGlowSize;
+  return Math::Lerp(sky.At(elevation), sunGlow, sunGlow.a * std::exp2(-fromSun * fromSun)).WithAlpha(1);
+}
+
+void Atmosphere::AddSun(MeshData& mesh, const View& view) const {
+  struct Ring {
+    float radius, alpha;
+  };
+  constexpr Ring kRings[] = {{0, 0.99f}, {0.98f, 0.99f}, {1.04f, 0.4f}, {1.5f, 0.14f}, {2.4f, 0}};
+  const Quat facing = Facing(sun);
+  for (const Ring& ring : kRings) {
+    for (int side = 0; side <= kSunSides; ++side) {
+      const float turn = glm::two_pi<float>() * static_cast<float>(side) / kSunSides;
+      const Vec2 offset = Vec2(std::cos(turn), std::sin(turn)) * ring.radius * glm::radians(sunSize);
+      mesh.vertices.push_back({.position = view.eye + facing * Vec3(offset, 1) * kSkyDistance,
+                               .color = Color32::From(sunColor.WithAlpha(ring.alpha))});
+    }
+  }
+  mesh.JoinGrid(std::ssize(kRings) - 1, kSunSides);
+}
+
+void Atmosphere::OnEnable() { Roster<Atmosphere>::Join(*this); }
+
+void Atmosphere::OnDisable() { Roster<Atmosphere>::Leave(*this); }

@@ -1,0 +1,147 @@
+#include "engine/render/CameraPass.h"
+
+#include <algorithm>
+
+#include "engine/input/Device.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Roster.h"
+#include "engine/scene/Time.h"
+
+namespace {
+
+// Kept from frame to frame, so that its buffers are too.
+struct Sky {
+  Mesh mesh;
+  Material material{"Sky"};
+};
+
+}  // namespace
+
+CameraPass::CameraPass(const Camera& camera, GlDevice& device, Graphics::Cost& cost)
+    : m_camera(camera), m_device(device), m_cost(cost), m_view(camera.ViewMatrix(), camera.ProjectionMatrix()) {}
+
+void CameraPass::Draw() {
+  Overlay* overlay = m_camera.GetComponent<Overlay>();
+  const auto batches = overlay && overlay->IsEnabled() ? overlay->Batches() : std::span<const Overlay::Batch>();
+
+  // A mirror draws a pass of its own in here, so nothing of this one may have begun.
+  const std::vector<Renderer*> visible = FindVisible(batches);
+  for (Renderer* renderer : visible) renderer->aboutToDraw(m_camera);
+
+  for (Renderer* renderer : visible) Add(*renderer);
+  const Atmosphere* atmosphere = Atmosphere::Current();
+  if (atmosphere && m_camera.clear == Camera::Clear::Sky && !m_camera.orthographic) {
+    Sky& sky = PerRun<Sky>();
+    sky.mesh.SetData(atmosphere->Sky(m_view));
+    Add(sky.mesh, sky.material, Mat4(1));
+  }
+
+  GlDevice::Pass pass{
+      .view = m_view,
+      .lighting = atmosphere ? atmosphere->Light() : Lighting(),
+      .time = Time::Now(),
+      .target = m_camera.target.get(),
+      .clear = m_camera.clear == Camera::Clear::Depth ? std::nullopt : std::optional(m_camera.background),
+      .smoothsEdges = Device::Current().isHighQuality && !m_items.empty() && !m_view.isMirrored,
+  };
+  m_device.BeginPass(pass);
+  DrawItems(std::nullopt, false);
+  if (m_camera.motionBlur) m_device.BlurMotion();
+
+  if (pass.smoothsEdges && !batches.empty()) {
+    pass.clear.reset();
+    pass.smoothsEdges = false;
+    m_device.BeginPass(pass);
+  }
+  DrawOverlay(batches);
+}
+
+std::vector<Renderer*> CameraPass::FindVisible(std::span<const Overlay::Batch> overlay) const {
+  std::vector<Renderer*> visible;
+  for (Renderer* renderer : Roster<Renderer>::Members()) {
+    const auto isItsTurn = [&](const Overlay::Batch& batch) { return batch.renderer.Get() == renderer; };
+    if (m_camera.layers.Has(renderer->Node().layer) && m_view.CanSee(renderer->WorldBounds()) &&
+        std::ranges::none_of(overlay, isItsTurn)) {
+      visible.push_back(renderer);
+    }
+  }
+  return visible;
+}
+
+void CameraPass::Add(Renderer& renderer) {
+  if (const Mesh* mesh = renderer.Geometry(m_view)) Add(*mesh, *renderer.SharedMaterial(), renderer.Placement());
+}
+
+void CameraPass::Add(const Mesh& mesh, const Material& material, const Mat4& placement) {
+  if (!material.shader || material.color.a <= 0 || mesh.Data().indices.empty()) return;
+  Item item{.call = {.mesh = &mesh, .material = &material, .placement = placement},
+            .queue = material.renderQueue,
+            .order = DistanceTo(mesh.LocalBounds().Transformed(placement))};
+
+  if (material.shader->blend != Shader::Blend::Solid || material.color.a < 1) {
+    item.call.blends = true;
+    item.order = -item.order;
+    if (item.queue == Material::kOpaqueQueue) item.queue = Material::kBlendedQueue;
+    m_items.push_back(std::move(item));
+    return;
+  }
+  AddSections(item, false);
+  item.call.blends = true;
+  item.order = -item.order;
+  item.queue = std::max(item.queue, material.shader->isBehindAll ? Material::kSkyQueue + 1 : Material::kShadowQueue);
+  AddSections(item, true);
+}
+
+// However many sections are in sight, they make one draw call.
+void CameraPass::AddSections(Item item, bool translucent) {
+  const std::span<const Mesh::Section> sections = item.call.mesh->Sections();
+  std::vector<std::pair<float, const Mesh::Section*>> seen;
+  for (const Mesh::Section& section : sections) {
+    if (section.isTranslucent != translucent) continue;
+    const Bounds bounds = section.bounds.Transformed(item.call.placement);
+    if (m_view.CanSee(bounds)) seen.emplace_back(translucent ? -DistanceTo(bounds) : DistanceTo(bounds), &section);
+  }
+  if (seen.empty()) return;
+
+  if (sections.size() > 1) {
+    std::ranges::sort(seen);
+    for (const auto& [order, section] : seen) {
+      item.indices.insert(item.indices.end(), section->indices.begin(), section->indices.end());
+    }
+  }
+  m_items.push_back(std::move(item));
+}
+
+void CameraPass::DrawItems(const std::optional<GlDevice::Clip>& clip, bool isFlat) {
+  std::ranges::stable_sort(m_items, {}, [](const Item& item) { return std::pair(item.queue, item.order); });
+  for (Item& item : std::exchange(m_items, {})) {
+    item.call.indices = item.indices;
+    item.call.clip = clip;
+    item.call.testsDepth = !(isFlat && item.call.blends);
+    Submit(item.call);
+  }
+}
+
+void CameraPass::DrawOverlay(std::span<const Overlay::Batch> batches) {
+  Material flat("Transparent");
+  for (const Overlay::Batch& batch : batches) {
+    const auto clip = batch.clip ? std::optional(GlDevice::Clip{*batch.clip, batch.clipSoftness}) : std::nullopt;
+    if (batch.renderer && batch.renderer->IsActiveAndEnabled()) {
+      Add(*batch.renderer);
+      DrawItems(clip, true);
+    } else if (batch.mesh && !batch.mesh->Data().indices.empty()) {
+      flat.texture = batch.texture;
+      Submit({.mesh = batch.mesh.get(), .material = &flat, .testsDepth = false, .clip = clip});
+    }
+  }
+}
+
+void CameraPass::Submit(const GlDevice::Call& call) {
+  ++m_cost.drawCalls;
+  m_cost.triangles += static_cast<int>(call.indices.empty() ? call.mesh->Data().indices.size() : call.indices.size()) / 3;
+  m_device.Draw(call);
+}
+
+float CameraPass::DistanceTo(const Bounds& bounds) const { return glm::distance(m_view.eye, bounds.Center()); }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/gl/GlDevice.h"
+
+// One camera's share of a frame: finds what it sees, puts that in order and draws it, and then its overlay.
+class CameraPass {
+ public:
+  CameraPass(const Camera& camera, GlDevice& device, Graphics::Cost& cost);
+
+  void Draw();
+
+ private:
+  struct Item {
+    GlDevice::Call call;
+    std::vector<uint32_t> indices;
+    int queue = 0;
+    float order = 0;  // solid things near to far, blended ones far to near
+  };
+
+  std::vector<Renderer*> FindVisible(std::span<const Overlay::Batch> overlay) const;
+  void Add(Renderer& renderer);
+  void Add(const Mesh& mesh, const Material& material, const Mat4& placement);
+  void AddSections(Item item, bool translucent);
+  void DrawItems(const std::optional<GlDevice::Clip>& clip, bool isFlat);
+  void DrawOverlay(std::span<const Overlay::Batch> batches);
+  void Submit(const GlDevice::Call& call);
+  float DistanceTo(const Bounds& bounds) const;
+
+  const Camera& m_camera;
+  GlDevice& m_device;
+  Graphics::Cost& m_cost;
+  View m_view;
+  std::vector<Item> m_items;
+};

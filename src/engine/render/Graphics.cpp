@@ -1,0 +1,66 @@
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraPass.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/render/gl/OffscreenContext.h"
+#include "engine/scene/Roster.h"
+
+namespace Graphics {
+namespace {
+
+constexpr Color kBars = Color::Rgb(0x0C1626);
+
+struct State {
+  std::optional<OffscreenContext> offscreen;
+  std::optional<GlDevice> device;
+  Cost cost;
+};
+
+GlDevice& Device() {
+  State& state = PerRun<State>();
+  if (!state.device) {
+    state.offscreen.emplace();
+    state.device.emplace();
+  }
+  return *state.device;
+}
+
+}  // namespace
+
+void UseCurrentContext() { PerRun<State>().device.emplace(); }
+
+Cost DrawFrame() {
+  PerRun<State>().cost = {};
+  Device().BeginFrame(Screen::RealSize());
+
+  // Those that fill textures go first, since the others may show them.
+  std::vector<Camera*> cameras = Roster<Camera>::Members();
+  std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
+  const auto first = std::ranges::find_if(cameras, [](const Camera* camera) { return !camera->target; });
+  if (first == cameras.end() || (*first)->clear == Camera::Clear::Depth) {
+    Device().BeginPass({.view = View(Mat4(1), Mat4(1)), .clear = kBars});
+  }
+  for (const Camera* camera : cameras) Draw(*camera);
+  return PerRun<State>().cost;
+}
+
+void Draw(const Camera& camera) { CameraPass(camera, Device(), PerRun<State>().cost).Draw(); }
+
+void Present(glm::ivec2 windowSize) { Device().Present(windowSize, kBars); }
+
+void WaitUntilDrawn() { Device().WaitUntilDrawn(); }
+
+Image Capture() {
+  DrawFrame();
+  Image image = Device().ReadFrame();
+  for (Color32& pixel : image.pixels) pixel.a = 255;
+  return image;
+}
+
+void SavePng(const std::filesystem::path& path) { Capture().SavePng(path); }
+
+}  // namespace Graphics

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/render/Image.h"
+
+class Camera;
+
+// Draws what the cameras see. Nothing else in the engine needs a graphics context, and without a window this makes
+// one of its own, so any frame of a test can be looked at.
+namespace Graphics {
+
+struct Cost {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+// Draws with the context that is current, which must outlive the run. Call it before anything else here.
+void UseCurrentContext();
+
+// Every active camera, at the real size of the screen.
+Cost DrawFrame();
+// One camera, active or not, into its target texture. For use while a frame is drawn.
+void Draw(const Camera& camera);
+
+// Shows the last frame in the window.
+void Present(glm::ivec2 windowSize);
+void WaitUntilDrawn();
+
+// These draw a frame first.
+Image Capture();
+void SavePng(const std::filesystem::path& path);
+
+}  // namespace Graphics

@@ -1,0 +1,72 @@
+#include "engine/render/Texture.h"
+
+#include <stdexcept>
+
+#include "base/Log.h"
+
+namespace {
+
+std::optional<glm::ivec2> PngSize(std::string_view bytes) {
+  constexpr size_t kWidthAt = 16, kHeightAt = 20, kHeaderSize = 24;
+  if (bytes.size() < kHeaderSize || !bytes.starts_with("\x89PNG\r\n\x1A\n")) return std::nullopt;
+  const auto number = [&](size_t at) {
+    uint32_t value = 0;
+    for (const char byte : bytes.substr(at, 4)) value = value << 8 | static_cast<uint8_t>(byte);
+    return static_cast<int>(value);
+  };
+  const glm::ivec2 size(number(kWidthAt), number(kHeightAt));
+  return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+}
+
+std::shared_ptr<Asset> ReadTexture(AssetFile file) {
+  std::shared_ptr<Texture> texture = Texture::FromFile(std::move(file.bytes));
+  if (!texture) throw std::runtime_error(file.source + ": not a picture");
+  texture->name = std::move(file.name);
+  return texture;
+}
+
+const AssetReader kReader(".png", &ReadTexture);
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromFile(std::string bytes) {
+  const std::optional<glm::ivec2> size = PngSize(bytes);
+  if (!size) {
+    std::optional<Image> image = Image::Decode(bytes);
+    return image ? FromImage(std::move(*image)) : nullptr;
+  }
+  auto texture = std::make_shared<Texture>();
+  texture->m_file = std::move(bytes);
+  texture->m_width = size->x;
+  texture->m_height = size->y;
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromImage(Image image) {
+  auto texture = std::make_shared<Texture>();
+  texture->SetImage(std::move(image));
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
+  auto texture = std::make_shared<Texture>();
+  texture->m_width = std::max(width, 1);
+  texture->m_height = std::max(height, 1);
+  texture->m_isRenderTarget = true;
+  return texture;
+}
+
+Image Texture::Pixels() const {
+  if (m_file.empty()) return m_image;
+  if (std::optional<Image> image = Image::Decode(m_file)) return std::move(*image);
+  Log::Warning("The picture " + name + " is damaged");
+  return Image(1, 1);
+}
+
+void Texture::SetImage(Image image) {
+  m_file.clear();
+  m_width = image.width;
+  m_height = image.height;
+  m_image = std::move(image);
+  ++m_revision;
+}

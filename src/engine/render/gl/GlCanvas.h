@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Image.h"
+#include "engine/render/gl/GlObject.h"
+
+// Something to draw on: a colour texture with depth, and a multisampled twin for smooth edges.
+class GlCanvas {
+ public:
+  explicit GlCanvas(glm::ivec2 size);
+
+  glm::ivec2 Size() const { return m_size; }
+
+  // Smoothing can only begin on a cleared canvas, and lasts until the next Resolve.
+  void Bind(bool smooth, const std::optional<Color>& clear);
+  // Makes the texture hold all that was drawn.
+  GLuint Resolve();
+
+  void CopyTo(GLuint framebuffer, glm::ivec2 corner);
+  Image Read();
+
+ private:
+  struct Multisampled {
+    explicit Multisampled(glm::ivec2 size);
+
+    GlRenderbufferName color;
+    GlRenderbufferName depth;
+    GlFramebufferName framebuffer;
+  };
+
+  glm::ivec2 m_size;
+  GlTextureName m_color;
+  GlRenderbufferName m_depth;
+  GlFramebufferName m_framebuffer;
+  std::optional<Multisampled> m_multisampled;
+  bool m_isSmoothing = false;
+};

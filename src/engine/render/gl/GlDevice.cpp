@@ -1,0 +1,207 @@
+#include "engine/render/gl/GlDevice.h"
+
+#include <map>
+#include <string>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/GlCanvas.h"
+#include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlTexture.h"
+#include "engine/render/gl/ShaderSources.h"
+
+namespace {
+
+// What the card holds for each asset that is still alive.
+template <class Resource>
+class Copies {
+ public:
+  Resource& Of(const Trackable& asset, const auto&... arguments) {
+    Entry& entry = m_entries[&asset];
+    if (!entry.asset.Target()) entry = {AnyRef(&asset), std::make_unique<Resource>(arguments...)};
+    return *entry.resource;
+  }
+
+  void DropDead() {
+    std::erase_if(m_entries, [](const auto& entry) { return !entry.second.asset.Target(); });
+  }
+
+ private:
+  struct Entry {
+    AnyRef asset;
+    std::unique_ptr<Resource> resource;
+  };
+
+  std::unordered_map<const Trackable*, Entry> m_entries;
+};
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+GlCanvas& Sized(std::optional<GlCanvas>& canvas, glm::ivec2 size) {
+  size = glm::max(size, 1);
+  if (!canvas || canvas->Size() != size) canvas.emplace(size);
+  return *canvas;
+}
+
+void SetLighting(GlProgram& program, const Lighting& lighting) {
+  program.Set("uToSun", lighting.toSun);
+  program.Set("uSunLight", lighting.sunLight);
+  program.Set("uSkyLight", lighting.skyLight);
+  program.Set("uGroundLight", lighting.groundLight);
+  program.Set("uHaze", lighting.haze);
+  program.Set("uHazeRange", Vec2(lighting.hazeStart, 1 / lighting.hazeDepth));
+}
+
+}  // namespace
+
+struct GlDevice::State {
+  GlCanvas& CanvasOf(const Texture& target) { return targets.Of(target, glm::ivec2(target.Width(), target.Height())); }
+
+  void Bind(const Texture& texture, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (!texture.IsRenderTarget()) return textures.Of(texture).Bind(texture);
+    GLint drawingOn = 0;  // making or resolving a canvas binds it
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawingOn);
+    glBindTexture(GL_TEXTURE_2D, CanvasOf(texture).Resolve());
+    glBindFramebuffer(GL_FRAMEBUFFER, drawingOn);
+    glViewport(0, 0, canvas->Size().x, canvas->Size().y);
+  }
+
+  GlProgram& Use(const std::string& defines, std::string_view vertex, std::string_view fragment) {
+    GlProgram& program = programs.try_emplace({fragment.data(), defines}, defines, vertex, fragment).first->second;
+    program.Use();
+    return program;
+  }
+
+  void Scissor(const Rect& area) const {
+    const auto toPixel = [&](Vec2 corner) {
+      const Vec4 clip = pass->view.viewProjection * Vec4(corner, 0, 1);
+      return glm::ivec2(glm::round(glm::clamp((Vec2(clip) / clip.w + 1.f) / 2.f, 0.f, 1.f) * Vec2(canvas->Size())));
+    };
+    const glm::ivec2 corner = toPixel(area.Min()), size = glm::max(toPixel(area.Max()) - corner, 0);
+    glScissor(corner.x, corner.y, size.x, size.y);
+  }
+
+  void FillWith(std::string_view fragment, GLuint texture) {
+    Use("", ShaderSources::kFullScreenVertex, fragment);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
+
+  Copies<GlMesh> meshes;
+  Copies<GlTexture> textures;
+  Copies<GlCanvas> targets;
+  std::map<std::pair<const char*, std::string>, GlProgram> programs;
+  GlVertexArrayName noVertices;
+  std::optional<GlCanvas> frame;
+  std::optional<GlCanvas> streaks;
+  std::optional<Pass> pass;
+  GlCanvas* canvas = nullptr;
+};
+
+GlDevice::GlDevice() : m_state(std::make_unique<State>()) {
+  glDisable(GL_DITHER);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  glPolygonOffset(-1, -2);
+}
+
+GlDevice::~GlDevice() = default;
+
+void GlDevice::BeginFrame(glm::ivec2 size) {
+  m_state->meshes.DropDead();
+  m_state->textures.DropDead();
+  m_state->targets.DropDead();
+  Sized(m_state->frame, size);
+}
+
+void GlDevice::BeginPass(const Pass& pass) {
+  m_state->pass = pass;
+  m_state->canvas = pass.target ? &m_state->CanvasOf(*pass.target) : &m_state->frame.value();
+  m_state->canvas->Bind(pass.smoothsEdges, pass.clear);
+}
+
+void GlDevice::Draw(const Call& call) {
+  const Pass& pass = *m_state->pass;
+  const Material& material = *call.material;
+  const Shader& shader = *material.shader;
+  const bool reflects = shader.reflects && material.reflection && material.reflection.get() != pass.target;
+  const bool clipsSoftly = call.clip && call.clip->softness != Vec2(0);
+  const bool blends = call.blends || shader.blend != Shader::Blend::Solid;
+
+  if (reflects) m_state->Bind(*material.reflection, 1);
+  if (material.texture) m_state->Bind(*material.texture, 0);
+
+  std::string defines;
+  if (shader.isLit) defines += "#define LIT\n";
+  if (shader.isBehindAll) defines += "#define SKY\n";
+  if (material.texture) defines += "#define TEXTURED\n";
+  if (reflects) defines += "#define MIRROR\n";
+  if (clipsSoftly) defines += "#define SOFT_CLIP\n";
+  GlProgram& program = m_state->Use(defines, ShaderSources::kMeshVertex, ShaderSources::kMeshFragment);
+
+  program.Set("uWorld", call.placement);
+  program.Set("uViewProjection", pass.view.viewProjection);
+  program.Set("uColor", material.color);
+  program.Set("uTiling", Vec4(material.tiling.Size(), material.tiling.Min()));
+  program.Set("uCover", shader.blend == Shader::Blend::Add ? 0.f : 1.f);
+  if (shader.isLit) {
+    SetLighting(program, pass.lighting);
+    program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(call.placement))));
+    program.Set("uEye", pass.view.eye);
+    program.Set("uTime", pass.time);
+    program.Set("uTwoSided", material.isTwoSided ? 1.f : 0.f);
+  }
+  if (reflects) {
+    program.Set("uReflection", 1);
+    program.Set("uReflectivity", material.reflectivity);
+  }
+  if (clipsSoftly) {
+    program.Set("uClip", Vec4(call.clip->area.Min(), call.clip->area.Max()));
+    program.Set("uSoftness", glm::max(call.clip->softness, call.clip->area.Size() * 1e-4f));
+  }
+
+  Switch(GL_SCISSOR_TEST, call.clip.has_value());
+  if (call.clip) m_state->Scissor(call.clip->area);
+  Switch(GL_BLEND, blends);
+  Switch(GL_POLYGON_OFFSET_FILL, blends && call.testsDepth);  // shadows and decals lie on what they darken
+  Switch(GL_DEPTH_TEST, call.testsDepth);
+  glDepthMask(!blends && !shader.isBehindAll);
+  Switch(GL_CULL_FACE, !material.isTwoSided);
+  glFrontFace(pass.view.isMirrored == (glm::determinant(call.placement) < 0) ? GL_CW : GL_CCW);
+  m_state->meshes.Of(*call.mesh).Draw(*call.mesh, call.indices);
+}
+
+// The streaks are worked out at a third of the size, which costs a ninth and blurs them for nothing.
+void GlDevice::BlurMotion() {
+  const GLuint sharp = m_state->canvas->Resolve();
+  for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);
+  GlCanvas& streaks = Sized(m_state->streaks, m_state->canvas->Size() / 3);
+  streaks.Bind(false, std::nullopt);
+  m_state->FillWith(ShaderSources::kStreakFragment, sharp);
+
+  m_state->canvas->Bind(false, std::nullopt);
+  glEnable(GL_BLEND);
+  m_state->FillWith(ShaderSources::kCopyFragment, streaks.Resolve());
+}
+
+void GlDevice::Present(glm::ivec2 windowSize, const Color& bars) {
+  GlCanvas& frame = m_state->frame.value();
+  if (windowSize != frame.Size()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(bars.r, bars.g, bars.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  frame.CopyTo(0, (windowSize - frame.Size()) / 2);
+}
+
+Image GlDevice::ReadFrame() { return m_state->frame.value().Read(); }
+
+void GlDevice::WaitUntilDrawn() {
+  m_state->frame.value().Resolve();
+  glFinish();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "engine/render/Image.h"
+#include "engine/render/View.h"
+
+class Material;
+class Mesh;
+class Texture;
+
+// All that the renderer asks of OpenGL. A context must be current for as long as it lives. Meshes and textures are
+// uploaded when first drawn and dropped once they are gone.
+class GlDevice {
+ public:
+  struct Pass {
+    View view;
+    Lighting lighting;
+    float time = 0;
+    const Texture* target = nullptr;  // null: the frame
+    std::optional<Color> clear;       // depth is always cleared
+    bool smoothsEdges = false;
+  };
+
+  struct Clip {
+    Rect area;  // in the world's xy plane
+    Vec2 softness;
+  };
+
+  struct Call {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    Mat4 placement{1};
+    std::span<const uint32_t> indices;  // empty: all of the mesh
+    bool blends = false;                // even if the shader is a solid one
+    bool testsDepth = true;
+    std::optional<Clip> clip;
+  };
+
+  GlDevice();
+  ~GlDevice();
+
+  void BeginFrame(glm::ivec2 size);
+  void BeginPass(const Pass& pass);
+  void Draw(const Call& call);
+  // Streaks what the pass has drawn so far.
+  void BlurMotion();
+
+  // Centres the frame in the window, between bars.
+  void Present(glm::ivec2 windowSize, const Color& bars);
+  Image ReadFrame();
+  void WaitUntilDrawn();
+
+ private:
+  struct State;
+
+  std::unique_ptr<State> m_state;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/render/gl/GlObject.h"
+
+class Mesh;
+
+// The graphics card's copy of a mesh.
+class GlMesh {
+ public:
+  GlMesh();
+
+  // Draws the given triangles, or all of them if none are given.
+  void Draw(const Mesh& mesh, std::span<const uint32_t> indices);
+
+ private:
+  GlVertexArrayName m_layout;
+  GlBufferName m_vertices;
+  GlBufferName m_allIndices;
+  GlBufferName m_chosenIndices;
+  int m_revision = -1;
+};
