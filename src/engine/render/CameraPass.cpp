@@ -140,7 +140,8 @@ void CameraPass::DrawOverlay(std::span<const Overlay::Batch> batches) {
 
 void CameraPass::Submit(const GlDevice::Call& call) {
   ++m_cost.drawCalls;
-  m_cost.triangles += static_cast<int>(call.indices.empty() ? call.mesh->Data().indices.size() : call.indices.size()) / 3;
+  m_cost.triangles +=
+      static_cast<int>(call.indices.empty() ? call.mesh->Data().indices.size() : call.indices.size()) / 3;
   m_device.Draw(call);
 }
 

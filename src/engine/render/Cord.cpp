@@ -18,7 +18,7 @@ const Mesh* Cord::Geometry(const View& view) {
     if (!through[i - 1] || !through[i]) continue;
     const Vec3 from = through[i - 1]->Position(), to = through[i]->Position();
     const Vec3 across = Math::Normalized(glm::cross(to - from, from - view.eye)) * WorldWidth();
-    for (const Vec3 end : {from, to}) {
+    for (const Vec3& end : {from, to}) {
       for (const float side : kSides) {
         const Color tint = std::abs(side) > 0.5f ? color.WithAlpha(0) : color;
         data.vertices.push_back({.position = end + across * side, .color = Color32::From(tint)});

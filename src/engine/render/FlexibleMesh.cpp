@@ -9,8 +9,8 @@ void FlexibleMesh::OnLateUpdate() {
   if (!pulledBy) return;
   const Vec3 pull = (pulledBy->LocalPosition() - m_restingPull) * give;
   for (size_t i = 0; i < m_restingTips.size(); ++i) {
-    tips[i]->SetLocalPosition(pull == Vec3(0) ? m_restingTips[i]
-                                              : Math::Normalized(m_restingTips[i] + pull) * glm::length(m_restingTips[i]));
+    tips[i]->SetLocalPosition(
+        pull == Vec3(0) ? m_restingTips[i] : Math::Normalized(m_restingTips[i] + pull) * glm::length(m_restingTips[i]));
   }
 }
 

@@ -32,7 +32,8 @@ struct MeshData {
   std::vector<uint32_t> indices;
 
   void Append(const MeshData& other, const Mat4& transform = Mat4(1));
-  // Joins the last (rows + 1) x (columns + 1) vertices, listed row by row, facing along cross(down a column, along a row).
+  // Joins the last (rows + 1) x (columns + 1) vertices, listed row by row, facing along cross(down a column, along a
+  // row).
   void JoinGrid(int rows, int columns);
   Bounds ComputeBounds() const;
 };

@@ -117,8 +117,8 @@ float ParticleSystem::WorldUnit() const { return glm::length(Vec3(Node().WorldMa
 Bounds ParticleSystem::WorldBounds() const {
   Bounds bounds;
   for (const Particle& particle : m_particles) {
-    const float reach = (SizeOf(particle) + flutter) * (worldSpace ? WorldUnit() : 1) +
-                        stretch * glm::length(particle.velocity);
+    const float reach =
+        (SizeOf(particle) + flutter) * (worldSpace ? WorldUnit() : 1) + stretch * glm::length(particle.velocity);
     bounds.Add(particle.position - reach);
     bounds.Add(particle.position + reach);
   }
@@ -149,7 +149,7 @@ const Mesh* ParticleSystem::Geometry(const View& view) {
     centre -= ahead * tail;
 
     const Color32 tint = Color32::From(particle.color * color.At(particle.age / particle.lifetime));
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
       const Vec3 corner = centre + across * (uv.x * 2 - 1) + ahead * (half + tail) * (uv.y * 2 - 1);
       data.vertices.push_back({.position = corner, .uv = uv, .color = tint});
     }

@@ -44,7 +44,15 @@ std::shared_ptr<Texture> Texture::FromFile(std::string bytes) {
 
 std::shared_ptr<Texture> Texture::FromImage(Image image) {
   auto texture = std::make_shared<Texture>();
-  texture->SetImage(std::move(image));
+  texture->m_width = image.width;
+  texture->m_height = image.height;
+  texture->m_image = std::move(image);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Blank(int width, int height) {
+  std::shared_ptr<Texture> texture = FromImage(Image(width, height));
+  texture->mipmapLevels = 0;
   return texture;
 }
 
@@ -63,10 +71,21 @@ Image Texture::Pixels() const {
   return Image(1, 1);
 }
 
-void Texture::SetImage(Image image) {
-  m_file.clear();
-  m_width = image.width;
-  m_height = image.height;
-  m_image = std::move(image);
-  ++m_revision;
+void Texture::Patch(int x, int y, const Image& patch) {
+  if (x < 0 || y < 0 || x + patch.width > m_image.width || y + patch.height > m_image.height) {
+    throw std::out_of_range("The patch does not fit its texture");
+  }
+  for (int row = 0; row < patch.height; ++row) {
+    std::copy_n(patch.pixels.begin() + row * patch.width, patch.width,
+                m_image.pixels.begin() + (y + row) * m_width + x);
+  }
+  m_patchedFrom = m_patchedTo > 0 ? std::min(m_patchedFrom, y) : y;
+  m_patchedTo = std::max(m_patchedTo, y + patch.height);
+}
+
+std::pair<int, Image> Texture::TakePatchedRows() const {
+  const int from = std::exchange(m_patchedFrom, 0);
+  Image rows(m_width, std::exchange(m_patchedTo, 0) - from);
+  std::copy_n(m_image.pixels.begin() + from * m_width, rows.pixels.size(), rows.pixels.begin());
+  return {from, std::move(rows)};
 }

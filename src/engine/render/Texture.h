@@ -13,6 +13,8 @@ class Texture : public Asset, public Trackable {
   // From the bytes of a PNG or a JPEG; null when they are neither.
   static std::shared_ptr<Texture> FromFile(std::string bytes);
   static std::shared_ptr<Texture> FromImage(Image image);
+  // Clear and without mipmaps, to be filled by Patch.
+  static std::shared_ptr<Texture> Blank(int width, int height);
   // For a camera to draw into.
   static std::shared_ptr<Texture> RenderTarget(int width, int height);
 
@@ -22,9 +24,11 @@ class Texture : public Asset, public Trackable {
 
   // A file that turns out to be damaged gives one clear pixel and a warning.
   Image Pixels() const;
-  void SetImage(Image image);
-  // Moves with each new image.
-  int Revision() const { return m_revision; }
+
+  // Overwrites a part of a texture that was made blank or from an image; x and y count from the top left.
+  void Patch(int x, int y, const Image& patch);
+  // Hands over the rows that have been patched since the last call, and the number of the first.
+  std::pair<int, Image> TakePatchedRows() const;
 
   bool repeats = false;
   int mipmapLevels = 16;  // at most, below the full size; read when the picture is uploaded
@@ -34,6 +38,7 @@ class Texture : public Asset, public Trackable {
   Image m_image;
   int m_width = 0;
   int m_height = 0;
-  int m_revision = 0;
+  mutable int m_patchedFrom = 0;
+  mutable int m_patchedTo = 0;
   bool m_isRenderTarget = false;
 };

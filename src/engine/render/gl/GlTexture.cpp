@@ -21,14 +21,18 @@ Image Premultiplied(const Image& image) {
 
 void GlTexture::Bind(const Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, m_name);
-  if (m_revision != texture.Revision()) {
-    m_revision = texture.Revision();
+  const bool hasMipmaps = texture.mipmapLevels > 0;
+  const auto [firstRow, patched] = texture.TakePatchedRows();
+  if (!std::exchange(m_isUploaded, true)) {
     const Image image = Premultiplied(texture.Pixels());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
-    const bool hasMipmaps = texture.mipmapLevels > 0;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmapLevels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  } else if (patched.height > 0) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.Height() - firstRow - patched.height, patched.width, patched.height,
+                    GL_RGBA, GL_UNSIGNED_BYTE, Premultiplied(patched).pixels.data());
     if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   }
   const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -12,5 +12,5 @@ class GlTexture {
 
  private:
   GlTextureName m_name;
-  int m_revision = -1;
+  bool m_isUploaded = false;
 };

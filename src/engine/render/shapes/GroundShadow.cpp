@@ -16,7 +16,7 @@ std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
   std::vector<Vec2> hull;
   for (int half = 0; half < 2; ++half) {
     const size_t first = hull.size();
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
       while (hull.size() >= first + 2 && Turn(hull[hull.size() - 2], hull.back(), point) <= 0) hull.pop_back();
       hull.push_back(point);
     }
@@ -28,7 +28,9 @@ std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
 
 void DropFlattestCorner(std::vector<Vec2>& outline) {
   const size_t count = outline.size();
-  const auto area = [&](size_t i) { return Turn(outline[(i + count - 1) % count], outline[i], outline[(i + 1) % count]); };
+  const auto area = [&](size_t i) {
+    return Turn(outline[(i + count - 1) % count], outline[i], outline[(i + 1) % count]);
+  };
   size_t flattest = 0;
   for (size_t i = 1; i < count; ++i) {
     if (area(i) < area(flattest)) flattest = i;

@@ -20,7 +20,7 @@ class CornerNormals {
   Vec3 Blend(Vec3 point, Vec3 own, float withinDegrees) const {
     const float leastAgreement = std::cos(glm::radians(withinDegrees));
     Vec3 sum = own * 1e-4f;
-    for (const Vec3 other : m_normals.at(Noise::KeyOf(point))) {
+    for (const Vec3& other : m_normals.at(Noise::KeyOf(point))) {
       if (glm::dot(own, other) >= leastAgreement) sum += other;
     }
     return glm::normalize(sum);

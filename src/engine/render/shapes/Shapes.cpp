@@ -149,7 +149,7 @@ Surface Extrusion(std::vector<Vec2> outline, float depth, float bevel) {
   }
 
   Vec2 low = outline[0], high = outline[0];
-  for (const Vec2 point : outline) {
+  for (const Vec2& point : outline) {
     low = glm::min(low, point);
     high = glm::max(high, point);
   }
@@ -159,9 +159,15 @@ Surface Extrusion(std::vector<Vec2> outline, float depth, float bevel) {
 
 Surface Box(Vec3 size, float bevel) {
   const float x = size.x / 2, y = size.y / 2, cut = std::min({bevel, x, y});
-  return Extrusion(
-      {{-x, y - cut}, {cut - x, y}, {x - cut, y}, {x, y - cut}, {x, cut - y}, {x - cut, -y}, {cut - x, -y}, {-x, cut - y}},
-      size.z, cut);
+  return Extrusion({{-x, y - cut},
+                    {cut - x, y},
+                    {x - cut, y},
+                    {x, y - cut},
+                    {x, cut - y},
+                    {x - cut, -y},
+                    {cut - x, -y},
+                    {-x, cut - y}},
+                   size.z, cut);
 }
 
 Surface Sweep(std::span<const Vec3> path, std::vector<Vec2> section, std::span<const Vec2> sizes, int steps) {
@@ -211,7 +217,8 @@ Surface Mountain(float radius, float height, int sides, int rings, std::uint32_t
     const bool isGully = side % 2 != 0;
     const float slide = ring == 0 ? 0 : (isGully ? -0.2f : 0.16f) + 0.2f * Noise::Signed(point, 0);
     const float climb = (static_cast<float>(ring) + slide) / static_cast<float>(rings);
-    const float reach = (isGully ? 1 - kGullyDepth : 1) + 0.14f * Noise::Signed(spur, 99) + 0.08f * Noise::Signed(point, 1);
+    const float reach =
+        (isGully ? 1 - kGullyDepth : 1) + 0.14f * Noise::Signed(spur, 99) + 0.08f * Noise::Signed(point, 1);
     const float turn = (static_cast<float>(side) + 0.36f * Noise::Signed(point, 2)) / static_cast<float>(sides);
     const Vec2 around = Heading(360 * turn) * (radius * reach * (1 - climb));
     return Vec3(around.x, height * std::pow(climb, kSteepening), around.y);
@@ -226,7 +233,11 @@ std::vector<Vec2> Circle(int sides) {
   return points;
 }
 
-std::vector<Vec3> Curve(std::span<const Vec3> points, int steps, bool closed) { return CatmullRom(points, steps, closed); }
-std::vector<Vec2> Curve(std::span<const Vec2> points, int steps, bool closed) { return CatmullRom(points, steps, closed); }
+std::vector<Vec3> Curve(std::span<const Vec3> points, int steps, bool closed) {
+  return CatmullRom(points, steps, closed);
+}
+std::vector<Vec2> Curve(std::span<const Vec2> points, int steps, bool closed) {
+  return CatmullRom(points, steps, closed);
+}
 
 }  // namespace Shapes
