@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Event.h"
 
@@ -18,6 +19,7 @@ struct Device {
   int processorCount = 4;
   int processorMegahertz = 2000;
   bool isReachable = true;
+  std::vector<std::string> installedPackages;
 
   // Set by the game.
   bool isHighQuality = true;
