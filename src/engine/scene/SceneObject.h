@@ -116,7 +116,8 @@ class SceneObject final : public Trackable {
   Component& Attach(std::unique_ptr<Component> component);
 
   // Calls the method of that name on each component that lists it in MESSAGES. An inactive object hears nothing.
-  void SendMessage(std::string_view method, const std::any& argument = {});
+  // True when some component took it.
+  bool SendMessage(std::string_view method, const std::any& argument = {});
 
   std::string name;
   std::string tag;
