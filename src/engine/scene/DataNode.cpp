@@ -14,7 +14,9 @@ class Converter {
     for (size_t at = xml.find('\n'); at != xml.npos; at = xml.find('\n', at + 1)) m_lineEnds.push_back(at);
   }
 
-  int LineAt(ptrdiff_t offset) const { return int(std::ranges::lower_bound(m_lineEnds, offset) - m_lineEnds.begin()) + 1; }
+  int LineAt(ptrdiff_t offset) const {
+    return int(std::ranges::lower_bound(m_lineEnds, offset) - m_lineEnds.begin()) + 1;
+  }
 
   DataNode Convert(const pugi::xml_node& element) const {
     DataNode node;

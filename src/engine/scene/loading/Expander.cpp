@@ -84,7 +84,8 @@ void Apply(Blueprint& node, const DataNode::Attribute& attribute, Blueprint::Ori
     node.settings.push_back({name, value, origin});
   } else {
     const std::vector<Blueprint*> inner = node.FindInside(name.substr(0, dot));
-    if (inner.empty()) origin.element->Fail(Format("\"{0}\" is no component class and no inner id", name.substr(0, dot)));
+    if (inner.empty())
+      origin.element->Fail(Format("\"{0}\" is no component class and no inner id", name.substr(0, dot)));
     for (const DataNode::Attribute& each : WithStyles({{name.substr(dot + 1), value}}, *origin.element)) {
       for (Blueprint* target : inner) Apply(*target, each, origin);
     }

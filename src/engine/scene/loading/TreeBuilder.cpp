@@ -234,7 +234,8 @@ void TreeBuilder::Assign(Blueprint& node, const Field& field, const std::string&
     case Kind::List: {
       const std::vector<std::string> items = Text::Contains(text, "|") ? Text::Split(text, '|') : Text::Words(text);
       field.type->resize(field.value, items.size());
-      for (size_t i = 0; i < items.size(); ++i) Assign(node, ItemOf(field, i), std::string(Text::Trim(items[i])), origin);
+      for (size_t i = 0; i < items.size(); ++i)
+        Assign(node, ItemOf(field, i), std::string(Text::Trim(items[i])), origin);
       return;
     }
     case Kind::Record: origin.element->Fail(Format("{0} is a record; write it as an element", field.name));

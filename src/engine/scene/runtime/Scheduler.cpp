@@ -50,7 +50,8 @@ void Scheduler::RunInvocations() {
 }
 
 SequenceHandle Scheduler::StartSequence(Component& owner, std::string_view name, Sequence sequence) {
-  const auto running = std::make_shared<RunningSequence>(RunningSequence{owner, std::string(name), std::move(sequence)});
+  const auto running =
+      std::make_shared<RunningSequence>(RunningSequence{owner, std::string(name), std::move(sequence)});
   m_sequences.push_back(running);
   Resume(*running);
   return SequenceHandle(running);

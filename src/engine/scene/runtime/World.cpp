@@ -112,7 +112,7 @@ void World::FinishFrame() {
   }
   m_scheduler.Sweep();
   if (std::erase(m_running, nullptr) > 0) {
-    for (int index = 0; Component* component : m_running) component->m_runningIndex = index++;
+    for (int index = 0; Component * component : m_running) component->m_runningIndex = index++;
   }
   std::exchange(m_deadComponents, {});
   std::exchange(m_deadObjects, {});
