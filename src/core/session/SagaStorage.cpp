@@ -1,0 +1,149 @@
+// GlobalData's keeping of the saga record.
+#include <algorithm>
+
+#include "base/Clock.h"
+#include "base/JsonMapping.h"
+#include "base/Preferences.h"
+#include "base/Settings.h"
+#include "base/Text.h"
+#include "core/Debug.h"
+#include "core/GlobalData.h"
+#include "core/Utility.h"
+#include "core/VersionValues.h"
+#include "core/account/UserManager.h"
+#include "core/ports/AccountPort.h"
+#include "core/tables/StageRows.h"
+#include "core/tables/TableManager.h"
+
+namespace {
+
+using CommonDefines::GameMode;
+
+constexpr char kIvSetting[] = "saga_record_iv";
+constexpr std::string_view kNotCleared = "0";
+
+const char* StorageKey(GameMode startupChoice) {
+  return startupChoice == GameMode::Offline ? "SagaData_Offline" : "SagaData";
+}
+
+// The ciphertext is stored as "12,255,0".
+std::string ToByteList(std::string_view bytes) {
+  std::vector<std::string> numbers;
+  for (const unsigned char byte : bytes) numbers.push_back(std::to_string(byte));
+  return Text::Join(numbers, ",");
+}
+
+std::optional<std::string> FromByteList(std::string_view list) {
+  std::string bytes;
+  for (const std::string& number : Text::Split(list, ',')) {
+    const auto byte = Text::TryParse<int>(number);
+    if (!byte || !std::in_range<std::uint8_t>(*byte)) return std::nullopt;
+    bytes.push_back(static_cast<char>(*byte));
+  }
+  return bytes;
+}
+
+std::optional<JSONSaga> Damaged(std::string_view reason) {
+  Debug::LogError(Format("The stored saga record is damaged: {0}", reason));
+  return std::nullopt;
+}
+
+std::optional<JSONSaga> ParseRecord(std::string_view text) {
+  try {
+    const Json json = Json::Parse(text);
+    if (!json.IsObject()) return Damaged("it is no JSON object");
+    return FromJson<JSONSaga>(json);
+  } catch (const JsonError& error) {
+    return Damaged(error.what());
+  }
+}
+
+std::optional<JSONSaga> ReadRecord(std::string_view stored) {
+  if (stored.empty()) return std::nullopt;
+  if (Text::Contains(stored, "{")) return ParseRecord(stored);
+
+  const auto ciphertext = FromByteList(stored);
+  if (!ciphertext) return Damaged("it is no list of bytes");
+  const auto text = Utility::DecryptTextFromMemory(*ciphertext, Settings::Get(kIvSetting));
+  return text ? ParseRecord(*text) : std::nullopt;
+}
+
+int CountCleared(std::string_view grades) {
+  if (grades.empty()) return 0;
+  const auto isCleared = [](const std::string& entry) { return entry != kNotCleared; };
+  return static_cast<int>(std::ranges::count_if(Text::Split(grades, ','), isCleared));
+}
+
+}  // namespace
+
+std::optional<JSONSaga> GlobalData::GetSagaDataInLocal() const {
+  std::string stored = Preferences::GetString(StorageKey(game_mode2));
+  if (stored != m_storedSagaText) {
+    m_storedSaga = ReadRecord(stored);
+    m_storedSagaText = std::move(stored);
+  }
+  return m_storedSaga;
+}
+
+void GlobalData::SaveSagaDataInLocal(const JSONSaga& record) {
+  // Stored before the web calls: they block, and a player who closes the frozen app must keep the medal.
+  if (const auto ciphertext = Utility::EncryptTextToMemory(ToJson(record).ToString(), Settings::Get(kIvSetting))) {
+    Preferences::SetString(StorageKey(game_mode2), ToByteList(*ciphertext));
+  }
+  if (game_mode2 == GameMode::Offline) return;
+
+  if (const int cleared = CountCleared(record.sagadata); cleared > max_server_stage) ReportClearedStages(cleared);
+  PerRun<AccountPort>().ProcessDelayItems();
+}
+
+void GlobalData::CreateSagaDataInLocal() {
+  JSONSaga record{.pid = UserManager::Instance().LocalUser()->ID(),
+                  .stamina = GetConfigValue("ChallengeSaga_Stamina_Max"),
+                  .time = Clock::UtcNow().Ticks(),
+                  .version = VersionValues::BuildVersion};
+  const size_t stageCount = TableManager::GetRows<TableHeader_ChallengeSagaData>().size();
+  record.SetGrades(std::vector<int>(std::max<size_t>(stageCount, 1)));
+  SaveSagaDataInLocal(record);
+}
+
+void GlobalData::ServerData(int maxStage) {
+  Debug::Log(Format("Try Send ServerData : {0}", maxStage));
+  max_server_stage = maxStage;
+  if (!GetSagaDataInLocal()) CreateSagaDataInLocal();
+  SetSagaDataSynchronize();
+}
+
+void GlobalData::SetSagaDataSynchronize() {
+  auto record = GetSagaDataInLocal();
+  if (!record) return;
+  if (const int cleared = CountCleared(record->sagadata); cleared > max_server_stage) {
+    ReportClearedStages(cleared);
+    return;
+  }
+  if (!TableDataManager::GetForm<TableHeader_ChallengeSagaData>()) return;
+
+  // The server knows how many stages were cleared, but not how well.
+  std::vector<std::string> grades = Text::Split(record->sagadata, ',');
+  for (int i = 0; i < max_server_stage && i < std::ssize(grades); ++i) {
+    if (grades[i] == kNotCleared) grades[i] = std::to_string(static_cast<int>(CommonDefines::ScoreGrade::Gold));
+  }
+  record->sagadata = Text::Join(grades, ",");
+  SaveSagaDataInLocal(*record);
+}
+
+int GlobalData::GetMaxStage(std::string_view grades) const {
+  if (!grades.empty()) return CountCleared(grades);
+  const auto record = GetSagaDataInLocal();
+  return record ? CountCleared(record->sagadata) : 0;
+}
+
+int GlobalData::GetLv() const {
+  const auto record = GetSagaDataInLocal();
+  return record ? static_cast<int>(std::ranges::count_if(record->Grades(), [](int grade) { return grade > 0; })) : 0;
+}
+
+void GlobalData::ReportClearedStages(int count) {
+  max_server_stage = count;
+  PerRun<AccountPort>().TrySendClearStage(
+      count, [this](bool) { Debug::Log(Format("Save Stage Data : {0}", max_server_stage)); });
+}
