@@ -9,8 +9,6 @@ constexpr int kSkyColumns = 12;
 constexpr int kSunSides = 32;
 constexpr float kSkyDistance = 100;  // any will do: the shader puts the sky behind everything
 
-Quat Facing(Vec2 bearingAndElevation) { return Math::Euler({-bearingAndElevation.y, bearingAndElevation.x, 0}); }
-
 }  // namespace
 
 const Atmosphere* Atmosphere::Current() {
@@ -19,7 +17,7 @@ const Atmosphere* Atmosphere::Current() {
 }
 
 Lighting Atmosphere::Light() const {
-  return {Facing(light) * kForward, sunLight, skyLight, groundLight, haze, hazeStart, hazeDepth};
+  return {Bearing(light) * kForward, sunLight, skyLight, groundLight, haze, hazeStart, hazeDepth};
 }
 
 MeshData Atmosphere::Sky(const View& view) const {
@@ -40,7 +38,7 @@ MeshData Atmosphere::Sky(const View& view) const {
 
 Color Atmosphere::SkyColor(Vec3 direction) const {
   const float elevation = 1 - Math::Angle(direction, kUp) / 90;
-  const float fromSun = Math::Angle(direction, Facing(sun) * kForward) / sunGlowSize;
+  const float fromSun = Math::Angle(direction, Bearing(sun) * kForward) / sunGlowSize;
   return Math::Lerp(sky.At(elevation), sunGlow, sunGlow.a * std::exp2(-fromSun * fromSun)).WithAlpha(1);
 }
 
@@ -49,7 +47,7 @@ void Atmosphere::AddSun(MeshData& mesh, const View& view) const {
     float radius, alpha;
   };
   constexpr Ring kRings[] = {{0, 0.99f}, {0.98f, 0.99f}, {1.04f, 0.4f}, {1.5f, 0.14f}, {2.4f, 0}};
-  const Quat facing = Facing(sun);
+  const Quat facing = Bearing(sun);
   for (const Ring& ring : kRings) {
     for (int side = 0; side <= kSunSides; ++side) {
       const float turn = glm::two_pi<float>() * static_cast<float>(side) / kSunSides;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Gradient.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/View.h"
 #include "engine/scene/Component.h"

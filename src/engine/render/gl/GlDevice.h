@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/render/Image.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/View.h"
 
 class Material;

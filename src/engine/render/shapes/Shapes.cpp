@@ -197,15 +197,6 @@ Surface Sweep(std::span<const Vec3> path, std::vector<Vec2> section, std::span<c
   return surface;
 }
 
-Surface HeightField(Vec2 size, int columns, int rows, const std::function<float(Vec2)>& heightAt) {
-  Surface surface;
-  surface.AddGrid(rows, columns, [&](int row, int column) {
-    const Vec2 place = size * (Vec2(Share(column, columns), Share(row, rows)) - 0.5f);
-    return Vec3(place.x, heightAt(place), place.y);
-  });
-  return surface;
-}
-
 Surface Mountain(float radius, float height, int sides, int rings, std::uint32_t seed) {
   constexpr float kGullyDepth = 0.24f;
   constexpr float kSteepening = 1.18f;

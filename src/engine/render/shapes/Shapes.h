@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -33,9 +32,6 @@ Surface Box(Vec3 size, float bevel);
 // Draws a section along a path and closes both ends. `sizes` scale the section and are spread evenly over the path;
 // each stretch of the path is one band, cut into `steps` curved pieces.
 Surface Sweep(std::span<const Vec3> path, std::vector<Vec2> section, std::span<const Vec2> sizes, int steps);
-
-// A sheet centred on the origin, with bands along z and sectors along x.
-Surface HeightField(Vec2 size, int columns, int rows, const std::function<float(Vec2)>& heightAt);
 
 // A peak with spurs and gullies. Its bands, from the foot up, meet in jagged lines.
 Surface Mountain(float radius, float height, int sides, int rings, std::uint32_t seed);
