@@ -74,11 +74,11 @@ Surface ReadExtrusion(const DataNode& element, uint32_t) {
 }
 
 Surface ReadSweep(const DataNode& element, uint32_t) {
-  return Shapes::Sweep(
-      ReadList<Vec3>(element, "path", 2),
-      element.Find("section") ? ReadList<Vec2>(element, "section", 3) : Shapes::Circle(Divisions(element, "sides", 8, 3)),
-      element.Find("radius") ? ReadList<Vec2>(element, "radius", 1) : std::vector{Vec2(1)},
-      Divisions(element, "steps", 1, 1));
+  return Shapes::Sweep(ReadList<Vec3>(element, "path", 2),
+                       element.Find("section") ? ReadList<Vec2>(element, "section", 3)
+                                               : Shapes::Circle(Divisions(element, "sides", 8, 3)),
+                       element.Find("radius") ? ReadList<Vec2>(element, "radius", 1) : std::vector{Vec2(1)},
+                       Divisions(element, "steps", 1, 1));
 }
 
 Surface ReadMountain(const DataNode& element, uint32_t seed) {
