@@ -26,3 +26,11 @@ using AllRows = std::tuple<
     TableHeader_ABTest_DefaultDefine, TableHeader_Hotdeal_New3, TableHeader_HotdealEventSchedule,
     TableHeader_RandomStageData, TableHeader_RandomStagePreset, TableHeader_Reward_NotCurrency,
     TableHeader_BingoStageData, TableHeader_BingoStagePreset, TableHeader_ProgressiveVideoAds>;
+static_assert(std::tuple_size_v<AllRows> == static_cast<size_t>(TableType::Max));
+
+// Calls a lambda of the form []<class Row>() { ... } for every row type.
+template <class Visitor>
+void ForEachRowType(Visitor&& visit) {
+  [&]<class... Rows>(std::tuple<Rows...>*) { (visit.template operator()<Rows>(), ...); }
+  (static_cast<AllRows*>(nullptr));
+}

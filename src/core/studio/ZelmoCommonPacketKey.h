@@ -1,0 +1,83 @@
+#pragma once
+
+// The member names in the messages of the studio's web services.
+namespace ZelmoCommon::ZelmoCommonPacketKey {
+
+inline constexpr char MSG[] = "MSG";
+inline constexpr char Result[] = "Result";
+inline constexpr char RET[] = "RET";
+inline constexpr char ErrorCode[] = "ERR";
+inline constexpr char GUID[] = "GUID";
+inline constexpr char UID[] = "UID";
+inline constexpr char ToUID[] = "ToUID";
+inline constexpr char Name[] = "Name";
+inline constexpr char RegisterID[] = "RegID";
+inline constexpr char CountryCode[] = "CountryCode";
+inline constexpr char AppID[] = "AppID";
+inline constexpr char OSType[] = "OSType";
+inline constexpr char ResultMessage[] = "resultmessage";
+inline constexpr char LanguageCode[] = "languagecode";
+inline constexpr char ResourceTimeOutCheck[] = "ResourceTimeOutCheck";
+inline constexpr char ResourceTimeOut[] = "ResourceTimeOut";
+inline constexpr char DailyType[] = "DailyType";
+inline constexpr char PushMessage[] = "msg";
+inline constexpr char PushTextID[] = "PushTextID";
+inline constexpr char PushOnOff[] = "PushOnOff";
+inline constexpr char PushTitle[] = "PushTitle";
+inline constexpr char PushText[] = "PushText";
+inline constexpr char TransStateID[] = "TransStateID";
+inline constexpr char PushSecretKey[] = "PushSecretKey";
+inline constexpr char PushOSType[] = "PushOSType";
+inline constexpr char PushWebServerStateCheck[] = "PushWebServerStateCheck";
+inline constexpr char PushLanguage[] = "PushLanguage";
+inline constexpr char PurchaseType[] = "PurchaseType";
+inline constexpr char PurchaseData[] = "PurchaseData";
+inline constexpr char PurchaseInfo[] = "PurchaseInfo";
+inline constexpr char Signature[] = "Signature";
+inline constexpr char PurchaseToken[] = "PurchaseToken";
+inline constexpr char StoreType[] = "StoreType";
+inline constexpr char ProductID[] = "ProductID";
+inline constexpr char PaymentID[] = "PaymentID";
+inline constexpr char AmazonUserID[] = "AmazonUserID";
+inline constexpr char FacebookPurchaseStatus[] = "status";
+inline constexpr char FacebookSignedRequest[] = "signed_request";
+inline constexpr char ShopID[] = "ShopID";
+inline constexpr char PaymentSeq[] = "paymentSeq";
+inline constexpr char Nonce[] = "nonce";
+inline constexpr char PurchaseResult[] = "result";
+inline constexpr char ClientVersion[] = "clientversion";
+inline constexpr char GameServerURL[] = "gameserverurl";
+inline constexpr char ResourceVersion[] = "resourceversion";
+inline constexpr char ArrResourceFileURL[] = "arrresourcefileurl";
+inline constexpr char LoginServerURL[] = "loginserverurl";
+inline constexpr char ClosedServerBeginUtcTime[] = "closedserverbeginutctime";
+inline constexpr char ClosedServerEndUtcTime[] = "closedserverendutctime";
+inline constexpr char ClosedServerText[] = "closedservertext";
+inline constexpr char ChattingServerURL[] = "chattingserverurl";
+inline constexpr char ZelmoCommon_ServerType[] = "servertype";
+inline constexpr char ArrResourceVersion[] = "arrresourceversion";
+inline constexpr char txid[] = "txid";
+inline constexpr char appid[] = "appid";
+inline constexpr char signdata[] = "signdata";
+inline constexpr char status[] = "status";
+inline constexpr char detail[] = "detail";
+inline constexpr char message[] = "message";
+inline constexpr char count[] = "count";
+inline constexpr char product[] = "product";
+inline constexpr char log_time[] = "log_time";
+inline constexpr char product_id[] = "product_id";
+inline constexpr char charge_amount[] = "charge_amount";
+inline constexpr char tid[] = "tid";
+inline constexpr char detail_pname[] = "detail_pname";
+inline constexpr char bp_info[] = "bp_info";
+inline constexpr char productCode[] = "productCode";
+inline constexpr char CouponCode[] = "couponcode";
+inline constexpr char PaidSecretKey[] = "paidsecretkey";
+inline constexpr char IsPresent[] = "ispresent";
+inline constexpr char OpponentUID[] = "opponentuid";
+inline constexpr char OpponentPID[] = "OpponentPID";
+inline constexpr char ArrNoticeURL[] = "arrnoticeurl";
+inline constexpr char NoticeURL[] = "noticeurl";
+inline constexpr char IsRequiredNotice[] = "isrequirednotice";
+
+}  // namespace ZelmoCommon::ZelmoCommonPacketKey
