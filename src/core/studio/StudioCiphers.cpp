@@ -6,6 +6,7 @@
 #include "base/Hex.h"
 #include "base/Settings.h"
 #include "base/Text.h"
+#include "engine/scene/DataNode.h"
 
 namespace ZelmoCommon {
 namespace {
@@ -36,6 +37,10 @@ void Zelmo_Xts::EncryptFile(const std::filesystem::path& in, const std::filesyst
 }
 
 void Zelmo_Xts::DecryptFile(const std::filesystem::path& in, const std::filesystem::path& out) { EncryptFile(in, out); }
+
+DataNode Zelmo_Xts::XtsToXml(const std::filesystem::path& path) {
+  return DataNode::Parse(Scramble(Files::Read(path)), path.string());
+}
 
 std::string PushEncryptor::Encrypt(std::string_view text) {
   return Base64::Encode(Cipher::EncryptAes(text, AesKey(), AesVector()));

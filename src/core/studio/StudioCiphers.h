@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+struct DataNode;
+
 // The ciphers that the studio's services expect. Their keys are settings. Bad input throws.
 namespace ZelmoCommon {
 
@@ -18,6 +20,7 @@ namespace Zelmo_Xts {
 std::string Decrypt(std::string bytes);
 void EncryptFile(const std::filesystem::path& in, const std::filesystem::path& out);
 void DecryptFile(const std::filesystem::path& in, const std::filesystem::path& out);
+DataNode XtsToXml(const std::filesystem::path& path);
 }  // namespace Zelmo_Xts
 
 // AES-128-CBC, then Base64.

@@ -157,7 +157,7 @@ bool LoadTablesFromFile(const std::filesystem::path& packFile) {
 
 void LoadTablesAll() {
   for (const std::string& name : TableNames()) {
-    LoadFromStream(name, Files::Read(Paths::Content() / "ReferencesTable" / (name + Encryption::kTableExtension)));
+    LoadFromStream(name, Files::Read(Paths::Content() / "resources/ReferencesTable" / (name + ".txt")));
     Debug::Log(name + " Loaded");
   }
   LoadDataFromTables();

@@ -10,6 +10,7 @@
 struct Device {
   static Device& Current();
 
+  std::string name = "Desktop";
   std::string model = "Desktop";
   std::string operatingSystem = "Linux";
   std::string language = "English";
