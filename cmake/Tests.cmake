@@ -9,6 +9,13 @@ include(GoogleTest)
 ravelin_precompiled(test_headers HEADERS ${RAVELIN_COMMON_HEADERS} gmock/gmock.h gtest/gtest.h
   OPTIONS -O0 USES GTest::gmock)
 
+file(CONFIGURE OUTPUT generated/DataFolder.h CONTENT [[
+#pragma once
+
+// The checkout's data/, for tests that read content as it is written.
+inline constexpr char kDataFolder[] = "@PROJECT_SOURCE_DIR@/data";
+]])
+
 # tests/support/<floor> serves the tests of that floor and of those above it.
 function(ravelin_test_support floor)
   ravelin_library(${floor}_support ON ${ARGN} FOLDERS tests/support/${floor} INCLUDES tests tools

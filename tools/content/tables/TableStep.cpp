@@ -24,8 +24,8 @@ std::string BuildPack(const Conversion& conversion) {
     if (!ParseEnum<TableType>(source.stem().string())) throw ContentError(source, 1, "the game has no such table");
   }
   const std::vector<TableSheet> sheets = TableSheet::ReadAll(conversion.Source().parent_path());
-  const std::vector<ContentError> faults = CheckTableRules(sheets);
-  if (!faults.empty()) throw faults.front();
+  const std::vector<std::string> faults = CheckTableRules(sheets);
+  if (!faults.empty()) throw CsvError(Text::Join(faults, "\n"));
   return BuildTablePack(sheets, PackPassword(conversion.data / "settings.ini"));
 }
 

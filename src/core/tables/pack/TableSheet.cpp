@@ -58,7 +58,7 @@ void DropNotes(std::vector<std::string>& cells, const std::vector<std::string>& 
 TableSheet::TableSheet(TableType type, std::string_view csv, std::string source)
     : m_type(type), m_source(std::move(source)), m_rows(Csv::Parse(csv, m_source)) {
   const auto error = [this](int line, const std::string& text) {
-    return TableError(Format("{0}:{1}: {2}", m_source, line, text));
+    return CsvError(Format("{0}:{1}: {2}", m_source, line, text));
   };
   const std::vector<Column> columns = ColumnsOf(type);
   const std::vector<std::string> header = m_rows.empty() ? std::vector<std::string>() : m_rows.front().cells;

@@ -12,7 +12,7 @@
 // "#" holds notes and is dropped; an empty text cell becomes "none".
 class TableSheet {
  public:
-  // Checks columns, cell types and keys. Throws TableError, whose text begins with "<source>:<line>: ".
+  // Checks columns, cell types and keys. Throws CsvError.
   TableSheet(TableType type, std::string_view csv, std::string source);
 
   // Every table, in the order of TableType, from "<name>.csv".

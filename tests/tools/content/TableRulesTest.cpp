@@ -1,0 +1,62 @@
+#include "content/tables/TableRules.h"
+
+#include <gmock/gmock.h>
+
+#include "DataFolder.h"
+#include "base/Files.h"
+#include "base/Text.h"
+#include "core/tables/pack/TableSheet.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+const std::filesystem::path kTables = std::filesystem::path(kDataFolder) / "tables";
+
+TEST(TableSheetTest, DropsNotesAndWritesNoLineBreaks) {
+  const TableSheet sheet(TableType::CommonConfig, "ID,#Why,Value1\r\na,x;y,\"1,2\"\r\nb,,\r\n", "t.csv");
+  EXPECT_EQ(sheet.PackText(), "a;1,2;b;none;");
+}
+
+TEST(TableSheetTest, NamesTheLineOfAFault) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "t.csv:1: the header must be ID,ShopCategoryType,AssetID"},
+      {"ID,AssetID,ShopCategoryType\n", "t.csv:1: the header must be"},
+      {"ID,ShopCategoryType,AssetID\n1,Cash\n", "t.csv:2: 2 cells under 3 columns"},
+      {"ID,ShopCategoryType,AssetID\n1.5,Cash,a\n", "t.csv:2: ID must be a whole number"},
+      {"ID,ShopCategoryType,AssetID\n1,0,a\n", "t.csv:2: ShopCategoryType must be one of Special"},
+      {"ID,ShopCategoryType,AssetID\n1,Cash,a;b\n", "t.csv:2: AssetID must be a text without"},
+      {"ID,ShopCategoryType,AssetID\n1,Cash,a\n01,Chip,b\n", "t.csv:3: the ID 1 is used twice"}};
+  for (const auto& each : cases) {
+    EXPECT_THAT([&] { TableSheet(TableType::StoreCategory_New, each.first, "t.csv"); },
+                testing::ThrowsMessage<CsvError>(HasSubstr(each.second)));
+  }
+}
+
+TEST(TableRulesTest, TheShippedTablesKeepTheRules) {
+  EXPECT_THAT(CheckTableRules(TableSheet::ReadAll(kTables)), testing::IsEmpty());
+}
+
+TEST(TableRulesTest, FindsARowThatBreaksOne) {
+  using enum TableType;
+  const std::tuple<TableType, const char*, const char*> cases[] = {
+      {TargetGroup, "90001,1,90002", "TargetData has no row 90002"},
+      {RoundFactorGroup, "90001,1,1,0,0,0,\"0,90002\",0", "TargetGroup has no group 90002"},
+      {ItemDetail_Package, "90001,\"1,1,501\"", "the item 501 needs a count"},
+      {Reward_NotCurrency, "90001,VideoAd_FreeSpin,0,30", "unit letter"},
+      {CommonConfig, "Typo,1O,", "must be a whole number"},
+      {AccountCreateReward, "2,0,0,0,1,501,1001,1501,", "exactly one row"},
+      {ItemBase, "400,Equipment,Arrow,Standard,,,,,0,0,0,1,0,1", "lowest id"},
+      {ItemBase, "400,Equipment,Bow,Standard,,,,,50,500,0,1,0,2", "needs a store row"},
+      {Store_New4, "90001,4001,0,0,5,0,1,1,0,1,0,,,0,0,0,ArrowCountAdd,", "needs exactly one row"},
+      {ChallengeSagaData, "90001,1,,,,,,,,0,1,Count,3,20,10,30,Intro,0,0,0,0", "bronze <= silver"},
+      {ChallengeSagaData, "90001,1,,,,,,,,0,1,Count,3,10,20,30,Intro,2,0,0,0", "is a wall"}};
+  for (const auto& [table, row, fault] : cases) {
+    std::vector<TableSheet> sheets = TableSheet::ReadAll(kTables);
+    TableSheet& sheet = sheets[static_cast<size_t>(table)];
+    sheet = TableSheet(table, Files::Read(sheet.Source()) + "\n" + row, "changed.csv");
+    EXPECT_THAT(CheckTableRules(sheets), testing::Contains(testing::AllOf(HasSubstr("changed.csv:"), HasSubstr(fault))));
+  }
+}
+
+}  // namespace
