@@ -40,7 +40,9 @@ std::string TypeToKey(DataType type) {
 }
 
 void Save(std::string_view key, std::string_view value) { Preferences::SetString(key, value); }
-std::string Load(std::string_view key, std::string_view defaultValue) { return Preferences::GetString(key, defaultValue); }
+std::string Load(std::string_view key, std::string_view defaultValue) {
+  return Preferences::GetString(key, defaultValue);
+}
 void RemoveKey(std::string_view key) { Preferences::DeleteKey(key); }
 
 void SaveRecord(std::string_view recordKey, const FormatArg& data) {

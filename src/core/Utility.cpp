@@ -29,7 +29,9 @@ std::optional<std::string> TryCipher(auto run) {
 
 }  // namespace
 
-void SetParentSaveChildLocalTranform(SceneObject* parent, SceneObject& child) { child.SetParent(parent, Keep::LocalPose); }
+void SetParentSaveChildLocalTranform(SceneObject* parent, SceneObject& child) {
+  child.SetParent(parent, Keep::LocalPose);
+}
 
 SceneObject* FindChild(SceneObject* node, std::string_view name) {
   return !node || node->name == name ? node : node->FindDescendant(name);
@@ -65,7 +67,8 @@ uint32_t ToUInt(std::string_view text) {
   const char* end = digits.data() + digits.size();
   uint32_t value = 0;
   const auto [stop, error] = std::from_chars(digits.data(), end, value, 16);
-  if (error != std::errc() || stop != end) throw FormatError(Format("\"{0}\" is no hexadecimal number of 32 bits", text));
+  if (error != std::errc() || stop != end)
+    throw FormatError(Format("\"{0}\" is no hexadecimal number of 32 bits", text));
   return value;
 }
 

@@ -3,8 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/analytics/AnalyticsDefine.h"
-#include "support/base/TemporaryHome.h"
-#include "support/base/WatchLog.h"
+#include "support/engine/Driver.h"
 
 namespace {
 
@@ -12,16 +11,16 @@ using namespace CommonDefines;
 using testing::ElementsAre;
 using testing::Pair;
 
-TEST(CommonDefinesTest, ReadsItemsAndCounts) {
-  const TemporaryHome home;
-  WATCH;
+class CommonDefinesTest : public Driver {};
+
+TEST_F(CommonDefinesTest, ReadsItemsAndCounts) {
+  ExpectError("Not Pair ItemID and Counts");
   EXPECT_THAT(*GetItemIDandCounts("5,1,7,20"), ElementsAre(Pair(5, 1), Pair(7, 20)));
   for (const char* nothing : {"", "none", "0"}) EXPECT_FALSE(GetItemIDandCounts(nothing));
   EXPECT_THAT(*GetItemIDandCounts("5,1,7"), ElementsAre(Pair(5, 1)));
-  EXPECT_THAT(ERRORS, ElementsAre("Not Pair ItemID and Counts"));
 }
 
-TEST(CommonDefinesTest, OnlyExactTagsNameAMaterial) {
+TEST_F(CommonDefinesTest, OnlyExactTagsNameAMaterial) {
   EXPECT_EQ(GetMatIndex("wood"), 3);
   for (const char* tag : {"Ground", "Max", "2", "target"}) EXPECT_EQ(GetMatIndex(tag), 0) << tag;
 }

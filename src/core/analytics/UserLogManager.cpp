@@ -117,10 +117,13 @@ void UserLogManager::OnUpdate() {
   if (played % kMinute == 0) SendTenMinRetention(played / kMinute);
   Preferences::SetInt(kPlayedSecondsKey, played);
   m_retentionStep = kRetentionStep;
-  m_nextRetentionTime = played >= kRetentionSeconds ? DateTime::MaxValue() : m_nextRetentionTime.AddSeconds(kRetentionStep);
+  m_nextRetentionTime =
+      played >= kRetentionSeconds ? DateTime::MaxValue() : m_nextRetentionTime.AddSeconds(kRetentionStep);
 }
 
-void UserLogManager::OnAppPause(bool paused) { Debug::Log(paused ? "UserLogManager paused" : "UserLogManager resumed"); }
+void UserLogManager::OnAppPause(bool paused) {
+  Debug::Log(paused ? "UserLogManager paused" : "UserLogManager resumed");
+}
 
 void UserLogManager::OnDestroy() {
   Debug::Log("UserLogManager destroyed");

@@ -10,8 +10,8 @@
 
 class UserLogCache;
 
-// Sends analytics records in order on a thread of its own, and caches those that fail. Destroying it never waits for the
-// server: the record in flight and those still queued go to the cache.
+// Sends analytics records in order on a thread of its own, and caches those that fail. Destroying it never waits for
+// the server: the record in flight and those still queued go to the cache.
 class UserLogSender {
  public:
   explicit UserLogSender(UserLogCache& cache);

@@ -7,8 +7,9 @@ namespace ZelmoCommon::ZelmoServerLanguageCode {
 namespace {
 
 constexpr std::array<std::string_view, 40> kCodeByLanguage = {
-    "Af", "Ar", "Ba", "Be", "Bu", "Ca", "Ch", "Cz", "Da", "Du", "En", "Es", "Fa", "Fi", "Fr", "Ge", "Gr", "He", "Hu", "Ic",
-    "In", "It", "Ja", "Ko", "La", "Li", "No", "En", "En", "Ro", "Ru", "Se", "En", "En", "Sp", "Sw", "Th", "Tu", "Uk", "Vi"};
+    "Af", "Ar", "Ba", "Be", "Bu", "Ca", "Ch", "Cz", "Da", "Du", "En", "Es", "Fa", "Fi",
+    "Fr", "Ge", "Gr", "He", "Hu", "Ic", "In", "It", "Ja", "Ko", "La", "Li", "No", "En",
+    "En", "Ro", "Ru", "Se", "En", "En", "Sp", "Sw", "Th", "Tu", "Uk", "Vi"};
 
 }  // namespace
 

@@ -31,6 +31,7 @@ static_assert(std::tuple_size_v<AllRows> == static_cast<size_t>(TableType::Max))
 // Calls a lambda of the form []<class Row>() { ... } for every row type.
 template <class Visitor>
 void ForEachRowType(Visitor&& visit) {
-  [&]<class... Rows>(std::tuple<Rows...>*) { (visit.template operator()<Rows>(), ...); }
-  (static_cast<AllRows*>(nullptr));
+  [&]<class... Rows>(std::tuple<Rows...>*) {
+    (visit.template operator()<Rows>(), ...);
+  }(static_cast<AllRows*>(nullptr));
 }

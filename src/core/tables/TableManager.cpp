@@ -131,7 +131,8 @@ void Clear() {
 }
 
 bool LoadTables(std::string_view pack) {
-  const std::optional<Encryption::Tables> texts = Encryption::ProcessDecryption(pack, Settings::Get("table_pack_password"));
+  const std::optional<Encryption::Tables> texts =
+      Encryption::ProcessDecryption(pack, Settings::Get("table_pack_password"));
   if (!texts) {
     Debug::LogError("The table pack cannot be opened: it is damaged, or the setting table_pack_password is wrong");
     return false;
@@ -170,7 +171,8 @@ void LoadFromStream(std::string_view name, std::string_view text) {
 void LoadDataFromTables() {
   Lookups& lookups = PerRun<Lookups>() = {};
   for (const auto& row : GetRows<TableHeader_TargetGroup>()) lookups.targetIds[row->GroupID].push_back(row->TargetID);
-  for (const auto& row : GetRows<TableHeader_TargetScoreAreaGroup>()) lookups.scores[row->GroupID].push_back(row->Score);
+  for (const auto& row : GetRows<TableHeader_TargetScoreAreaGroup>())
+    lookups.scores[row->GroupID].push_back(row->Score);
   for (const auto& row : GetRows<TableHeader_RoundFactorGroup>()) lookups.roundFactors[row->GroupID].push_back(row);
   GatherEmoticons(lookups);
   GatherStoreItems(lookups);

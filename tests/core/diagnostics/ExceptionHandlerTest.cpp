@@ -29,7 +29,8 @@ TEST_F(ExceptionHandlerTest, ReportsEachExceptionAsValidJson) {
   PerRun<ReportPort>().GetExceptionServer = [&] { return server.Url("/CrashLog.aspx"); };
   Debug::LogError("only an error");
   Log::Exception(std::runtime_error("a \",\"key\":\"forged"), "line 1\nline 2");
-  EXPECT_EQ(Report(0), Json(Json::Object{{"key", "Exception : Unknown"}, {"data", "a \",\"key\":\"forged:line 1\nline 2"}}));
+  EXPECT_EQ(Report(0),
+            Json(Json::Object{{"key", "Exception : Unknown"}, {"data", "a \",\"key\":\"forged:line 1\nline 2"}}));
 
   PerRun<ReportPort>().GetFullVersion = [] { return "1.2.3"; };
   Debug::LogException(std::runtime_error("again"));

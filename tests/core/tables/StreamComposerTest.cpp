@@ -46,7 +46,8 @@ TEST_F(StreamComposerTest, ABadTableIsRefusedWhole) {
                                                        {"1;rush;1;", "not a member"},
                                                        {"1;Rush;1;1;Bingo;2;", "two rows with the ID 1"}};
   for (const auto& each : cases) {
-    EXPECT_THAT([&] { Compose("ModeUnlockLevel_New2", each.first); }, ThrowsMessage<TableError>(HasSubstr(each.second)));
+    EXPECT_THAT([&] { Compose("ModeUnlockLevel_New2", each.first); },
+                ThrowsMessage<TableError>(HasSubstr(each.second)));
     EXPECT_FALSE(TableDataManager::GetForm<TableHeader_ModeUnlockLevel_New2>());
   }
 

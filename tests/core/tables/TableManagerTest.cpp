@@ -10,9 +10,8 @@
 #include "core/tables/AllRows.h"
 #include "core/tables/RandomGenerator.h"
 #include "core/tables/pack/TableSheet.h"
-#include "support/base/TemporaryHome.h"
-#include "support/base/WatchLog.h"
 #include "support/core/TestTables.h"
+#include "support/engine/Driver.h"
 
 namespace {
 
@@ -25,29 +24,26 @@ std::vector<T> Listed(std::span<const T> items) {
   return {items.begin(), items.end()};
 }
 
-class TableManagerTest : public testing::Test {
+class TableManagerTest : public Driver {
  protected:
   TableManagerTest() { Settings::Set("table_pack_password", "secret"); }
 
-  TemporaryHome home;
   std::vector<TableSheet> sheets = TableSheet::ReadAll(std::filesystem::path(kDataFolder) / "tables");
 };
 
 TEST_F(TableManagerTest, LoadsAPackAndGoesOnPastAMissingTable) {
-  WATCH;
+  ExpectError("Not Exist TableData >> Reward");
   sheets.erase(sheets.begin() + static_cast<int>(TableType::Reward));
   ASSERT_TRUE(LoadTables(BuildTablePack(sheets, "secret")));
 
-  EXPECT_THAT(ERRORS, ElementsAre("Not Exist TableData >> Reward"));
   EXPECT_EQ(GetConfigValue<int>("ChallengeSaga_Stamina_Max"), 5);
   EXPECT_EQ(GetData<TableHeader_ItemBase>(1)->EffectID, "none");
   EXPECT_FALSE(GetData<TableHeader_Reward>(1));
 }
 
 TEST_F(TableManagerTest, APackThatDoesNotOpenIsReportedOnce) {
-  WATCH;
+  ExpectError("table_pack_password");
   EXPECT_FALSE(LoadTables(BuildTablePack(sheets, "another")));
-  EXPECT_THAT(ERRORS, ElementsAre(testing::HasSubstr("table_pack_password")));
 }
 
 TEST_F(TableManagerTest, AHeldRowOutlivesAReload) {
@@ -69,7 +65,7 @@ TEST_F(TableManagerTest, ConvertsConfigurationValues) {
 }
 
 TEST_F(TableManagerTest, ScoreGroupsKeepTableOrder) {
-  WATCH;
+  ExpectError("Not Exist Score Group ID 3");
   TestTables::Set<TableHeader_TargetScoreAreaGroup>({{9, 1, 10}, {2, 2, 99}, {3, 1, 10}, {4, 1, 7}});
   EXPECT_EQ(GetScore(1, 2), 7);
   EXPECT_EQ(GetScore(1, 3) + GetScore(1, -1), 0);
@@ -82,7 +78,6 @@ TEST_F(TableManagerTest, ScoreGroupsKeepTableOrder) {
   EXPECT_THAT(rings, ElementsAre(5, 0, 1));
 
   EXPECT_EQ(GetScore(3, 0), 0);
-  EXPECT_THAT(ERRORS, ElementsAre("Not Exist Score Group ID 3"));
 }
 
 TEST_F(TableManagerTest, TheSeedAndTheRoundPickTheTargetGroup) {
@@ -98,15 +93,14 @@ TEST_F(TableManagerTest, TheSeedAndTheRoundPickTheTargetGroup) {
 }
 
 TEST_F(TableManagerTest, StoreLookups) {
+  ExpectError("Not Exist Store item ID!! >> 6");
   TestTables::Set<TableHeader_ItemBase>({{.ID = 5, .ItemType = Enum_ItemType::Cash}});
-  WATCH;
   TestTables::Set<TableHeader_Store_New4>(
       {{.ID = 1, .ItemTableID = 5, .IAPforGoogle = 0.99f, .Amount = 5, .DisplayOption = 1, .ProductID = "cash5"},
        {.ID = 2, .ItemTableID = 5, .Amount = 1, .ProductID = "none"},
        {.ID = 3, .ItemTableID = 5, .Amount = 1},
        {.ID = 4, .ItemTableID = 6, .DisplayOption = 1}});
 
-  EXPECT_THAT(ERRORS, ElementsAre("Not Exist Store item ID!! >> 6"));
   ASSERT_EQ(GetStoreItems(Enum_ItemType::Cash).size(), 1u);
   EXPECT_EQ(TableDataManager::GetShopDataForRecover(5)->ID, 2);
   EXPECT_EQ(GetInAppItemID("cash5"), 1);
@@ -142,9 +136,14 @@ TEST_F(TableManagerTest, RankingsCoverRangesOfLeagues) {
 
 TEST_F(TableManagerTest, EventStagesRegisterTheirRules) {
   std::vector<std::string> rules;
-  PerRun<SchedulePort>().LoadData = [&](const std::string& key, const std::string& rule) { rules.push_back(key + "=" + rule); };
-  TestTables::Set<TableHeader_RandomStageData>(
-      {{.ID = 101, .ExposureRule = "weekends", .EntryFee = 100, .RentFee = 20, .HistoryType = Enum_PlayHistoryType::Rush}});
+  PerRun<SchedulePort>().LoadData = [&](const std::string& key, const std::string& rule) {
+    rules.push_back(key + "=" + rule);
+  };
+  TestTables::Set<TableHeader_RandomStageData>({{.ID = 101,
+                                                 .ExposureRule = "weekends",
+                                                 .EntryFee = 100,
+                                                 .RentFee = 20,
+                                                 .HistoryType = Enum_PlayHistoryType::Rush}});
 
   EXPECT_THAT(rules, ElementsAre("TableHeader.TableHeader_RandomStageData_101=weekends"));
   EXPECT_THAT(GetRandomStagesExposureIDList(Enum_PlayHistoryType::Bingo), IsEmpty());

@@ -55,7 +55,8 @@ TEST(TableRulesTest, FindsARowThatBreaksOne) {
     std::vector<TableSheet> sheets = TableSheet::ReadAll(kTables);
     TableSheet& sheet = sheets[static_cast<size_t>(table)];
     sheet = TableSheet(table, Files::Read(sheet.Source()) + "\n" + row, "changed.csv");
-    EXPECT_THAT(CheckTableRules(sheets), testing::Contains(testing::AllOf(HasSubstr("changed.csv:"), HasSubstr(fault))));
+    EXPECT_THAT(CheckTableRules(sheets),
+                testing::Contains(testing::AllOf(HasSubstr("changed.csv:"), HasSubstr(fault))));
   }
 }
 

@@ -35,7 +35,9 @@ constexpr char kTextConfig[] =
     "LandingPageURL";
 constexpr char kFractionConfig[] = "TutorialWindPower TutorialWindPower2 Sensitivity_Y Sensitivity_Z";
 
-bool IsAmong(const std::string& word, std::string_view words) { return std::ranges::count(Text::Words(words), word) > 0; }
+bool IsAmong(const std::string& word, std::string_view words) {
+  return std::ranges::count(Text::Words(words), word) > 0;
+}
 
 // "90m", "2h 30m". A bare number would silently count as nothing.
 bool IsDuration(std::string_view text) {
@@ -122,8 +124,8 @@ void CheckSaga(TableCheck& check) {
   check.ExpectIdsFromOne<TableHeader_ChallengeSagaData>();
   for (const auto& stage : check.Rows<TableHeader_ChallengeSagaData>()) {
     check.Expect(stage,
-                 std::ranges::is_sorted(std::array{1, stage.ClearConditionValue1, stage.ClearConditionValue2,
-                                                   stage.ClearConditionValue3}),
+                 std::ranges::is_sorted(
+                     std::array{1, stage.ClearConditionValue1, stage.ClearConditionValue2, stage.ClearConditionValue3}),
                  "the medals need 0 < bronze <= silver <= gold");
     check.Expect(stage, stage.UnlockLevel <= 1, "an UnlockLevel above 1 is a wall: only the game server raises levels");
   }
@@ -168,7 +170,8 @@ void CheckItems(TableCheck& check) {
   for (const auto& item : check.Rows<Item>()) {
     check.Refers(item, item.EffectID, effects, item.ItemType == Enum_ItemType::ConsumableItem ? One : List);
     if (models.contains(item.EquipType)) check.Refers(item, item.ResourceID, models.at(item.EquipType));
-    if (std::ranges::count(kBasicItems, item.ID)) check.Expect(item, item.DefaultDurability == 0, "a basic item never wears");
+    if (std::ranges::count(kBasicItems, item.ID))
+      check.Expect(item, item.DefaultDurability == 0, "a basic item never wears");
     if (item.EquipType == Enum_EquipType::Arrow) {
       check.Expect(item, item.ID >= kBasicArrow, "the basic arrow must have the lowest id of all arrows");
     }
@@ -237,12 +240,14 @@ void CheckStore(TableCheck& check) {
     const auto& products = productsByItem[item.ID];
     CheckProductsOf(check, item, products);
     productCounts[item.ItemType] += products.size();
-    if (item.ItemType == Enum_ItemType::Equipment && std::ranges::any_of(products, std::identity(), &Product::DisplayOption)) {
+    if (item.ItemType == Enum_ItemType::Equipment &&
+        std::ranges::any_of(products, std::identity(), &Product::DisplayOption)) {
       filledShelves.emplace(item.EquipType, item.EquipClass);
     }
   }
 
-  for (const Enum_ItemType lastChance : {Enum_ItemType::SinglePlayArrowCountAdd, Enum_ItemType::SinglePlayTimeCountAdd}) {
+  for (const Enum_ItemType lastChance :
+       {Enum_ItemType::SinglePlayArrowCountAdd, Enum_ItemType::SinglePlayTimeCountAdd}) {
     check.Expect(Product::kTable, productCounts[lastChance] == 1, Format("{0} needs exactly one row", lastChance));
   }
   if (filledShelves.empty()) return;
@@ -275,8 +280,10 @@ void CheckRewards(TableCheck& check) {
   check.Refers(&Video::RewardID, rewards);
   ExpectRows<TableHeader_RewardCenterKey>(check, "FreeChip FreeRoulette Video FreeChipVideo FreeChipVideo_GameResult");
 
-  for (const auto& row : check.Rows<TableHeader_RewardCenter_New>()) check.Expect(row, IsDuration(row.PeriodTime), kDurationRule);
-  for (const auto& row : check.Rows<TableHeader_Reward_NotCurrency>()) check.Expect(row, IsDuration(row.PeriodTime), kDurationRule);
+  for (const auto& row : check.Rows<TableHeader_RewardCenter_New>())
+    check.Expect(row, IsDuration(row.PeriodTime), kDurationRule);
+  for (const auto& row : check.Rows<TableHeader_Reward_NotCurrency>())
+    check.Expect(row, IsDuration(row.PeriodTime), kDurationRule);
 
   check.ExpectIdsFromOne<Video>();
   check.Expect(Video::kTable, check.Rows<Video>().size() == 6, "the ladder has six steps");

@@ -74,7 +74,8 @@ TableSheet::TableSheet(TableType type, std::string_view csv, std::string source)
 
   std::set<std::string> keys;
   for (auto& [line, cells] : m_rows) {
-    if (cells.size() != header.size()) throw error(line, Format("{0} cells under {1} columns", cells.size(), header.size()));
+    if (cells.size() != header.size())
+      throw error(line, Format("{0} cells under {1} columns", cells.size(), header.size()));
     DropNotes(cells, header);
     for (size_t i = 0; i < columns.size(); ++i) {
       try {
