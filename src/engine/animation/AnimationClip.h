@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Enum.h"
+#include "engine/animation/ClipTrack.h"
 #include "engine/archives/Asset.h"
 
 ENUM(WrapMode, Default, Once, Loop, PingPong, ClampForever);
@@ -11,7 +12,7 @@ ENUM(WrapMode, Default, Once, Loop, PingPong, ClampForever);
 // Tracks and events over time; docs/clips.md has the syntax. Tracks find their objects by name, under the player.
 class AnimationClip final : public Asset {
  public:
-  // Calls a method by name on the player's object.
+  // Calls a method by name on the player's object, or on the nearest one above it that has the method.
   struct Cue {
     float time = 0;
     std::string method;
@@ -20,5 +21,6 @@ class AnimationClip final : public Asset {
 
   float length = 0;
   WrapMode wrapMode = WrapMode::Once;
-  std::vector<Cue> events;
+  std::vector<ClipTrack> tracks;
+  std::vector<Cue> events;  // in order of time
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/physics/LocalRay.h"
 #include "engine/scene/Component.h"
 
 class Collider;
@@ -16,10 +17,19 @@ struct RayHit {
 // A shape that rays can hit, from outside, while it is active and enabled. Its tag is its object's.
 class Collider : public Component {
  public:
-  virtual std::optional<RayHit> Raycast(const Ray& ray, float maxDistance) const = 0;
-  virtual Bounds WorldBounds() const = 0;
+  // Against this shape alone, enabled or not.
+  std::optional<RayHit> Raycast(const Ray& ray, float maxDistance);
+  Bounds WorldBounds() const;
 
   bool isTrigger = false;
+
+ protected:
+  virtual Bounds LocalBounds() const = 0;
+  virtual std::optional<LocalHit> Intersect(const LocalRay& ray) = 0;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 
   COMPONENT(Collider, Component, isTrigger);
 };
