@@ -15,7 +15,7 @@ struct ClipTrack {
 
   struct Key {
     float time = 0;
-    Vec4 value{0};
+    Vec4 value{0};  // a position whose z is NaN leaves the object's z alone
     ClipEase ease = ClipEase::Linear;  // of the way to this key
   };
 
@@ -28,6 +28,9 @@ struct ClipTrack {
   std::string node;  // empty for the player's own object
   Channel channel = Channel::At;
   std::vector<Key> keys;        // at least one, in order of time
-  bool followsAnother = false;  // an earlier track has this channel until the first key
   std::string where;            // file and line, for errors
+
+  // When several tracks have one channel of one object, each has it for a while.
+  float from = -kInfinity;
+  float until = kInfinity;
 };

@@ -1,0 +1,8 @@
+#include "engine/physics/BoxCollider.h"
+
+Bounds BoxCollider::LocalBounds() const {
+  const Vec3 half = glm::abs(size) / 2.f;
+  return {center - half, center + half};
+}
+
+std::optional<LocalHit> BoxCollider::Intersect(const LocalRay& ray) { return ray.HitBox(LocalBounds()); }

@@ -1,0 +1,7 @@
+#include "shell/animation/AniEventTransfer.h"
+
+void AniEventTransfer::AnimEvent() {
+  for (const Ref<SceneObject>& destination : goDest) {
+    if (destination) destination->SendMessage(strEventFunction);
+  }
+}
