@@ -130,9 +130,11 @@ void Animation::Validate() const {
   for (const std::shared_ptr<AnimationClip>& clip : m_clips) {
     for (const ClipTrack& track : clip->tracks) {
       const SceneObject* target = track.FindTarget(Node());
-      if (!target) throw DataError(Format("{0}: there is no \"{1}\" below \"{2}\"", track.where, track.node, Node().name));
+      if (!target)
+        throw DataError(Format("{0}: there is no \"{1}\" below \"{2}\"", track.where, track.node, Node().name));
       if (track.NeedsTintable() && !target->GetComponent<Tintable>()) {
-        throw DataError(Format("{0}: \"{1}\" has no colour, alpha or fill; make it a <Widget>", track.where, target->name));
+        throw DataError(
+            Format("{0}: \"{1}\" has no colour, alpha or fill; make it a <Widget>", track.where, target->name));
       }
     }
   }

@@ -17,7 +17,8 @@ std::vector<AnimationClip::Cue> UnrolledEvents(const AnimationState& state, floa
   if (!Repeats(state) || state.clip->events.empty()) return state.clip->events;
   const float length = state.Length();
   std::vector<AnimationClip::Cue> cues;
-  for (auto round = static_cast<int>(std::floor(early / length)) - 1; round * length <= late + kTimeTolerance; ++round) {
+  for (auto round = static_cast<int>(std::floor(early / length)) - 1; round * length <= late + kTimeTolerance;
+       ++round) {
     const bool isWayBack = state.wrapMode == WrapMode::PingPong && round % 2 != 0;
     for (AnimationClip::Cue cue : state.clip->events) {
       const bool isAtTurn = cue.time == 0 || cue.time == length;

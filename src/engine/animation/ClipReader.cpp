@@ -15,7 +15,8 @@ namespace {
 using Channel = ClipTrack::Channel;
 using Key = ClipTrack::Key;
 
-const std::string kTrackAttributes = "node delay stagger length ease use at rotation scale move turn grow color alpha fill active";
+const std::string kTrackAttributes =
+    "node delay stagger length ease use at rotation scale move turn grow color alpha fill active";
 const std::string kClipAttributes = kTrackAttributes + " wrap";
 const std::string kPlayerAttributes = kClipAttributes + " id name auto default realTime";
 constexpr float kUnset = NAN;
@@ -70,7 +71,8 @@ void SpreadUntimedKeys(std::vector<Key>& keys) {
   for (size_t last = 0, next = 1; next < keys.size(); ++next) {
     if (std::isnan(keys[next].time)) continue;
     for (size_t between = last + 1; between < next; ++between) {
-      keys[between].time = Math::Lerp(keys[last].time, keys[next].time, static_cast<float>(between - last) / (next - last));
+      keys[between].time =
+          Math::Lerp(keys[last].time, keys[next].time, static_cast<float>(between - last) / (next - last));
     }
     last = next;
   }
@@ -99,7 +101,8 @@ class ClipReader {
         if (!ReadTracks(child)) child.Fail("a track needs a channel, such as scale or alpha");
       } else if (child.tag == "Event") {
         child.Allow("time call with");
-        m_clip->events.push_back({child.Get("time", kUnset), child.Require<std::string>("call"), child.Get<std::string>("with", "")});
+        m_clip->events.push_back(
+            {child.Get("time", kUnset), child.Require<std::string>("call"), child.Get<std::string>("with", "")});
       } else {
         child.Fail(Format("a clip holds tracks and events, not <{0}>", child.tag));
       }
@@ -129,7 +132,8 @@ class ClipReader {
     if (nodes.empty()) nodes.emplace_back();
     for (size_t index = 0; index < nodes.size(); ++index) {
       for (ClipTrack track : tracks) {
-        track.node = nodes[index].empty() || track.node.empty() ? nodes[index] + track.node : nodes[index] + "." + track.node;
+        track.node =
+            nodes[index].empty() || track.node.empty() ? nodes[index] + track.node : nodes[index] + "." + track.node;
         track.where = element.Where();
         for (Key& key : track.keys) key.time += delay + element.Get("stagger", 0.f) * index;
         Add(std::move(track));
@@ -193,7 +197,8 @@ class ClipReader {
   void PlaceEvents() {
     for (AnimationClip::Cue& cue : m_clip->events) {
       if (std::isnan(cue.time)) cue.time = m_clip->length;
-      if (cue.time < 0 || cue.time > m_clip->length) m_element.Fail(Format("the event {0} lies outside the clip", cue.method));
+      if (cue.time < 0 || cue.time > m_clip->length)
+        m_element.Fail(Format("the event {0} lies outside the clip", cue.method));
     }
     std::ranges::stable_sort(m_clip->events, {}, &AnimationClip::Cue::time);
   }

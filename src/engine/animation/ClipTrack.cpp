@@ -31,7 +31,8 @@ void Tint(Tintable& target, ClipTrack::Channel channel, Vec4 value) {
 
 SceneObject* ClipTrack::FindTarget(SceneObject& player) const {
   SceneObject* target = &player;
-  for (std::string_view rest = node; target && !rest.empty();) target = FindNearest(*target, Text::TakeUntil(rest, '.'));
+  for (std::string_view rest = node; target && !rest.empty();)
+    target = FindNearest(*target, Text::TakeUntil(rest, '.'));
   return target;
 }
 
@@ -51,7 +52,8 @@ void ClipTrack::Apply(float time, SceneObject& target) const {
   if (time < from || time >= until) return;
   const Vec4 value = ValueAt(time);
   switch (channel) {
-    case Channel::At: return target.SetLocalPosition({value.x, value.y, std::isnan(value.z) ? target.LocalPosition().z : value.z});
+    case Channel::At:
+      return target.SetLocalPosition({value.x, value.y, std::isnan(value.z) ? target.LocalPosition().z : value.z});
     case Channel::Rotation: return target.SetLocalEulerAngles(value);
     case Channel::Scale: return target.SetLocalScale(value);
     case Channel::Move: return target.GetOrAddComponent<RestPose>().Move(value);

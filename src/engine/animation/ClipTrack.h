@@ -15,7 +15,7 @@ struct ClipTrack {
 
   struct Key {
     float time = 0;
-    Vec4 value{0};  // a position whose z is NaN leaves the object's z alone
+    Vec4 value{0};                     // a position whose z is NaN leaves the object's z alone
     ClipEase ease = ClipEase::Linear;  // of the way to this key
   };
 
@@ -27,8 +27,8 @@ struct ClipTrack {
 
   std::string node;  // empty for the player's own object
   Channel channel = Channel::At;
-  std::vector<Key> keys;        // at least one, in order of time
-  std::string where;            // file and line, for errors
+  std::vector<Key> keys;  // at least one, in order of time
+  std::string where;      // file and line, for errors
 
   // When several tracks have one channel of one object, each has it for a while.
   float from = -kInfinity;

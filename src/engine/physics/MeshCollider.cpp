@@ -12,7 +12,9 @@ constexpr int kBatchSize = 32;
 int CountTriangles(const Mesh& mesh) { return static_cast<int>(mesh.Data().indices.size() / 3); }
 
 std::array<Vec3, 3> Corners(const Mesh& mesh, int triangle) {
-  const auto corner = [&](int index) { return mesh.Data().vertices[mesh.Data().indices[triangle * 3 + index]].position; };
+  const auto corner = [&](int index) {
+    return mesh.Data().vertices[mesh.Data().indices[triangle * 3 + index]].position;
+  };
   return {corner(0), corner(1), corner(2)};
 }
 

@@ -33,11 +33,13 @@ float Linear(float variation, float elapsed, float delay, float offset) {
   return offset + variation * CalcProgress(elapsed, delay);
 }
 
-float Swing(float variation, float elapsed, float delay, float offset) { return QuadOut(variation, elapsed, delay, offset); }
+float Swing(float variation, float elapsed, float delay, float offset) {
+  return QuadOut(variation, elapsed, delay, offset);
+}
 
-#define MEMBER(Family, Shape) \
+#define MEMBER(Family, Shape)                                                      \
   float Family##Shape(float variation, float elapsed, float delay, float offset) { \
-    return offset + variation * Shape(Family, CalcProgress(elapsed, delay)); \
+    return offset + variation * Shape(Family, CalcProgress(elapsed, delay));       \
   }
 #define FAMILY(Family) MEMBER(Family, In) MEMBER(Family, Out) MEMBER(Family, InOut) MEMBER(Family, OutIn)
 

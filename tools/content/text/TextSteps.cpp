@@ -24,10 +24,11 @@ std::string CheckCsv(const Conversion& conversion) {
 }
 
 const Step kXml({.takes = ".xml", .makes = ".xml", .convert = CheckXml});
+const Step kClip({.takes = ".clip", .makes = ".clip", .convert = CheckXml});
 const Step kJson({.takes = ".json", .makes = ".json", .convert = CheckJson});
 const Step kCsv({.takes = ".csv", .makes = ".csv", .convert = CheckCsv});
 const Step kText({.takes = ".txt", .makes = ".txt"});
-const Step kShader({.takes = ".clip", ".glsl", .makes = ".glsl"});
+const Step kShader({.takes = ".glsl", .makes = ".glsl"});
 const Step kFont({.takes = ".ttf", .makes = ".ttf"});
 
 }  // namespace
