@@ -7,7 +7,6 @@
 #include "base/Text.h"
 #include "core/Debug.h"
 #include "engine/archives/Resources.h"
-#include "engine/archives/TextAsset.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Time.h"
@@ -50,8 +49,7 @@ void SoundManager::OnAwake() {
 }
 
 void SoundManager::LoadSoundList() {
-  const auto file = Resources::Load<TextAsset>("soundlist");
-  const std::optional<Json> list = file ? Json::TryParse(file->text) : std::nullopt;
+  const std::optional<Json> list = Json::TryParse(Resources::LoadText("soundlist").value_or(""));
   if (!list || !list->IsObject()) return;
   for (const auto& [id, path] : list->Members()) {
     if (path.IsString()) m_dicSoundPath[id] = path.AsString();

@@ -15,6 +15,7 @@ constexpr float kCeiling = 0.75f;  // leaves room for what the encoder adds to a
 constexpr float kRingingTime = 2.5f;
 constexpr float kScatterWidth = 0.8f;
 constexpr float kScatterDepth = -10;  // dB, the farthest copy
+constexpr float kLastCopyGain = 0.15f;
 
 // Of the name, so that moving a recipe or adding another changes no sound.
 unsigned SeedOf(const std::string& name) {
@@ -29,7 +30,7 @@ Wave Scatter(const Wave& one, const RecipeLayer& layer, unsigned seed) {
   for (int i = 0; i < layer.count; ++i) {
     const float progress = i == 0 ? 0 : (i + random.Value()) / layer.count;
     const float lateness = std::pow(progress, layer.bias);
-    const float fading = std::pow(1 - 0.8f * lateness, layer.bias - 1);
+    const float fading = layer.bias > 1 ? std::lerp(1.f, kLastCopyGain, lateness) : 1;
     const float semitones = random.Range(-layer.detune, layer.detune);
     const float gain = FromDecibels(random.Range(kScatterDepth, 0.f));
     const float pan = random.Range(-kScatterWidth, kScatterWidth);
