@@ -26,7 +26,7 @@ std::vector<int> YesAt(bool (GlobalData::*rule)()) {
 
 TEST_F(GlobalDataTest, ModesUnlockByTheirHighestLevelAndTheSagaOnlyInItsTest) {
   using enum Enum_GameMode_Type;
-  SetRows<TableHeader_ModeUnlockLevel_New2>({{1, Rush, 2}, {2, Rush, 5}, {3, Challenge, 9}});
+  TestTables::Set<TableHeader_ModeUnlockLevel_New2>({{1, Rush, 2}, {2, Rush, 5}, {3, Challenge, 9}});
   Local().Level = 4;
   EXPECT_FALSE(Session().EnableMode(PlayRules::ShootingRace));
   EXPECT_EQ(Session().ModeUnlockLevel(PlayRules::ShootingRace), 2);
@@ -69,14 +69,14 @@ TEST_F(GlobalDataTest, SocialListsMergeByKeyAndCoolDown) {
 
 TEST_F(GlobalDataTest, UnlockedItemsAreListedCheapestFirstAndOutliveTheirTables) {
   const auto loadTables = [] {
-    SetRows<TableHeader_ItemBase>({{.ID = 10, .RequiredLevel = 0},
-                                   {.ID = 11, .RequiredLevel = 1},
-                                   {.ID = 12, .RequiredLevel = 2},
-                                   {.ID = 13, .RequiredLevel = 3}});
-    SetRows<TableHeader_Store_New4>({{.ID = 1, .ItemTableID = 10},
-                                     {.ID = 2, .ItemTableID = 11, .Cash = 1},
-                                     {.ID = 3, .ItemTableID = 12, .Chip = 900},
-                                     {.ID = 4, .ItemTableID = 13}});
+    TestTables::Set<TableHeader_ItemBase>({{.ID = 10, .RequiredLevel = 0},
+                                           {.ID = 11, .RequiredLevel = 1},
+                                           {.ID = 12, .RequiredLevel = 2},
+                                           {.ID = 13, .RequiredLevel = 3}});
+    TestTables::Set<TableHeader_Store_New4>({{.ID = 1, .ItemTableID = 10},
+                                             {.ID = 2, .ItemTableID = 11, .Cash = 1},
+                                             {.ID = 3, .ItemTableID = 12, .Chip = 900},
+                                             {.ID = 4, .ItemTableID = 13}});
   };
   loadTables();
   Session().SaveSagaDataInLocal({.sagadata = "1,0,0"});
@@ -91,12 +91,12 @@ TEST_F(GlobalDataTest, UnlockedItemsAreListedCheapestFirstAndOutliveTheirTables)
 
 TEST_F(GlobalDataTest, NewMarksCountDownAndTheBadgeGoesWithTheFirst) {
   using enum Enum_EquipType;
-  SetRows<TableHeader_ItemBase>(
+  TestTables::Set<TableHeader_ItemBase>(
       {{.ID = 2, .EquipType = Bow}, {.ID = 12, .EquipType = Bow}, {.ID = 7, .EquipType = Arm}});
-  SetRows<TableHeader_Store_New4>({{.ID = 1, .ItemTableID = 2, .NewTag = 1},
-                                   {.ID = 2, .ItemTableID = 12, .NewTag = 1},
-                                   {.ID = 3, .ItemTableID = 7, .NewTag = 1},
-                                   {.ID = 4, .ItemTableID = 7}});
+  TestTables::Set<TableHeader_Store_New4>({{.ID = 1, .ItemTableID = 2, .NewTag = 1},
+                                           {.ID = 2, .ItemTableID = 12, .NewTag = 1},
+                                           {.ID = 3, .ItemTableID = 7, .NewTag = 1},
+                                           {.ID = 4, .ItemTableID = 7}});
   Session().SetNewItemData();
   EXPECT_TRUE(Session().GetNewIcon());
 
@@ -124,8 +124,8 @@ TEST_F(GlobalDataTest, TheFirstPurchaseOfferWaitsItsHoursAndEndsWithAPurchase) {
 
 TEST_F(GlobalDataTest, ATicketMakesTheSpinFree) {
   using enum Enum_RouletteType;
-  SetRows<TableHeader_Roulette_New>({{1, PremiumRoulette, 50, 1}, {2, LuxuryRoulette, 0, 2}});
-  SetRows<TableHeader_Store_New4>({{.ID = 1, .Chip = 1500}, {.ID = 2, .IAPforGoogle = 0.99f}});
+  TestTables::Set<TableHeader_Roulette_New>({{1, PremiumRoulette, 50, 1}, {2, LuxuryRoulette, 0, 2}});
+  TestTables::Set<TableHeader_Store_New4>({{.ID = 1, .Chip = 1500}, {.ID = 2, .IAPforGoogle = 0.99f}});
   EXPECT_EQ(Session().GetRoulettePrice(PremiumRoulette), "1,500");
   EXPECT_EQ(Session().GetRoulettePrice(LuxuryRoulette), "$0.99");
   EXPECT_EQ(Session().GetRoulettePrice(CashRoulette), "-");
@@ -134,7 +134,7 @@ TEST_F(GlobalDataTest, ATicketMakesTheSpinFree) {
 }
 
 TEST_F(GlobalDataTest, EachRewardGetsItsPopup) {
-  SetRows<TableHeader_ItemBase>({{.ID = 50, .ItemType = Enum_ItemType::Roulette}});
+  TestTables::Set<TableHeader_ItemBase>({{.ID = 50, .ItemType = Enum_ItemType::Roulette}});
   std::string shown;
   const auto note = [&](const char* popup) { return [&shown, popup](auto&&...) { shown += popup; }; };
   PerRun<RewardPopupPort>() = {note("box "), note("stat "), note("item "), note("payback "), note("list ")};

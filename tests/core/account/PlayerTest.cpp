@@ -13,7 +13,7 @@ enum ItemId { kPlainBow = 1, kBow = 2, kArrows = 502, kScope = 1002, kArm = 1501
 class PlayerTest : public AccountTest {
  protected:
   PlayerTest() {
-    SetRows<TableHeader_ItemBase>({
+    TestTables::Set<TableHeader_ItemBase>({
         Equipment(kPlainBow, Enum_EquipType::Bow, "none", 0),
         Equipment(kBow, Enum_EquipType::Bow, "power,wind20,zoom30", 100),
         Equipment(kArrows, Enum_EquipType::Arrow, "wind30", 30),
@@ -23,7 +23,7 @@ class PlayerTest : public AccountTest {
         {.ID = kTicket, .ItemType = Enum_ItemType::Roulette},
     });
     using enum Enum_EffectType;
-    SetRows<TableHeader_ItemEffect>({
+    TestTables::Set<TableHeader_ItemEffect>({
         {.ID = "power", .EffectType = Power, .Value = 10},
         {.ID = "wind20", .EffectType = ReduceWind, .Value = 20},
         {.ID = "wind30", .EffectType = ReduceWind, .Value = 30},
@@ -91,12 +91,12 @@ TEST_F(PlayerTest, EquipmentIsBuiltFromIdsAndFilledFromTheInventory) {
 
   Local().ValidateItems();
   EXPECT_THAT(Local().GetEquipGameItemIds(), ElementsAre(kBow, kArrows, kScope, kArm));
-  SetRows<TableHeader_BowResource>({{.ID = kBow, .ResourceName = "Longbow"}});
+  TestTables::Set<TableHeader_BowResource>({{.ID = kBow, .ResourceName = "Longbow"}});
   EXPECT_THAT(Local().GetEquipResources(), ElementsAre(testing::Pair(ObjType::Bow, "Longbow")));
 }
 
 TEST_F(PlayerTest, OnlyTheLocalPlayerAnswersFromTheInventory) {
-  SetRows<TableHeader_AccountCreateReward>({{.BowItemID = kBow, .ArrowItemID = kArrows}});
+  TestTables::Set<TableHeader_AccountCreateReward>({{.BowItemID = kBow, .ArrowItemID = kArrows}});
   Local().SetDefaultGameItem();
   UserManager::RivalPlayer()->SetDefaultGameItem();
   EXPECT_FALSE(Local().GetEquipGameItem(Enum_EquipType::Arrow));
@@ -111,10 +111,10 @@ TEST_F(PlayerTest, OnlyTheLocalPlayerAnswersFromTheInventory) {
 }
 
 TEST_F(PlayerTest, TheDefaultItemIsTheFirstListedOnItsShelf) {
-  SetRows<TableHeader_Store_New4>({{.ID = 1, .ItemTableID = kPlainBow, .DisplayOption = 0},
-                                   {.ID = 2, .ItemTableID = kPlainBow, .DisplayOption = 5},
-                                   {.ID = 3, .ItemTableID = kBow, .DisplayOption = 4},
-                                   {.ID = 4, .ItemTableID = kArm, .DisplayOption = 1}});
+  TestTables::Set<TableHeader_Store_New4>({{.ID = 1, .ItemTableID = kPlainBow, .DisplayOption = 0},
+                                           {.ID = 2, .ItemTableID = kPlainBow, .DisplayOption = 5},
+                                           {.ID = 3, .ItemTableID = kBow, .DisplayOption = 4},
+                                           {.ID = 4, .ItemTableID = kArm, .DisplayOption = 1}});
   EXPECT_EQ(Local().GetDefaultGameItem(Enum_EquipType::Bow, {}), kBow);
   EXPECT_EQ(Local().GetDefaultGameItem(Enum_EquipType::Bow, Enum_EquipClass::Premium), 0);
 }

@@ -11,7 +11,7 @@ TEST_F(StaticUtilTest, RepairPrices) {
   } cases[] = {{1000, 100, 40, 60}, {250, 10, 7, 8}, {250, 10, 9, 2},
                {159, 10, 0, 15},    {250, 0, 5, 0},  {250, 10, 50, 0}};
   for (const auto& [chipsPerUnit, durability, left, price] : cases) {
-    SetRows<TableHeader_ItemBase>({{.ID = 1, .DefaultDurability = durability, .ChipsPerUnit = chipsPerUnit}});
+    TestTables::Set<TableHeader_ItemBase>({{.ID = 1, .DefaultDurability = durability, .ChipsPerUnit = chipsPerUnit}});
     EXPECT_EQ(StaticUtil::GetRecoverValue(*GameItem::MakeCompetitorNew(1, left), 0), price)
         << chipsPerUnit << " chips, " << left << " of " << durability;
   }
@@ -30,7 +30,7 @@ TEST_F(StaticUtilTest, Durations) {
 }
 
 TEST_F(StaticUtilTest, EffectListsSkipWhatNamesNoRow) {
-  SetRows<TableHeader_ItemEffect>({{.ID = "12"}, {.ID = "NONE"}});
+  TestTables::Set<TableHeader_ItemEffect>({{.ID = "12"}, {.ID = "NONE"}});
   GameItem::EffectRows rows;
   StaticUtil::StringToItemEffect("none,12,NONE,99, 12,", rows);
   EXPECT_EQ(rows.size(), 1u);
@@ -38,7 +38,7 @@ TEST_F(StaticUtilTest, EffectListsSkipWhatNamesNoRow) {
 
 TEST_F(StaticUtilTest, MoneyComesBeforeCashAndCashBeforeChips) {
   const TableHeader_Store_New4 money{.ID = 1, .IAPforIOS = 2, .IAPforGoogle = 1.5f, .Cash = 9};
-  SetRows({money});
+  TestTables::Set({money});
   EXPECT_EQ(StaticUtil::GetPrice(money), 1.5f);
   EXPECT_EQ(StaticUtil::GetPrice({.Cash = 9, .Chip = 70}), 9);
   EXPECT_EQ(StaticUtil::GetPrice({.Chip = -1}), 0);

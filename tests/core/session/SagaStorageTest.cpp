@@ -23,7 +23,7 @@ class SagaStorageTest : public AccountTest {
     SetConfig({{"ChallengeSaga_Stamina_Max", "5"},
                {"ChallengeSaga_Stamina_Cycle_Time", "5m"},
                {"ChallengeSaga_Stamina_Cycle_Time_b", "10m"}});
-    SetRows<TableHeader_ChallengeSagaData>({{.ID = 1}, {.ID = 2}, {.ID = 3}});
+    TestTables::Set<TableHeader_ChallengeSagaData>({{.ID = 1}, {.ID = 2}, {.ID = 3}});
   }
 
   static JSONSaga Stored() { return Session().GetSagaDataInLocal().value(); }

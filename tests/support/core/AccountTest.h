@@ -4,28 +4,22 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "core/tables/AllRows.h"
-#include "core/tables/TableDataManager.h"
 #include "support/base/TemporaryHome.h"
+#include "support/core/TestTables.h"
 
 // A fresh device with a virtual clock and no tables, whose account back end only takes notes.
 class AccountTest : public testing::Test {
  protected:
   AccountTest();
 
-  template <class Row>
-  static void SetRows(std::initializer_list<Row> rows) {
-    auto table = std::make_unique<Table<Row>>();
-    for (const Row& row : rows) table->Add(std::make_shared<const Row>(row));
-    TableDataManager::Remove(Row::kTable);
-    TableDataManager::AddData(std::move(table));
-  }
-  static void SetConfig(std::initializer_list<TableHeader_CommonConfig> rows) { SetRows(rows); }
+  static void SetConfig(std::initializer_list<TableHeader_CommonConfig> rows) { TestTables::Set(rows); }
 
   static Player& Local() { return *UserManager::LocalPlayer(); }
   static GlobalData& Session() { return GlobalData::Instance(); }
