@@ -5,4 +5,4 @@ Bounds BoxCollider::LocalBounds() const {
   return {center - half, center + half};
 }
 
-std::optional<LocalHit> BoxCollider::Intersect(const LocalRay& ray) { return ray.HitBox(LocalBounds()); }
+std::optional<LocalHit> BoxCollider::Intersect(const LocalRay& ray) const { return ray.HitBox(LocalBounds()); }

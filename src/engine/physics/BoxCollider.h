@@ -10,7 +10,7 @@ class BoxCollider final : public Collider {
 
  private:
   Bounds LocalBounds() const override;
-  std::optional<LocalHit> Intersect(const LocalRay& ray) override;
+  std::optional<LocalHit> Intersect(const LocalRay& ray) const override;
 
   COMPONENT(BoxCollider, Collider, center, size);
 };

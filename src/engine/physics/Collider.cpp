@@ -11,7 +11,7 @@ constexpr double kExtraReach = 1e-4;
 
 }  // namespace
 
-std::optional<RayHit> Collider::Raycast(const Ray& ray, float maxDistance) {
+std::optional<RayHit> Collider::Raycast(const Ray& ray, float maxDistance) const {
   const glm::dmat3 axes(Node().WorldMatrix());
   if (glm::determinant(axes) == 0) return std::nullopt;
   const glm::dmat3 toLocal = glm::inverse(axes);
@@ -19,7 +19,7 @@ std::optional<RayHit> Collider::Raycast(const Ray& ray, float maxDistance) {
                                                  toLocal * glm::dvec3(ray.direction), maxDistance + kExtraReach});
   if (!hit) return std::nullopt;
   const float distance = std::min(static_cast<float>(hit->distance), maxDistance);
-  return RayHit{this, ray.At(distance), glm::normalize(glm::transpose(toLocal) * hit->normal), distance};
+  return RayHit{const_cast<Collider*>(this), ray.At(distance), glm::normalize(glm::transpose(toLocal) * hit->normal), distance};
 }
 
 Bounds Collider::WorldBounds() const { return LocalBounds().Transformed(Node().WorldMatrix()); }

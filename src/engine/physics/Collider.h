@@ -18,14 +18,14 @@ struct RayHit {
 class Collider : public Component {
  public:
   // Against this shape alone, enabled or not.
-  std::optional<RayHit> Raycast(const Ray& ray, float maxDistance);
+  std::optional<RayHit> Raycast(const Ray& ray, float maxDistance) const;
   Bounds WorldBounds() const;
 
   bool isTrigger = false;
 
  protected:
   virtual Bounds LocalBounds() const = 0;
-  virtual std::optional<LocalHit> Intersect(const LocalRay& ray) = 0;
+  virtual std::optional<LocalHit> Intersect(const LocalRay& ray) const = 0;
 
  private:
   void OnEnable() override;

@@ -1,30 +1,23 @@
 #include "engine/physics/MeshCollider.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/MeshRenderer.h"
 
 namespace {
 
-constexpr int kBatchSize = 32;
-
-int CountTriangles(const Mesh& mesh) { return static_cast<int>(mesh.Data().indices.size() / 3); }
-
-std::array<Vec3, 3> Corners(const Mesh& mesh, int triangle) {
-  const auto corner = [&](int index) {
-    return mesh.Data().vertices[mesh.Data().indices[triangle * 3 + index]].position;
-  };
+std::array<Vec3, 3> Corners(const Mesh& mesh, const std::vector<uint32_t>& indices, size_t triangle) {
+  const auto corner = [&](size_t index) { return mesh.Data().vertices[indices[triangle * 3 + index]].position; };
   return {corner(0), corner(1), corner(2)};
 }
 
 }  // namespace
 
-int MeshCollider::TriangleCount() const { return Shape() ? CountTriangles(*Shape()) : 0; }
+int MeshCollider::TriangleCount() const { return Shape() ? static_cast<int>(Shape()->Data().indices.size() / 3) : 0; }
 
 std::array<Vec3, 3> MeshCollider::WorldTriangle(int index) const {
   if (index < 0 || index >= TriangleCount()) throw std::out_of_range(Node().Path() + " has no such triangle");
-  std::array<Vec3, 3> corners = Corners(*Shape(), index);
+  std::array<Vec3, 3> corners = Corners(*Shape(), Shape()->Data().indices, index);
   for (Vec3& corner : corners) corner = Node().ToWorldPoint(corner);
   return corners;
 }
@@ -35,17 +28,15 @@ void MeshCollider::Validate() const {
 
 Bounds MeshCollider::LocalBounds() const { return Shape() ? Shape()->LocalBounds() : Bounds(); }
 
-std::optional<LocalHit> MeshCollider::Intersect(const LocalRay& ray) {
-  const std::shared_ptr<Mesh> shape = Shape();
+std::optional<LocalHit> MeshCollider::Intersect(const LocalRay& ray) const {
+  const Mesh* shape = Shape();
   if (!shape || !ray.Touches(shape->LocalBounds())) return std::nullopt;
-  if (shape != m_measuredShape) MeasureBatches(shape);
 
   std::optional<LocalHit> nearest;
-  const int count = CountTriangles(*shape);
-  for (int first = 0; first < count; first += kBatchSize) {
-    if (!ray.Touches(m_batches[first / kBatchSize])) continue;
-    for (int triangle = first; triangle < std::min(first + kBatchSize, count); ++triangle) {
-      const auto [a, b, c] = Corners(*shape, triangle);
+  for (const Mesh::Section& section : shape->Sections()) {
+    if (!ray.Touches(section.bounds)) continue;
+    for (size_t triangle = 0; triangle < section.indices.size() / 3; ++triangle) {
+      const auto [a, b, c] = Corners(*shape, section.indices, triangle);
       const std::optional<LocalHit> hit = ray.HitTriangle(a, b, c);
       if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
     }
@@ -53,17 +44,8 @@ std::optional<LocalHit> MeshCollider::Intersect(const LocalRay& ray) {
   return nearest;
 }
 
-std::shared_ptr<Mesh> MeshCollider::Shape() const {
-  if (collisionMesh) return collisionMesh;
+const Mesh* MeshCollider::Shape() const {
+  if (collisionMesh) return collisionMesh.get();
   const MeshRenderer* renderer = GetComponent<MeshRenderer>();
-  return renderer ? renderer->mesh : nullptr;
-}
-
-void MeshCollider::MeasureBatches(const std::shared_ptr<Mesh>& shape) {
-  m_measuredShape = shape;
-  m_batches.clear();
-  for (int triangle = 0; triangle < CountTriangles(*shape); ++triangle) {
-    if (triangle % kBatchSize == 0) m_batches.emplace_back();
-    for (const Vec3& corner : Corners(*shape, triangle)) m_batches.back().Add(corner);
-  }
+  return renderer ? renderer->mesh.get() : nullptr;
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
@@ -19,13 +18,8 @@ class MeshCollider final : public Collider {
  private:
   void Validate() const override;
   Bounds LocalBounds() const override;
-  std::optional<LocalHit> Intersect(const LocalRay& ray) override;
-  std::shared_ptr<Mesh> Shape() const;
-  void MeasureBatches(const std::shared_ptr<Mesh>& shape);
-
-  // The bounds of short runs of triangles, so that a ray can pass over most of a terrain.
-  std::vector<Bounds> m_batches;
-  std::shared_ptr<Mesh> m_measuredShape;
+  std::optional<LocalHit> Intersect(const LocalRay& ray) const override;
+  const Mesh* Shape() const;
 
   COMPONENT(MeshCollider, Collider, collisionMesh);
 };

@@ -17,7 +17,7 @@ std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, T
   if (!isRay) return {};
 
   std::vector<RayHit> hits;
-  for (Collider* collider : Roster<Collider>::Members()) {
+  for (const Collider* collider : Roster<Collider>::Members()) {
     if (collider->isTrigger && triggers == Triggers::Ignore) continue;
     if (const std::optional<RayHit> hit = collider->Raycast(ray, maxDistance)) hits.push_back(*hit);
   }

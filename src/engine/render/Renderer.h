@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/Event.h"
+#include "engine/animation/Tintable.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
@@ -11,12 +12,15 @@ class Mesh;
 class View;
 
 // Base of everything that cameras see in the world.
-class Renderer : public Component {
+class Renderer : public Component, public Tintable {
  public:
   // Changing the shared material changes every object that has it; OwnMaterial makes this one a copy first.
   const std::shared_ptr<Material>& SharedMaterial() const;
   void SetSharedMaterial(std::shared_ptr<Material> material);
   Material& OwnMaterial();
+
+  Color GetColor() const override { return SharedMaterial()->color; }
+  void SetColor(const Color& color) override { OwnMaterial().color = color; }
 
   virtual Bounds WorldBounds() const = 0;
 
