@@ -19,7 +19,8 @@ std::optional<RayHit> Collider::Raycast(const Ray& ray, float maxDistance) const
                                                  toLocal * glm::dvec3(ray.direction), maxDistance + kExtraReach});
   if (!hit) return std::nullopt;
   const float distance = std::min(static_cast<float>(hit->distance), maxDistance);
-  return RayHit{const_cast<Collider*>(this), ray.At(distance), glm::normalize(glm::transpose(toLocal) * hit->normal), distance};
+  return RayHit{const_cast<Collider*>(this), ray.At(distance), glm::normalize(glm::transpose(toLocal) * hit->normal),
+                distance};
 }
 
 Bounds Collider::WorldBounds() const { return LocalBounds().Transformed(Node().WorldMatrix()); }

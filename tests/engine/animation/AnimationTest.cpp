@@ -89,7 +89,8 @@ TEST_F(AnimationTest, DrivesEveryChannel) {
 
 TEST_F(AnimationTest, SharedClipsAreStaggeredStretchedAndTakeTurns) {
   Resources::Add("Clips/Slide.clip", R"(<Clip length="1" at="0 0, 10 0"/>)");
-  Load(R"(<Clip><Track node="a b" use="Slide" length="2" stagger="1"/><Track node="a" delay="4" at="20 0, 1: 30 0"/></Clip>
+  Load(
+      R"(<Clip><Track node="a b" use="Slide" length="2" stagger="1"/><Track node="a" delay="4" at="20 0, 1: 30 0"/></Clip>
           <Node name="a"/><Node name="b"/>)");
   EXPECT_EQ(player->State()->Length(), 5);
   for (const auto& [time, a, b] : {std::tuple{0.5f, 2.5f, 0.f}, {3, 10, 10}, {4.5f, 25, 10}}) {
@@ -208,7 +209,8 @@ TEST_F(AnimationTest, EventsComeOncePerPassAndInOrder) {
     Load(Format(R"(<Clip auto="false" wrap="{0}" length="1">
                      <Event call="Note" with="3"/><Event time="0" call="Note" with="1"/>
                      <Event time="0.5" call="Note" with="2"/>
-                   </Clip>)", wrap));
+                   </Clip>)",
+                wrap));
     player->State()->speed = speed;
     player->Play();
     Run(2.2f);

@@ -15,14 +15,16 @@ class PhysicsTest : public Driver {
  protected:
   static constexpr int kSegments = 24;
 
-  static Vec3 OnCircle(float radius, int segment) { return Math::AngleAxis(360.f * segment / kSegments, kForward) * kUp * radius; }
+  static Vec3 OnCircle(float radius, int segment) {
+    return Math::AngleAxis(360.f * segment / kSegments, kForward) * kUp * radius;
+  }
 
   // A flat ring that faces the archer.
   static MeshCollider& AddRing(SceneObject& target, float inner, float outer) {
     MeshData data;
     for (int i = 0; i < kSegments; ++i) {
-      for (const Vec3 corner : {OnCircle(inner, i), OnCircle(outer, i + 1), OnCircle(outer, i),  //
-                                OnCircle(inner, i), OnCircle(inner, i + 1), OnCircle(outer, i + 1)}) {
+      for (const Vec3& corner : {OnCircle(inner, i), OnCircle(outer, i + 1), OnCircle(outer, i),  //
+                                 OnCircle(inner, i), OnCircle(inner, i + 1), OnCircle(outer, i + 1)}) {
         data.indices.push_back(static_cast<uint32_t>(data.vertices.size()));
         data.vertices.push_back({.position = corner});
       }
@@ -32,9 +34,11 @@ class PhysicsTest : public Driver {
     return ring;
   }
 
-  static std::vector<std::string> NamesDownrange(float maxDistance = kInfinity, Physics::Triggers triggers = Physics::Triggers::Hit) {
+  static std::vector<std::string> NamesDownrange(float maxDistance = kInfinity,
+                                                 Physics::Triggers triggers = Physics::Triggers::Hit) {
     std::vector<std::string> names;
-    for (const RayHit& hit : Physics::RaycastAll({}, {0, 0, 3}, maxDistance, triggers)) names.push_back(hit.collider->Node().name);
+    for (const RayHit& hit : Physics::RaycastAll({}, {0, 0, 3}, maxDistance, triggers))
+      names.push_back(hit.collider->Node().name);
     return names;
   }
 };
@@ -94,10 +98,12 @@ TEST_F(PhysicsTest, NothingSlipsBetweenTwoRingsOrTwoPiecesOfAFlight) {
   const Vec3 bow(0, 1.6f, 0);
   for (int segment = 0; segment < kSegments; ++segment) {
     for (int step = 0; step < 20; ++step) {
-      const Vec3 seam = target.ToWorldPoint(Math::Lerp(OnCircle(0.061f, segment), OnCircle(0.061f, segment + 1), step / 20.f));
+      const Vec3 seam =
+          target.ToWorldPoint(Math::Lerp(OnCircle(0.061f, segment), OnCircle(0.061f, segment + 1), step / 20.f));
       const Vec3 piece = (seam - bow) / 50.f;
       ASSERT_TRUE(Physics::Raycast(bow, piece));
-      ASSERT_TRUE(Physics::Raycast(seam - piece, piece, glm::length(piece)) || Physics::Raycast(seam, piece, glm::length(piece)));
+      ASSERT_TRUE(Physics::Raycast(seam - piece, piece, glm::length(piece)) ||
+                  Physics::Raycast(seam, piece, glm::length(piece)));
     }
   }
 }

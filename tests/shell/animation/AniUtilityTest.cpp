@@ -28,7 +28,8 @@ class AniUtilityTest : public Driver {
   Animation& player = *Spawn(R"(<Node>
       <Clip id="A" auto="false" length="1" at="0 0, 60 0"/>
       <Clip id="B" length="2" at="100 0, 220 0"/>
-    </Node>)").GetComponent<Animation>();
+    </Node>)")
+                           .GetComponent<Animation>();
   int completions = 0;
 };
 

@@ -23,12 +23,21 @@ TEST(Ease, EachFamilyAndShapeHasItsCurve) {
     float progress;
     float share;
   } cases[] = {
-      {Ease::Linear, 0.25f, 0.25f},       {Ease::Swing, 0.5f, 0.75f},         {Ease::CubicOut, 0.5f, 0.875f},
-      {Ease::CubicOut, -1, 0},            {Ease::CubicOut, 3, 1},             {Ease::QuadInOut, 0.25f, 0.125f},
-      {Ease::QuartInOut, 0.75f, 0.96875f}, {Ease::QuintOutIn, 0.25f, 0.484375f}, {Ease::CircOutIn, 0.8f, 0.6f},
-      {Ease::SineInOut, 1.f / 3, 0.25f},  {Ease::ExpoIn, 0, 1.f / 1024},      {Ease::ExpoOut, 1, 1023.f / 1024},
+      {Ease::Linear, 0.25f, 0.25f},
+      {Ease::Swing, 0.5f, 0.75f},
+      {Ease::CubicOut, 0.5f, 0.875f},
+      {Ease::CubicOut, -1, 0},
+      {Ease::CubicOut, 3, 1},
+      {Ease::QuadInOut, 0.25f, 0.125f},
+      {Ease::QuartInOut, 0.75f, 0.96875f},
+      {Ease::QuintOutIn, 0.25f, 0.484375f},
+      {Ease::CircOutIn, 0.8f, 0.6f},
+      {Ease::SineInOut, 1.f / 3, 0.25f},
+      {Ease::ExpoIn, 0, 1.f / 1024},
+      {Ease::ExpoOut, 1, 1023.f / 1024},
       {Ease::ExpoOutIn, 0.5f, 1025.f / 2048},
   };
-  for (const auto& [ease, progress, share] : cases) EXPECT_NEAR(ease(10, progress * 2, 2, 5), 5 + 10 * share, 1e-5) << share;
+  for (const auto& [ease, progress, share] : cases)
+    EXPECT_NEAR(ease(10, progress * 2, 2, 5), 5 + 10 * share, 1e-5) << share;
   EXPECT_EQ(Ease::CubicOut(10, 0, 0, 5), 15);
 }
