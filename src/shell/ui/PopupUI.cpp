@@ -40,7 +40,8 @@ void PopupUI::InitData() {
   for (const UIRoot* root : Scenes::FindComponents<UIRoot>()) {
     for (UIPopupPanel* panel : root->Node().GetComponentsInChildren<UIPopupPanel>(Include::Inactive)) {
       const std::string& name = panel->Node().name;
-      if (!m_dictPanel.insert_or_assign(name, panel).second) Debug::LogError("'" + name + "' is already in the PopupUI");
+      if (!m_dictPanel.insert_or_assign(name, panel).second)
+        Debug::LogError("'" + name + "' is already in the PopupUI");
     }
     if (root->GetCamera().orthographic) m_uiRoot2D = root->Node();
   }
@@ -81,6 +82,6 @@ void PopupUI::ShowNotice(bool isMine, bool isOnline) {
   if (!notice) return;
   notice->SetData(isOnline);
   if (notice->IsIn()) return notice->Play();
-  UIPopupPanelManager::PlayTopPopup(
-      notice, isMine ? UIPopupPanelManager::kTopOwnNotice : UIPopupPanelManager::kTopRivalNotice);
+  UIPopupPanelManager::PlayTopPopup(notice,
+                                    isMine ? UIPopupPanelManager::kTopOwnNotice : UIPopupPanelManager::kTopRivalNotice);
 }

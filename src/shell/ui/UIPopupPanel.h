@@ -74,7 +74,7 @@ class UIPopupPanel : public ComponentObject {
   Sequence WaitAnimationAndStop();
   Sequence IvkApplyAnchors();
 
-  OptionalRef<Animation> m_currentAnimation;  // a close waits for it
+  OptionalRef<Animation> m_currentAnimation;                 // a close waits for it
   std::vector<std::pair<Ref<WidgetPanel>, int>> m_dicDepth;  // as authored
   Vec3 m_initPosition;
   Vec3 m_lastHidePosition;

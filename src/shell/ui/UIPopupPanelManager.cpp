@@ -131,7 +131,7 @@ void UIPopupPanelManager::PopupPanelIn(const UIPopupPanelSet& set, int level) {
     }
   }
   if (set.mainPanel) PopupPanelIn(*set.mainPanel, LevelToDepth(level));
-  for (int count = 0; UIPopupPanel* sub : set.subPanels) {
+  for (int count = 0; UIPopupPanel * sub : set.subPanels) {
     if (sub) PopupPanelIn(*sub, LevelToDepth(level, true, count++));
   }
 }

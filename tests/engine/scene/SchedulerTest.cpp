@@ -50,8 +50,8 @@ TEST_F(Timing, WaitsTakeTheirFrames) {
     Wait wait;
     float scale;
     int frames;
-  } cases[] = {{NextFrame(), 0, 1},     {Seconds(0), 1, 1},     {Seconds(0.5f), 1, 30},     {Seconds(0.5f), 0.5f, 60},
-               {EndOfFrame(), 0, 1},    {RealSeconds(0.5f), 0, 30}, {Seconds(0.5f), 0, -1}};
+  } cases[] = {{NextFrame(), 0, 1},  {Seconds(0), 1, 1},         {Seconds(0.5f), 1, 30}, {Seconds(0.5f), 0.5f, 60},
+               {EndOfFrame(), 0, 1}, {RealSeconds(0.5f), 0, 30}, {Seconds(0.5f), 0, -1}};
   for (const auto& [wait, scale, frames] : cases) {
     Time::SetScale(scale);
     m_probe.StartSequence(NoteAround(wait));

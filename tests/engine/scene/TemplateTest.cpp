@@ -84,7 +84,8 @@ TEST_F(Templates, InstancesTakeParametersOverridesAndSlotsAndKeepTheirIds) {
   EXPECT_TRUE(second.strap->updates && !first.strap->updates);
   EXPECT_EQ(root.FindChild("first/shelf/strap")->layer, Layer::UI);
   EXPECT_TRUE(root.FindChild("second/lid") && !root.FindChild("first/lid"));
-  EXPECT_TRUE(root.FindChild("first/plainFoot") && root.FindChild("second/foot") && !root.FindChild("second/plainFoot"));
+  EXPECT_TRUE(root.FindChild("first/plainFoot") && root.FindChild("second/foot") &&
+              !root.FindChild("second/plainFoot"));
 }
 
 TEST_F(Templates, RepeatedGroupsWireToTheirNearestIds) {
@@ -109,7 +110,9 @@ TEST_F(Templates, AFaultNamesItsFileAndLine) {
       {"<Rack roof.at='1'/>", "no inner id"},
   };
   for (const auto& [xml, complaint] : cases) {
-    const auto load = [xml] { Template::Parse("Faulty", std::string("<Node>\n") + xml + "</Node>", "Faulty.xml")->Root(); };
+    const auto load = [xml] {
+      Template::Parse("Faulty", std::string("<Node>\n") + xml + "</Node>", "Faulty.xml")->Root();
+    };
     EXPECT_THAT(load, testing::ThrowsMessage<DataError>(
                           testing::AllOf(testing::StartsWith("Faulty.xml:2: "), testing::HasSubstr(complaint))));
   }
