@@ -13,7 +13,7 @@
 #include "engine/render/shapes/ReadList.h"
 #include "engine/render/shapes/ShapeReader.h"
 #include "engine/render/shapes/Terrain.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Expander.h"
 
 namespace {
 
@@ -61,11 +61,6 @@ Rect ReadArea(const DataNode& element, std::string_view attribute) {
 void Tint(MeshData& mesh, const Color& tint) {
   if (tint == Color()) return;
   for (Vertex& vertex : mesh.vertices) vertex.color = Color32::From(vertex.color.ToColor() * tint);
-}
-
-void Substitute(DataNode& element, const std::string& placeholder, const std::string& value) {
-  for (auto& attribute : element.attributes) attribute.value = Text::Replace(attribute.value, placeholder, value);
-  for (DataNode& child : element.children) Substitute(child, placeholder, value);
 }
 
 std::vector<Vec2> ScatterPlaces(const DataNode& element, SeededRandom& random) {
@@ -139,18 +134,18 @@ ModelBuilder::Piece ModelBuilder::Place(const DataNode& element, const Paint& pa
 }
 
 ModelBuilder::Piece ModelBuilder::Make(const DataNode& element, const Paint& inherited, const Terrain* ground) {
-  const Paint paint = ReadPaint(element, inherited);
-  if (element.tag == "Terrain") return MakeTerrain(element, paint, inherited);
-  if (element.tag == "Scatter") return MakeScatter(element, paint, ground);
+  if (element.tag == "Terrain") return MakeTerrain(element, ReadPaint(element, inherited), inherited);
+  if (element.tag == "Scatter") return MakeScatter(element, ReadPaint(element, inherited), ground);
   if (element.tag == "Group") {
     Allow(element, "");
-    return MakeChildren(element, paint, nullptr);
+    return MakeChildren(element, ReadPaint(element, inherited), nullptr);
   }
 
   if (!element.children.empty()) element.Fail(fmt::format("<{}> takes no children in a mesh", element.tag));
   const ShapeReader* shape = ShapeReader::Find(element.tag);
   if (!shape) return MakeModel(element, inherited);
   Allow(element, fmt::format("rough {}", shape->attributes));
+  const Paint paint = ReadPaint(element, inherited);
   Surface surface = shape->read(element, paint.seed);
   if (element.Find("rough")) {
     surface.Facet();
@@ -215,19 +210,9 @@ ModelBuilder::Piece ModelBuilder::MakeModel(const DataNode& element, const Paint
   if (!model) element.Fail(fmt::format("<{}> is neither a shape nor a model", element.tag));
   if (m_depth >= kDeepestModel) element.Fail(fmt::format("the model {} contains itself", element.tag));
 
-  DataNode document = model->Document();
   DataNode overrides = element;
-  std::string parameters;
-  for (const DataNode& parameter : model->Document().children) {
-    if (parameter.tag != "Param") continue;
-    const auto name = parameter.Require<std::string>("name");
-    const std::string* value = element.Find(name) ? element.Find(name) : parameter.Find("default");
-    if (!value) element.FailMissing(name);
-    Substitute(document, "{" + name + "}", *value);
-    std::erase_if(overrides.attributes, [&](const auto& attribute) { return attribute.name == name; });
-    parameters += name + " ";
-  }
-  Allow(element, parameters);
+  const DataNode document = Expander::FillIn(*model, overrides.attributes, &element);
+  Allow(overrides, "");
 
   Piece all;
   ++m_depth;

@@ -120,9 +120,8 @@ Blueprint Expander::Expand(const Template& source) {
   return root;
 }
 
-Blueprint Expander::ExpandFile(const Template& source, Attributes& given, const DataNode* user) {
+DataNode Expander::FillIn(const Template& source, Attributes& given, const DataNode* user) {
   const DataNode& document = source.Document();
-  if (++m_depth > kMaxDepth) document.Fail("this template instances itself");
   Values values;
   for (const DataNode& parameter : document.children) {
     if (parameter.tag != "Param") continue;
@@ -134,9 +133,13 @@ Blueprint Expander::ExpandFile(const Template& source, Attributes& given, const 
   std::vector<DataNode> resolved;
   Resolve(document, values, resolved);
   if (resolved.size() != 1) (user ? *user : document).Fail("a template needs exactly one root");
+  return std::move(resolved.front());
+}
 
+Blueprint Expander::ExpandFile(const Template& source, Attributes& given, const DataNode* user) {
+  if (++m_depth > kMaxDepth) source.Document().Fail("this template instances itself");
   const auto scope = static_cast<Blueprint::Scope>(m_documents.size());
-  const DataNode& element = m_documents.emplace_back(std::move(resolved.front()));
+  const DataNode& element = m_documents.emplace_back(FillIn(source, given, user));
   Blueprint root = ExpandElement(element, scope);
   root.name = element.Get("name", source.name);
   --m_depth;

@@ -10,12 +10,14 @@
 // points into the expander, which must outlive it.
 class Expander {
  public:
+  using Attributes = std::vector<DataNode::Attribute>;
+
+  // The file with its parameters, conditions and repeats spelled out. Takes what fills a parameter out of `given`.
+  static DataNode FillIn(const Template& source, Attributes& given, const DataNode* user);
+
   Blueprint Expand(const Template& source);
 
  private:
-  using Attributes = std::vector<DataNode::Attribute>;
-
-  // Takes the attributes that fill the file's parameters out of `given`.
   Blueprint ExpandFile(const Template& source, Attributes& given, const DataNode* user);
   Blueprint ExpandElement(const DataNode& element, Blueprint::Scope scope);
   void AddChildren(Blueprint& node, const DataNode& element, Blueprint::Scope scope);

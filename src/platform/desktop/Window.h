@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/Math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+// The game's window and its graphics context. It turns what the desktop reports into the engine's input: the left
+// mouse button is a finger, the right one a second finger, and Escape the back key.
+class Window {
+ public:
+  // Throws when there is no display, or none that can draw the game.
+  explicit Window(const std::string& title);
+
+  void TakeEvents();
+  void WaitForEvent();
+  bool IsMinimised() const;
+
+  // Shows the frame that was drawn last.
+  void Present();
+
+  void Rumble(int milliseconds);
+
+ private:
+  void OnEvent(const SDL_Event& event);
+  void OnWindowEvent(int what);
+  void OnMouseEvent(const SDL_Event& event);
+  void OnFingerEvent(const SDL_Event& event);
+  void OnKeyEvent(const SDL_Event& event);
+  void FollowDeviceRequests();
+  void ReportSize();
+
+  glm::ivec2 PixelSize() const;
+  Vec2 ToScreen(int x, int y) const;
+
+  std::shared_ptr<void> m_video;
+  std::shared_ptr<SDL_Window> m_window;
+  std::shared_ptr<void> m_context;
+  std::shared_ptr<void> m_controller;
+};

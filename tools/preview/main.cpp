@@ -1,0 +1,102 @@
+// Shows a model, an effect or a field straight from its file, for whoever is making it.
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "base/Files.h"
+#include "engine/input/Device.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
+#include "platform/desktop/Desktop.h"
+
+namespace {
+
+struct Options {
+  std::vector<std::filesystem::path> files;
+  std::filesystem::path picture;
+  std::vector<float> from;
+  std::vector<float> towards;
+  std::array<int, 2> size{720, 1280};
+  float fieldOfView = 50;
+  float seconds = 0.5f;
+  bool isLowQuality = false;
+};
+
+Vec3 ToPoint(const std::vector<float>& numbers) { return {numbers[0], numbers[1], numbers[2]}; }
+
+Bounds BoundsOfAll() {
+  Bounds bounds;
+  for (const Renderer* renderer : Scenes::FindComponents<Renderer>()) bounds.Add(renderer->WorldBounds());
+  return bounds;
+}
+
+// A field is seen from the stand; anything else from a little above and to its right, filling the picture.
+void AddCamera(const Options& options, bool isScene) {
+  SceneObject& node = SceneObject::Create("PreviewCamera");
+  auto& camera = node.AddComponent<Camera>();
+  camera.fieldOfView = options.fieldOfView;
+  camera.background = Color::Rgb(0x8FB4D6);
+
+  const Bounds bounds = BoundsOfAll();
+  const float halfWidth = std::tan(glm::radians(options.fieldOfView) / 2) * std::min(camera.Aspect(), 1.f);
+  const float distance = std::max(glm::length(bounds.Size()), 1.f) / 2 / halfWidth;
+  const Vec3 from = isScene ? Vec3(0, 4, 0) : bounds.Center() + glm::normalize(Vec3(0.5f, 0.3f, -1)) * distance;
+  node.SetPosition(options.from.empty() ? from : ToPoint(options.from));
+  node.LookAt(!options.towards.empty() ? ToPoint(options.towards) : isScene ? Vec3(0, 4, 50) : bounds.Center());
+}
+
+void Stage(const Options& options) {
+  Device::Current().isHighQuality = !options.isLowQuality;
+  bool isScene = false;
+  for (const std::filesystem::path& file : options.files) {
+    const std::shared_ptr<Template> source = Template::Parse(file.stem(), Files::Read(file), file.string());
+    isScene |= source->IsScene();
+    source->IsScene() ? Scenes::LoadAdditive(*source) : void(source->Instantiate());
+  }
+  for (float time = 0; time < options.seconds; time += Time::kStep) Engine::Step();
+  if (!Scenes::FindComponent<Camera>()) AddCamera(options, isScene);
+}
+
+void TakePicture(const Options& options) {
+  Screen::Resize(options.size[0], options.size[1]);
+  Stage(options);
+  const Graphics::Cost cost = Graphics::DrawFrame();
+  Graphics::SavePng(options.picture);
+  fmt::print("{} triangles in {} draw calls\n", cost.triangles, cost.drawCalls);
+  Engine::Shutdown();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App commandLine("Shows templates and scenes, in a window or as a picture.", "ravelin-preview");
+  commandLine.add_option("files", options.files, "XML files, shown together")->required()->check(CLI::ExistingFile);
+  commandLine.add_option("-o,--picture", options.picture, "Save a PNG and open no window");
+  commandLine.add_option("--from", options.from, "Where the camera stands: x y z")->expected(3);
+  commandLine.add_option("--towards", options.towards, "What it looks at: x y z")->expected(3);
+  commandLine.add_option("--fov", options.fieldOfView, "Its vertical field of view");
+  commandLine.add_option("--size", options.size, "The picture's width and height");
+  commandLine.add_option("--after", options.seconds, "Seconds to run first");
+  commandLine.add_flag("--low", options.isLowQuality, "Leave edges unsmoothed");
+  CLI11_PARSE(commandLine, argc, argv);
+
+  try {
+    if (!options.picture.empty()) {
+      TakePicture(options);
+    } else {
+      Desktop::Run({.title = "Ravelin preview", .start = [&] { Stage(options); }});
+    }
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
