@@ -1,0 +1,50 @@
+#include "support/game/ScriptedPeer.h"
+
+#include <algorithm>
+
+#include "engine/scene/Engine.h"
+#include "online/session/ClientSession.h"
+
+class ScriptedPeer::Session final : public ClientSession {
+ public:
+  explicit Session(ScriptedPeer& peer) : ClientSession({}, {}), m_peer(peer) {}
+
+  bool Connect(const std::string&, uint16_t) override {
+    m_peer->m_isConnected = true;
+    Engine::Post([] { SessionManager::Instance().OnConnected({}); });
+    return true;
+  }
+  bool IsConnected() const override { return m_peer && m_peer->m_isConnected; }
+  void SendMessage(RmiID command, const Message& message) override {
+    if (IsConnected()) m_peer->Receive(command, message);
+  }
+
+ private:
+  Ref<ScriptedPeer> m_peer;
+};
+
+ScriptedPeer::ScriptedPeer() {
+  PerRun<SessionManager::Transport>().makeSession = {
+      this, [this](SessionManager::RmiIDs, SessionManager::RmiIDs) { return std::make_shared<Session>(*this); }};
+}
+
+void ScriptedPeer::GoOnline() {
+  const auto link = [] { SessionManager::Instance().SetSessionState(SessionManager::eSessionState::Online); };
+  SessionManager::Instance().ConnectGameServer("127.0.0.1", 1, link, nullptr, false);
+  link();
+}
+
+void ScriptedPeer::Disconnect() {
+  m_isConnected = false;
+  SessionManager::Instance().OnClosed({});
+}
+
+int ScriptedPeer::Count(RmiID command) const {
+  return static_cast<int>(std::ranges::count(m_requests, command, &Request::command));
+}
+
+void ScriptedPeer::Receive(RmiID command, const Message& body) {
+  m_requests.push_back({command, body});
+  Message copy = body;
+  m_handlers[command](copy);
+}
