@@ -14,7 +14,9 @@ class JournalPanel final : public UIPopupPanelAttach {
     std::string text;
   };
 
-  void BindMessages(MessageBindings& bind) const override { bind.On(42, eMethodSequence::Third, &JournalPanel::OnNews); }
+  void BindMessages(MessageBindings& bind) const override {
+    bind.On(42, eMethodSequence::Third, &JournalPanel::OnNews);
+  }
 
  private:
   void Note(const std::string& what) { PerRun<Journal>().text += Node().name + "." + what + " "; }
@@ -54,7 +56,9 @@ class PopupStack : public GameDriver {
   }
 
   static std::string Journal() { return std::exchange(PerRun<JournalPanel::Journal>().text, {}); }
-  static int InnerDepth(UIPopupPanel* panel) { return panel->Node().FindChild("inner")->GetComponent<WidgetPanel>()->Depth(); }
+  static int InnerDepth(UIPopupPanel* panel) {
+    return panel->Node().FindChild("inner")->GetComponent<WidgetPanel>()->Depth();
+  }
 
   void Back() {
     Input::PressBack();
