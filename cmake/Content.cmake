@@ -13,6 +13,9 @@ else()
 endif()
 
 if(TARGET ravelin-content-check)
-  add_custom_target(content_check ALL COMMAND ravelin-content-check COMMENT "Checking the content")
+  add_custom_target(content_check ALL
+    COMMAND ravelin-content-check data
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Checking the content")
   add_dependencies(content_check content)
 endif()

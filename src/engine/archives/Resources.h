@@ -27,8 +27,8 @@ std::shared_ptr<T> Load(std::string_view path) {
 // The text of a .txt, .json, .csv or .glsl file.
 std::optional<std::string> LoadText(std::string_view path);
 
-// The paths of all files with this extension (".xml"), sorted.
-std::vector<std::string> List(std::string_view extension);
+// The paths of all files, or of those with this extension (".xml"), sorted.
+std::vector<std::string> List(std::string_view extension = {});
 
 // Adds or replaces a file for the rest of this run, as tests do:  Resources::Add("UI/Probe.xml", "<Node/>")
 void Add(const std::string& file, std::string bytes);
