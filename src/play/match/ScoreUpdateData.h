@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Math.h"
+#include "base/Ref.h"
+#include "core/CommonDefines.h"
+
+class TargetObject;
+
+// What the HUD is told about a score that it should show.
+struct ScoreUpdateData {
+  int64_t shoot_id = 0;
+  int score = 0;
+  CommonDefines::ScoreUpdateArgument arg = CommonDefines::ScoreUpdateArgument::None;
+  bool is_gained = false;     // the player had scored this number before
+  bool is_extratime = false;  // in the shoot-off
+  Vec3 hit_pos{0};
+  Ref<TargetObject> target_obj{};  // may be none
+};
