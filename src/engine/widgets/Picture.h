@@ -8,15 +8,28 @@
 // A whole texture, or a rectangle of it.
 class Picture final : public Widget {
  public:
+  NESTED_ENUM(Fit, Stretch, Cover, Contain);
+
   const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
   void SetTexture(std::shared_ptr<Texture> texture);  // null shows nothing
   const Rect& UvRect() const { return m_uvRect; }
   void SetUvRect(const Rect& uvRect);
+  // Whether the texture goes on where the rectangle reaches beyond it. Otherwise nothing shows there.
+  void SetRepeat(bool repeat);
   void SetNativeSize();
 
+  void Paint(Painting& painting) const override;
+
  private:
+  Need Measure(const LayoutBox& box, int axis) const override;
+  Vec2 NativeSize() const;
+  Rect FittedInto(const Rect& area) const;
+
   std::shared_ptr<Texture> m_texture;
   Rect m_uvRect{0, 0, 1, 1};
+  Fit m_fit = Fit::Stretch;
+  bool m_repeat = false;
+  bool m_round = false;
 
-  COMPONENT(Picture, Widget, m_texture, m_uvRect);
+  COMPONENT(Picture, Widget, m_texture, m_uvRect, m_fit, m_repeat, m_round);
 };

@@ -9,9 +9,32 @@ class Camera;
 class UIRoot final : public Component {
  public:
   static UIRoot* Of(const SceneObject& object);
+  // The enabled roots, from the back to the front.
+  static std::vector<UIRoot*> All();
 
   Camera& GetCamera() const;
   Vec2 Size() const;  // in UI units
 
-  COMPONENT(UIRoot, Component);
+  // Between screen pixels and UI units around the middle of the screen.
+  Vec2 FromScreen(Vec2 point) const;
+  Vec2 ToScreen(Vec2 point) const;
+  // The same for the space of any object below a root.
+  static Vec2 ScreenToLocal(const SceneObject& object, Vec2 point);
+  static Vec2 LocalToScreen(const SceneObject& object, Vec2 point);
+
+  // Happens late in every frame; call it to read places sooner. Free when nothing has changed.
+  void UpdateLayout();
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void FitToScreen();
+
+  float m_depth = 100;  // of its camera
+  OptionalRef<Camera> m_ownCamera;
+  Vec2 m_fittedSize;
+  uint32_t m_laidVersion = 0;
+
+  COMPONENT(UIRoot, Component, m_depth, m_ownCamera);
 };

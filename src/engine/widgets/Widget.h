@@ -1,17 +1,25 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/Tintable.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/layout/Insets.h"
+#include "engine/widgets/layout/Pivot.h"
 
+class LayoutBox;
 class WidgetPanel;
-
-ENUM(Pivot, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
+struct Need;
+struct Painting;
 
 // A rectangle of the screen, in UI units around its object's origin, y up. By itself it draws nothing. Within a panel,
 // widgets are drawn by depth and then in tree order; a widget's alpha also fades all below it.
 class Widget : public Component, public Tintable {
  public:
-  Vec2 Size() const { return m_size; }
+  NESTED_ENUM(Stretch, None, X, Y, Both);
+
+  // As laid out, and never out of date. Setting a side to 0 gives it its natural length again.
+  Vec2 Size() const;
   float Width() const { return Size().x; }
   float Height() const { return Size().y; }
   void SetSize(Vec2 size);
@@ -20,19 +28,61 @@ class Widget : public Component, public Tintable {
   Pivot GetPivot() const { return m_pivot; }
   void SetPivot(Pivot pivot);
   Rect LocalRect() const;
+  Rect InnerRect() const { return m_padding.Shrink(LocalRect()); }
+  bool IsFloating() const { return m_floating; }
 
   Color GetColor() const override { return m_color; }
   void SetColor(const Color& color) override;
   int Depth() const { return m_depth; }
   void SetDepth(int depth);
 
+  // The nearest panel, on this object or above it.
   WidgetPanel* Panel() const;
 
+  // For the canvas. The second tells where in the draw order a renderer on the same object has come to stand.
+  virtual void Paint(Painting& /*painting*/) const {}
+  virtual void OnRendererQueued(int /*renderQueue*/) {}
+
  protected:
+  void OnEnable() override { InvalidateLayout(); }
+  void OnDisable() override { InvalidateLayout(); }
+  void OnParentChanged() override { InvalidateLayout(); }
+
+  // A widget's part in a layout pass. Measure is asked only for a side that was not given.
+  virtual Need Measure(const LayoutBox& box, int axis) const;
+  virtual void Arrange(LayoutBox& box, int axis) const;
+  virtual std::optional<Pivot> AnchorSide() const { return m_anchor; }
+  virtual bool CoversScreen() const { return false; }
+
+  // For a picture: it keeps its proportions when only the other side is given.
+  Need MeasureLike(Vec2 nativeSize, int axis) const;
+  Vec2 GivenSize() const;
+  Vec2 SizeInThisPass() const { return m_laidSize; }
+  bool Stretches(int axis) const;
+  const Insets& Padding() const { return m_padding; }
+
+  static void InvalidateLayout();
+  static void InvalidateLook();
+
+ private:
+  friend class LayoutBox;
+
   Vec2 m_size{0};  // a side left at 0 takes its natural length: the sprite's, the text's, the children's
+  float m_width = 0;  // these two let a layout give one side alone
+  float m_height = 0;
+  Vec2 m_minSize;
   Pivot m_pivot = Pivot::Center;
+  std::optional<Pivot> m_anchor;
+  Stretch m_stretch = Stretch::None;
+  Insets m_margin;
+  Insets m_padding;
+  bool m_floating = false;
   Color m_color;
   int m_depth = 0;
 
-  COMPONENT(Widget, Component, m_size, m_pivot, m_color, m_depth);
+  Vec2 m_laidSize;
+  uint32_t m_laidVersion = 0;
+
+  COMPONENT(Widget, Component, m_size, m_width, m_height, m_minSize, m_pivot, m_anchor, m_stretch, m_margin, m_padding,
+            m_floating, m_color, m_depth);
 };

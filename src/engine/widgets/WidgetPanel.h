@@ -4,9 +4,11 @@
 #include "engine/widgets/Widget.h"
 
 // Gathers the widgets below it, up to the next panel, and may clip them to its rectangle. Panels are drawn by depth,
-// however they are nested. One with no size covers the screen.
-class WidgetPanel final : public Widget {
+// but one that is no deeper than the panel around it is drawn in its place there. One with no size covers the screen.
+class WidgetPanel : public Widget {
  public:
+  bool Clips() const { return m_clip; }
+  Vec2 ClipSoftness() const { return m_clipSoftness; }
   Vec2 ClipOffset() const { return m_clipOffset; }
   void SetClipOffset(Vec2 offset);
   Rect ClipRect() const;  // local, with the offset
@@ -14,8 +16,12 @@ class WidgetPanel final : public Widget {
 
   Event<void(WidgetPanel&)> clipMoved;
 
- private:
+ protected:
+  bool CoversScreen() const override;
+
   bool m_clip = false;
+
+ private:
   Vec2 m_clipOffset;
   Vec2 m_clipSoftness;
 

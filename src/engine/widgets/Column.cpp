@@ -1,0 +1,3 @@
+#include "engine/widgets/Column.h"
+
+Column::Column() : Stack(/*axis=*/1) {}

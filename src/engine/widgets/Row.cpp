@@ -1,0 +1,3 @@
+#include "engine/widgets/Row.h"
+
+Row::Row() : Stack(/*axis=*/0) {}

@@ -1,0 +1,101 @@
+#include "engine/widgets/text/Typeface.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr float kUsualCapHeight = 0.72f;
+
+const AssetReader kReader(".ttf", [](AssetFile file) -> std::shared_ptr<Asset> {
+  return std::make_shared<Typeface>(std::move(file));
+});
+
+FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
+
+GlyphBitmap CopyOf(const FT_BitmapGlyphRec& glyph) {
+  const FT_Bitmap& source = glyph.bitmap;
+  GlyphBitmap bitmap{static_cast<int>(source.width), static_cast<int>(source.rows), glyph.left, glyph.top, {}};
+  bitmap.coverage.resize(size_t{source.width} * source.rows);
+  for (int row = 0; row < bitmap.height; ++row) {
+    std::copy_n(source.buffer + row * source.pitch, bitmap.width, bitmap.coverage.begin() + row * bitmap.width);
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+struct Typeface::Face {
+  ~Face() {
+    FT_Stroker_Done(stroker);
+    FT_Done_FreeType(library);
+  }
+
+  float ToEms(FT_Pos fontUnits) const { return static_cast<float>(fontUnits) / face->units_per_EM; }
+
+  std::string bytes;
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  FT_Stroker stroker = nullptr;
+};
+
+Typeface::Typeface(AssetFile file) : m_face(std::make_unique<Face>()) {
+  m_face->bytes = std::move(file.bytes);
+  const auto* bytes = reinterpret_cast<const FT_Byte*>(m_face->bytes.data());
+  if (FT_Init_FreeType(&m_face->library) || FT_New_Memory_Face(m_face->library, bytes, std::ssize(m_face->bytes), 0, &m_face->face) ||
+      !FT_IS_SCALABLE(m_face->face) || FT_Stroker_New(m_face->library, &m_face->stroker)) {
+    throw std::runtime_error(file.source + ": the font is damaged");
+  }
+  const bool hasCapital = Find(U'H').index != 0;  // leaves the letter loaded
+  m_capHeight = hasCapital ? m_face->ToEms(m_face->face->glyph->metrics.horiBearingY) : kUsualCapHeight;
+}
+
+Typeface::~Typeface() = default;
+
+Typeface::Glyph Typeface::Find(char32_t character) const {
+  const auto [entry, isNew] = m_glyphs.try_emplace(character);
+  Glyph& glyph = entry->second;
+  if (isNew) {
+    glyph.index = FT_Get_Char_Index(m_face->face, character);
+    if (!FT_Load_Glyph(m_face->face, glyph.index, FT_LOAD_NO_SCALE)) {
+      glyph.advance = m_face->ToEms(m_face->face->glyph->advance.x);
+    }
+  }
+  return glyph;
+}
+
+float Typeface::Kerning(uint32_t left, uint32_t right) const {
+  FT_Vector kerning{};
+  FT_Get_Kerning(m_face->face, left, right, FT_KERNING_UNSCALED, &kerning);
+  return m_face->ToEms(kerning.x);
+}
+
+GlyphBitmap Typeface::Render(uint32_t glyph, float size, float shift, float outline) const {
+  constexpr FT_UInt kPointsAsPixels = 72;
+  FT_Face face = m_face->face;
+  if (FT_Set_Char_Size(face, 0, ToFixed(size), kPointsAsPixels, kPointsAsPixels) ||
+      FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
+    return {};
+  }
+  FT_Outline_Translate(&face->glyph->outline, ToFixed(shift), 0);
+
+  FT_Glyph image = nullptr;
+  if (FT_Get_Glyph(face->glyph, &image)) return {};
+  if (outline > 0) {
+    FT_Stroker_Set(m_face->stroker, ToFixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&image, m_face->stroker, /*inside=*/false, /*destroy=*/true);
+  }
+  GlyphBitmap bitmap;
+  if (!FT_Glyph_To_Bitmap(&image, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true)) {
+    bitmap = CopyOf(*reinterpret_cast<FT_BitmapGlyph>(image));
+  }
+  FT_Done_Glyph(image);
+  return bitmap;
+}
