@@ -92,6 +92,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
   const Vec3 position = Position();
   const Quat rotation = Rotation();
   const Vec3 scale = WorldScale();
+  m_layoutOrigin = {};
   parent->Adopt(Detach());
   if (keep == Keep::WorldPose) {
     SetPosition(position);
@@ -173,7 +174,7 @@ Vec3 SceneObject::LocalEulerAngles() const { return Math::EulerAngles(m_rotation
 Mat4 SceneObject::LocalMatrix() const {
   Mat4 matrix = glm::mat4_cast(m_rotation);
   for (int axis = 0; axis < 3; ++axis) matrix[axis] *= m_scale[axis];
-  matrix[3] = Vec4(m_position, 1);
+  matrix[3] = Vec4(m_position + Vec3(m_layoutOrigin, 0), 1);
   return matrix;
 }
 
@@ -193,6 +194,10 @@ void SceneObject::SetLocalScale(Vec3 scale) {
   if (std::exchange(m_scale, scale) != scale) OnPoseChanged();
 }
 
+void SceneObject::SetLayoutOrigin(Vec2 origin) {
+  if (std::exchange(m_layoutOrigin, origin) != origin) OnPoseChanged();
+}
+
 Vec3 SceneObject::Position() const { return WorldMatrix()[3]; }
 Quat SceneObject::Rotation() const { return Parent() ? m_parent->Rotation() * m_rotation : m_rotation; }
 Vec3 SceneObject::EulerAngles() const { return Math::EulerAngles(Rotation()); }
@@ -210,7 +215,7 @@ const Mat4& SceneObject::WorldMatrix() const {
 }
 
 void SceneObject::SetPosition(Vec3 position) {
-  SetLocalPosition(Parent() ? m_parent->ToLocalPoint(position) : position);
+  SetLocalPosition((Parent() ? m_parent->ToLocalPoint(position) : position) - Vec3(m_layoutOrigin, 0));
 }
 
 void SceneObject::SetRotation(const Quat& rotation) {
@@ -227,7 +232,7 @@ Vec3 SceneObject::ToWorldPoint(Vec3 local) const { return WorldMatrix() * Vec4(l
 
 Vec3 SceneObject::ToLocalPoint(Vec3 world) const {
   const Vec3 inParent = Parent() ? m_parent->ToLocalPoint(world) : world;
-  return Divide(glm::conjugate(m_rotation) * (inParent - m_position), m_scale);
+  return Divide(glm::conjugate(m_rotation) * (inParent - m_position - Vec3(m_layoutOrigin, 0)), m_scale);
 }
 
 uint32_t SceneObject::PoseVersion() const {

@@ -62,6 +62,9 @@ class SceneObject final : public Trackable {
   void SetLocalRotation(const Quat& rotation);
   void SetLocalEulerAngles(Vec3 angles);
   void SetLocalScale(Vec3 scale);
+  // Where a widget layout has put the object. The local position counts from there, so the two never fight.
+  Vec2 LayoutOrigin() const { return m_layoutOrigin; }
+  void SetLayoutOrigin(Vec2 origin);
 
   // Pose, in the world
   Vec3 Position() const;
@@ -153,6 +156,7 @@ class SceneObject final : public Trackable {
   Vec3 m_position{0};
   Quat m_rotation{1, 0, 0, 0};
   Vec3 m_scale{1};
+  Vec2 m_layoutOrigin{0};
   mutable Mat4 m_worldMatrix{1};
   mutable uint32_t m_poseVersion = 0;
   mutable bool m_isPoseStale = true;

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kMipmapLevels = 2;  // as many as the frames around the sprites allow
+
 const AssetReader kReader(".atlas", [](AssetFile file) -> std::shared_ptr<Asset> {
   return std::make_shared<Atlas>(std::move(file));
 });
@@ -58,6 +60,7 @@ Atlas::Atlas(AssetFile file) {
 
   m_texture = Texture::FromFile(std::move(file.bytes.erase(0, indexEnd + kEmptyLine.size())));
   require(m_texture != nullptr);
+  m_texture->mipmapLevels = kMipmapLevels;
 }
 
 const SpriteShape* Atlas::Find(std::string_view sprite) const {

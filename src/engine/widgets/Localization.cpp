@@ -79,7 +79,9 @@ Glossary& Terms() { return PerRun<Glossary>(); }
 namespace Localization {
 
 std::string Get(std::string_view term) { return Terms().Get(term, Terms().current); }
-std::string Get(std::string_view term, std::string_view language) { return Terms().Get(term, Terms().IndexOf(language)); }
+std::string Get(std::string_view term, std::string_view language) {
+  return Terms().Get(term, Terms().IndexOf(language));
+}
 bool Has(std::string_view term) { return Terms().terms.contains(term); }
 
 std::vector<std::string> Languages() { return Terms().languages; }

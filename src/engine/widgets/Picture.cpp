@@ -64,7 +64,8 @@ Need Picture::Measure(const LayoutBox& box, int axis) const {
 Rect Picture::FittedInto(const Rect& area) const {
   if (m_fit == Fit::Stretch) return area;
   const Vec2 scales = area.Size() / NativeSize();
-  const Vec2 half = NativeSize() / 2.f * (m_fit == Fit::Cover ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y));
+  const Vec2 half =
+      NativeSize() / 2.f * (m_fit == Fit::Cover ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y));
   return Rect::Between(area.Center() - half, area.Center() + half);
 }
 

@@ -61,7 +61,7 @@ void ScrollBar::OnLateUpdate() {
   const Vec2 toOrigin = track.Center() - thumb->LocalRect().Center();
   Vec3 position = object.LocalPosition();
   position[Axis()] = middle + (toOrigin - object.LayoutOrigin())[Axis()];
-  if (position != object.LocalPosition()) object.SetLocalPosition(position);
+  object.SetLocalPosition(position);
 
   if (Widget* own = GetComponent<Widget>()) {
     own->SetAlpha(Math::MoveTowards(own->Alpha(), m_barSize < 1 ? 1 : 0, kFadePerFrame));

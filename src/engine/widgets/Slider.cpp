@@ -37,5 +37,5 @@ void Slider::Show() {
   const Rect track = Track();
   Vec3 position = thumb->LocalPosition();
   position.x = track.x + track.width * m_value - thumb->LayoutOrigin().x;
-  if (position != thumb->LocalPosition()) thumb->SetLocalPosition(position);
+  thumb->SetLocalPosition(position);
 }

@@ -67,7 +67,7 @@ class Widget : public Component, public Tintable {
  private:
   friend class LayoutBox;
 
-  Vec2 m_size{0};  // a side left at 0 takes its natural length: the sprite's, the text's, the children's
+  Vec2 m_size{0};     // a side left at 0 takes its natural length: the sprite's, the text's, the children's
   float m_width = 0;  // these two let a layout give one side alone
   float m_height = 0;
   Vec2 m_minSize;

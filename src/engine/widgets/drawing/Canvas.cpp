@@ -60,6 +60,12 @@ Painting PaintInRoot(const Placement& placement, Vec2 screenCorner, float pixels
   return painting;
 }
 
+// A renderer that is left out would be drawn by the camera itself, so one that has faded out is clipped away.
+std::optional<Rect> RendererClip(const Placement& placement) {
+  if (placement.tint.a < kInvisible) return Rect();
+  return placement.isInClippingPanel ? std::optional(placement.clip) : std::nullopt;
+}
+
 }  // namespace
 
 std::span<const Overlay::Batch> Canvas::Batches() {
@@ -87,10 +93,9 @@ void Canvas::Rebuild(UIRoot& root, float pixelsPerUnit) {
       const Painting painting = PaintInRoot(placement, screenCorner, pixelsPerUnit);
       if (!painting.quads.IsEmpty()) batcher.Add(painting.texture, painting.quads);
     }
-    if (placement.renderer && placement.tint.a >= kInvisible) {
+    if (placement.renderer) {
       if (placement.widget) placement.widget->OnRendererQueued(Material::kBlendedQueue + batcher.BatchCount());
-      batcher.Add(*placement.renderer, placement.isInClippingPanel ? std::optional(placement.clip) : std::nullopt,
-                  placement.fadeWidth);
+      batcher.Add(*placement.renderer, RendererClip(placement), placement.fadeWidth);
     }
   }
   m_batches = batcher.Finish(m_batches);

@@ -129,7 +129,7 @@ void LayoutBox::Resize(float length, int axis) {
 }
 
 void LayoutBox::Commit() {
-  if (m_object->LayoutOrigin() != m_origin) m_object->SetLayoutOrigin(m_origin);
+  m_object->SetLayoutOrigin(m_origin);
   if (m_object->layer == Layer::Default) m_object->layer = Layer::UI;
   if (m_widget) m_widget->m_laidVersion = WidgetChanges::Current().layout;
   for (LayoutBox& child : m_children) child.Commit();

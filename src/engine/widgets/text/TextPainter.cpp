@@ -61,7 +61,8 @@ void TextPainter::AddLetters(const Color& color, const Color& foot) {
 }
 
 void TextPainter::AddUnderline(const TextLayout::PlacedGlyph& glyph, const Color& color) {
-  const float weight = std::max(1.f, std::round(kUnderlineWeight * m_text.fontSize * m_pixelsPerUnit)) / m_pixelsPerUnit;
+  const float weight =
+      std::max(1.f, std::round(kUnderlineWeight * m_text.fontSize * m_pixelsPerUnit)) / m_pixelsPerUnit;
   const Vec2 start = m_corner + glyph.pen - Vec2(0, kUnderlineDrop * m_text.fontSize);
   m_painting.quads.Add({start.x, start.y, glyph.advance, weight}, m_cache.SolidUv(), color);
 }

@@ -49,7 +49,8 @@ struct Typeface::Face {
 Typeface::Typeface(AssetFile file) : m_face(std::make_unique<Face>()) {
   m_face->bytes = std::move(file.bytes);
   const auto* bytes = reinterpret_cast<const FT_Byte*>(m_face->bytes.data());
-  if (FT_Init_FreeType(&m_face->library) || FT_New_Memory_Face(m_face->library, bytes, std::ssize(m_face->bytes), 0, &m_face->face) ||
+  if (FT_Init_FreeType(&m_face->library) ||
+      FT_New_Memory_Face(m_face->library, bytes, std::ssize(m_face->bytes), 0, &m_face->face) ||
       !FT_IS_SCALABLE(m_face->face) || FT_Stroker_New(m_face->library, &m_face->stroker)) {
     throw std::runtime_error(file.source + ": the font is damaged");
   }
