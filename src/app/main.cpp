@@ -3,15 +3,13 @@
 #include <iostream>
 
 #include "Version.h"
+#include "app/Game.h"
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "base/Text.h"
-#include "engine/scene/Scenes.h"
 #include "platform/desktop/Desktop.h"
 
 namespace {
-
-void StartGame() { Scenes::Load("PreSplash"); }
 
 bool IsAccountServerRemote() {
   const std::string url = Settings::Get("account_api_url");
@@ -30,7 +28,7 @@ int main(int argc, char** argv) {
   if (isVerbose) Log::SetPrintLevel(Log::Level::Info);
 
   try {
-    Desktop::Run({.title = "Ravelin", .start = StartGame, .needsNetwork = IsAccountServerRemote()});
+    Desktop::Run({.title = "Ravelin", .start = Game::Start, .needsNetwork = IsAccountServerRemote()});
   } catch (const std::exception& error) {
     std::cerr << "ravelin: " << error.what() << '\n';
     return EXIT_FAILURE;

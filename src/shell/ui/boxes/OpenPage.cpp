@@ -1,0 +1,10 @@
+#include "shell/ui/boxes/OpenPage.h"
+
+#include "engine/input/Device.h"
+#include "engine/widgets/Localization.h"
+#include "shell/ui/boxes/PanelPopupMessage.h"
+
+void OpenPage(std::string_view url) {
+  if (CommonDefines::IsEmptyString(url)) return PanelPopupMessage::ShowOk({}, Localization::Get("Page_NotAvailable"));
+  Device::Current().openLink(url);
+}
