@@ -61,7 +61,8 @@ void PanelPopupMessage::SetMsg(Type type, std::string_view title, std::string_vi
 }
 
 void PanelPopupMessage::Clear() {
-  for (SceneObject* root : {objTitle, objTitleNone, objTitleOk, objTitleOkCancel, objTitleNoneOk, objTitleNoneOkCacnel}) {
+  for (SceneObject* root :
+       {objTitle, objTitleNone, objTitleOk, objTitleOkCancel, objTitleNoneOk, objTitleNoneOkCacnel}) {
     root->SetActive(false);
   }
 }
@@ -70,8 +71,8 @@ void PanelPopupMessage::SetAutoClose(float time) { StartSequence(kAutoClose, Aut
 
 void PanelPopupMessage::OnClickBtn(SceneObject& obj) {
   SoundManager::Instance().PlayBtnSE(obj);
-  const bool isOk =
-      &obj == btnTitleOk || &obj == btnTitleNoneOk || &obj == btnTitleOkCancel[kOk] || &obj == btnTitleNoneOkCancel[kOk];
+  const bool isOk = &obj == btnTitleOk || &obj == btnTitleNoneOk || &obj == btnTitleOkCancel[kOk] ||
+                    &obj == btnTitleNoneOkCancel[kOk];
   if (!isOk && &obj != btnTitleOkCancel[kCancel] && &obj != btnTitleNoneOkCancel[kCancel]) return;
   Out();
   ExecuteCallback(isOk);

@@ -15,7 +15,8 @@ void PanelPopupRate::OnCreate() {
 
 void PanelPopupRate::OnIn(bool isFirstCall) {
   Super::OnIn(isFirstCall);
-  for (const char* counter : {"RateOpenCnt", "RateVerCnt"}) Preferences::SetInt(counter, Preferences::GetInt(counter) + 1);
+  for (const char* counter : {"RateOpenCnt", "RateVerCnt"})
+    Preferences::SetInt(counter, Preferences::GetInt(counter) + 1);
   Preferences::SetString("RateVer", VersionValues::BuildVersion);
 }
 
