@@ -4,6 +4,7 @@
 
 #include "base/Csv.h"
 #include "base/Files.h"
+#include "base/Format.h"
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Paths.h"

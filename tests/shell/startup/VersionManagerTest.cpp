@@ -35,7 +35,7 @@ class VersionManagerTest : public ArchiveDriver {
     const std::string revision = VersionManager::Instance().GetResourceVersion();
     auto tables =
         Encryption::ProcessDecryptionOfFile(Paths::Content() / "streaming/aos" / (revision + ".res"), password);
-    tables.value().at("CommonConfig") += "Motto;" + motto + "\r\n";
+    tables.value().at("CommonConfig") += "Motto;" + motto + ";";
     std::vector<Zip::Entry> entries;
     for (const auto& [name, text] : *tables) entries.push_back({name + Encryption::kTableExtension, text});
     return Encryption::BuildPack(entries, password);
