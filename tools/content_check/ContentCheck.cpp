@@ -41,10 +41,10 @@ int LineOf(std::string_view text, std::string_view piece) {
 
 }  // namespace
 
-std::set<std::string> ContentCheck::Run(const fs::path& data) {
+std::vector<std::string> ContentCheck::Run(const fs::path& data) {
   ContentCheck check(data);
   Log::Written() += [&check](const Log::Entry& entry) {
-    if (entry.level >= Log::Level::Error) check.m_faults.insert(entry.text);
+    if (entry.level >= Log::Level::Error) check.Report(entry.text);
   };
 
   const fs::path shipped = Paths::Content() / "streaming/aos";
@@ -147,12 +147,17 @@ void ContentCheck::Attempt(const std::string& subject, const std::function<void(
   try {
     check();
   } catch (const DataError& error) {
-    m_faults.insert(error.what());
+    Report(error.what());
   } catch (const std::exception& error) {
-    m_faults.insert(subject + ": " + error.what());
+    Report(subject + ": " + error.what());
   }
 }
 
+// A fault in a shared template comes up once for each of its users.
+void ContentCheck::Report(std::string fault) {
+  if (std::ranges::count(m_faults, fault) == 0) m_faults.push_back(std::move(fault));
+}
+
 void ContentCheck::Fail(const fs::path& file, int line, const std::string& what) {
-  m_faults.insert(Format("{0}:{1}: {2}", file.string(), line, what));
+  Report(Format("{0}:{1}: {2}", file.string(), line, what));
 }

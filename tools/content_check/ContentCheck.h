@@ -4,9 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
-#include <string_view>
+#include <vector>
 
 class Archive;
 class Asset;
@@ -16,7 +15,7 @@ class Asset;
 class ContentCheck {
  public:
   // Gives the faults, each as "file:line: what". `data` is the folder of the sources.
-  static std::set<std::string> Run(const std::filesystem::path& data);
+  static std::vector<std::string> Run(const std::filesystem::path& data);
 
  private:
   explicit ContentCheck(std::filesystem::path data) : m_data(std::move(data)) {}
@@ -30,9 +29,10 @@ class ContentCheck {
   std::shared_ptr<Asset> Find(const std::string& assetName);
 
   void Attempt(const std::string& subject, const std::function<void()>& check);
+  void Report(std::string fault);
   void Fail(const std::filesystem::path& file, int line, const std::string& what);
 
   std::filesystem::path m_data;
   std::map<std::string, std::shared_ptr<Archive>> m_archives;
-  std::set<std::string> m_faults;
+  std::vector<std::string> m_faults;
 };

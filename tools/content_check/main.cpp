@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
   Log::SetPrintLevel(Log::Level::Exception);
-  const std::set<std::string> faults = ContentCheck::Run(argv[1]);
+  const std::vector<std::string> faults = ContentCheck::Run(argv[1]);
   for (const std::string& fault : faults) fmt::print(stderr, "{}\n", fault);
   return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
