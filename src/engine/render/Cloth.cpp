@@ -49,7 +49,7 @@ Vec3 Cloth::PointAt(Vec2 uv) const {
 
 const Mesh* Cloth::Geometry(const View&) {
   constexpr float kNudge = 0.01f;
-  constexpr Finish kTranslucentWeave{.glow = 70, .haze = 140};
+  constexpr Finish kTranslucentWeave{.glow = 150, .haze = 140};
   MeshData data;
   for (int row = 0; row <= kRows; ++row) {
     for (int column = 0; column <= kColumns; ++column) {
