@@ -1,4 +1,4 @@
-// Shows a model, an effect or a field straight from its file, for whoever is making it.
+// Shows a layout, a model, an effect or a field straight from its file, for whoever is making it.
 
 #include <fmt/core.h>
 
@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "base/Files.h"
+#include "engine/archives/Resources.h"
 #include "engine/input/Device.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -15,6 +17,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/ScreenAudit.h"
+#include "engine/widgets/TouchArea.h"
+#include "engine/widgets/UIRoot.h"
+#include "engine/widgets/Widget.h"
 #include "platform/desktop/Desktop.h"
 
 namespace {
@@ -24,9 +30,12 @@ struct Options {
   std::filesystem::path picture;
   std::vector<float> from;
   std::vector<float> towards;
+  std::vector<std::string> shown;
+  std::vector<std::string> hidden;
+  std::vector<std::string> tapped;
   std::array<int, 2> size{720, 1280};
   float fieldOfView = 50;
-  float seconds = 0.5f;
+  float seconds = 1;
   bool isLowQuality = false;
 };
 
@@ -53,16 +62,56 @@ void AddCamera(const Options& options, bool isScene) {
   node.LookAt(!options.towards.empty() ? ToPoint(options.towards) : isScene ? Vec3(0, 4, 50) : bounds.Center());
 }
 
+std::shared_ptr<Template> Read(const std::filesystem::path& file) {
+  if (file.has_extension()) return Template::Parse(file.stem(), Files::Read(file), file.string());
+  std::shared_ptr<Template> resource = Resources::Load<Template>(file.string());
+  if (!resource) throw std::runtime_error("There is no resource " + file.string());
+  return resource;
+}
+
+// Null unless the template is a layout, which needs a root to stand under.
+SceneObject* ParentFor(const Template& source) {
+  const SceneObject& tree = source.Root();
+  if (!tree.GetComponentInChildren<Widget>(Include::Inactive) ||
+      tree.GetComponentInChildren<UIRoot>(Include::Inactive)) {
+    return nullptr;
+  }
+  const UIRoot* root = Scenes::FindComponent<UIRoot>();
+  return &(root ? *root : SceneObject::Create("UIRoot").AddComponent<UIRoot>()).Node();
+}
+
+SceneObject& Named(const std::string& name) {
+  SceneObject* object = Scenes::Find(name);
+  if (!object) object = Scenes::Find(name, Include::Inactive);
+  if (!object) throw std::runtime_error("There is no object " + name);
+  return *object;
+}
+
+void Run(float seconds) {
+  for (float time = 0; time < seconds; time += Time::kStep) Engine::Step();
+}
+
+void Tap(SceneObject& object) {
+  Input::Press(0, UIRoot::LocalToScreen(object, TouchArea::Of(object).LocalRect().Center()));
+  Input::Release(0);
+}
+
 void Stage(const Options& options) {
   Device::Current().isHighQuality = !options.isLowQuality;
   bool isScene = false;
   for (const std::filesystem::path& file : options.files) {
-    const std::shared_ptr<Template> source = Template::Parse(file.stem(), Files::Read(file), file.string());
+    const std::shared_ptr<Template> source = Read(file);
     isScene |= source->IsScene();
-    source->IsScene() ? Scenes::LoadAdditive(*source) : void(source->Instantiate());
+    source->IsScene() ? Scenes::LoadAdditive(*source) : source->Instantiate(ParentFor(*source)).SetActive(true);
   }
-  for (float time = 0; time < options.seconds; time += Time::kStep) Engine::Step();
-  if (!Scenes::FindComponent<Camera>()) AddCamera(options, isScene);
+  for (const std::string& name : options.hidden) Named(name).SetActive(false);
+  for (const std::string& name : options.shown) Named(name).SetActive(true);
+  Run(options.seconds);
+  for (const std::string& name : options.tapped) {
+    Tap(Named(name));
+    Run(options.seconds);
+  }
+  if (Scenes::FindComponents<Camera>().size() == UIRoot::All().size()) AddCamera(options, isScene);
 }
 
 void TakePicture(const Options& options) {
@@ -71,6 +120,7 @@ void TakePicture(const Options& options) {
   const Graphics::Cost cost = Graphics::DrawFrame();
   Graphics::SavePng(options.picture);
   fmt::print("{} triangles in {} draw calls\n", cost.triangles, cost.drawCalls);
+  for (const std::string& finding : ScreenAudit::Findings()) fmt::print("{}\n", finding);
   Engine::Shutdown();
 }
 
@@ -79,15 +129,24 @@ void TakePicture(const Options& options) {
 int main(int argc, char** argv) {
   Options options;
   CLI::App commandLine("Shows templates and scenes, in a window or as a picture.", "ravelin-preview");
-  commandLine.add_option("files", options.files, "XML files, shown together")->required()->check(CLI::ExistingFile);
+  commandLine
+      .add_option("files", options.files, "XML files or resources (UI/PanelX), shown together; then perhaps a PNG")
+      ->required();
   commandLine.add_option("-o,--picture", options.picture, "Save a PNG and open no window");
   commandLine.add_option("--from", options.from, "Where the camera stands: x y z")->expected(3);
   commandLine.add_option("--towards", options.towards, "What it looks at: x y z")->expected(3);
   commandLine.add_option("--fov", options.fieldOfView, "Its vertical field of view");
-  commandLine.add_option("--size", options.size, "The picture's width and height");
-  commandLine.add_option("--after", options.seconds, "Seconds to run first");
+  commandLine.add_option("--size", options.size, "The picture's width and height: 720x1280")->delimiter('x');
+  commandLine.add_option("--show", options.shown, "Objects to activate: a,b")->delimiter(',');
+  commandLine.add_option("--hide", options.hidden, "Objects to deactivate")->delimiter(',');
+  commandLine.add_option("--tap", options.tapped, "Objects to tap, one after the other")->delimiter(',');
+  commandLine.add_option("--seconds,--after", options.seconds, "Seconds to run first");
   commandLine.add_flag("--low", options.isLowQuality, "Leave edges unsmoothed");
   CLI11_PARSE(commandLine, argc, argv);
+  if (options.files.back().extension() == ".png") {
+    options.picture = options.files.back();
+    options.files.pop_back();
+  }
 
   try {
     if (!options.picture.empty()) {
