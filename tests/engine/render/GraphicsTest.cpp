@@ -1,0 +1,126 @@
+#include "engine/render/Graphics.h"
+
+#include "base/Files.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Overlay.h"
+#include "engine/scene/Scenes.h"
+#include "support/engine/Driver.h"
+#include "support/engine/Pixels.h"
+
+namespace {
+
+class FixedOverlay final : public Overlay {
+ public:
+  std::span<const Batch> Batches() override { return batches; }
+
+  std::vector<Batch> batches;
+};
+
+class GraphicsTest : public Driver {
+ protected:
+  GraphicsTest() { Screen::Resize(90, 160); }
+
+  Camera& AddCamera(const std::string& attributes = "") {
+    return *Spawn("<Camera " + attributes + "/>").GetComponent<Camera>();
+  }
+
+  MeshRenderer& AddSheet(const std::string& color, const std::string& attributes) {
+    return *Spawn("<Node " + attributes + R"(><Mesh shader="Unlit" color=")" + color +
+                  R"("><Quad size="2"/></Mesh></Node>)")
+                .GetComponent<MeshRenderer>();
+  }
+};
+
+TEST_F(GraphicsTest, NearHidesFarAndBackFacesAreNotDrawn) {
+  AddCamera();
+  AddSheet("#FF0000", R"(at="0 0 5" scale="-1 1 1")");
+  AddSheet("#00FF00", R"(at="0 0 9")");
+  AddSheet("#0000FF", R"(at="0 0 2" rotation="0 180 0")");
+  EXPECT_EQ(PixelAt(), "FF0000");
+  AddSheet("#0000FF33", R"(at="0 0 3")");
+  EXPECT_EQ(PixelAt(), "CC0033");
+}
+
+TEST_F(GraphicsTest, CamerasDrawTheirOwnLayersInOrderOfDepth) {
+  Camera& held = AddCamera(R"(depth="1" clear="Depth" layers="Held")");
+  AddCamera(R"(layers="Default")");
+  AddSheet("#FF0000", R"(at="0 0 1")");
+  AddSheet("#00FF00", R"(at="0 0 9" layer="Held")");
+  EXPECT_EQ(PixelAt(), "00FF00");
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "FF0000");
+  held.Node().SetActive(false);
+  EXPECT_EQ(PixelAt(), "FF0000");
+}
+
+TEST_F(GraphicsTest, ScreenPointsAgreeWithThePicture) {
+  const Camera& camera = AddCamera(R"(at="1 4 0" rotation="10 15 0" fieldOfView="38")");
+  const Vec3 point(9, 3, 20);
+  AddSheet("#FF0000", R"(at="9 3 20" scale="0.3")");
+  const Vec3 onScreen = camera.WorldToScreen(point);
+  EXPECT_EQ(PixelAt(onScreen.x / 720, onScreen.y / 1280), "FF0000");
+  EXPECT_LT(glm::distance(camera.ScreenToWorld(onScreen), point), 1e-3f);
+}
+
+TEST_F(GraphicsTest, PicturesAndRenderTexturesShowUpright) {
+  AddCamera(R"(orthographic="true")");
+  Material& material = AddSheet("#FFFFFF", R"(at="0 0 5")").OwnMaterial();
+  material.texture = Texture::Blank(8, 8);
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "000000");
+  material.texture->Patch(0, 0, Image(8, 3, {255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "FF0000");
+  EXPECT_EQ(PixelAt(0.5f, 0.1f), "000000");
+
+  material.texture = Texture::RenderTarget(16, 16);
+  AddCamera(R"(depth="5" orthographic="true" layers="Preview")").target = material.texture;
+  AddSheet("#00FF00", R"(at="0 1 5" layer="Preview")");
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "00FF00");
+
+  Graphics::SavePng(m_home.Path() / "frame.png");
+  material.texture = Texture::FromFile(Files::Read(m_home.Path() / "frame.png"));
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "00FF00");
+  EXPECT_EQ(PixelAt(0.5f, 0.1f), "000000");
+  EXPECT_EQ(Texture::FromFile("not a picture"), nullptr);
+}
+
+TEST_F(GraphicsTest, AnOverlayDrawsInItsOwnOrderWithinItsClips) {
+  auto& overlay = AddCamera(R"(orthographic="true" at="0 0 -5")").Node().AddComponent<FixedOverlay>();
+  MeshRenderer& red = AddSheet("#FF0000", R"(at="0 0 -1")");
+  const MeshRenderer& green = AddSheet("#00FF00", R"(active="false")");
+  overlay.batches = {{.clip = Rect{-1, 0, 2, 1}, .renderer = &red},
+                     {.mesh = green.mesh, .clip = Rect{-1, 0.5f, 2, 1}, .clipSoftness = {0, 0.2f}}};
+  EXPECT_EQ(PixelAt(0.5f, 0.25f), "000000");
+  EXPECT_EQ(PixelAt(0.5f, 0.6f), "FF0000");
+  EXPECT_LT(PixelAt(0.5f, 0.8f), "B0");
+  EXPECT_GT(PixelAt(0.5f, 0.8f), "50");
+  EXPECT_EQ(PixelAt(0.5f, 0.95f), "00FF00");
+}
+
+TEST_F(GraphicsTest, SceneryIsMergedAndWhatIsOutOfSightIsLeftOut) {
+  AddCamera();
+  Spawn(R"(<StaticScenery at="0 0 20"><Repeat count="40">
+             <Node at="{i}0 0 0"><Mesh><Sphere sides="10" rings="6"/></Mesh></Node>
+           </Repeat></StaticScenery>)");
+  const std::vector<Color32> apart = Graphics::Capture().pixels;
+  Step();
+  const Graphics::Cost cost = Graphics::DrawFrame();
+  EXPECT_EQ(cost.drawCalls, 1);
+  EXPECT_LT(cost.triangles, 400);
+  EXPECT_TRUE(Graphics::Capture().pixels == apart);
+}
+
+TEST_F(GraphicsTest, TheMeadowKeepsItsBudgetWhereverTheArcherLooks) {
+  Scenes::Load("Showcase");
+  Step();
+  Camera& camera = AddCamera(R"(at="0 4 0" fieldOfView="50")");
+  for (const float yaw : {-20, -10, 0, 10, 20}) {
+    camera.Node().SetEulerAngles({0, yaw, 0});
+    const Graphics::Cost cost = Graphics::DrawFrame();
+    EXPECT_GT(cost.triangles, 5'000);
+    EXPECT_LE(cost.triangles, 20'000) << yaw;
+    EXPECT_LE(cost.drawCalls, 60);
+  }
+}
+
+}  // namespace
