@@ -58,8 +58,7 @@ TEST_F(InputTest, TheScreenIsAsHighInEveryWindowAndOddShapesGetBars) {
   const struct {
     glm::ivec2 window, real;
     int width;
-  } cases[] = {
-      {{360, 640}, {360, 640}, 720}, {{1920, 1080}, {810, 1080}, 960}, {{300, 1400}, {300, 700}, 549}};
+  } cases[] = {{{360, 640}, {360, 640}, 720}, {{1920, 1080}, {810, 1080}, 960}, {{300, 1400}, {300, 700}, 549}};
   for (const auto& [window, real, width] : cases) {
     Screen::Resize(window.x, window.y);
     EXPECT_EQ(Screen::RealSize(), real);

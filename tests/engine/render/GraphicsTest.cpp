@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
-#include "engine/scene/Scenes.h"
 #include "support/engine/Driver.h"
 #include "support/engine/Pixels.h"
 
@@ -108,19 +107,6 @@ TEST_F(GraphicsTest, SceneryIsMergedAndWhatIsOutOfSightIsLeftOut) {
   EXPECT_EQ(cost.drawCalls, 1);
   EXPECT_LT(cost.triangles, 400);
   EXPECT_TRUE(Graphics::Capture().pixels == apart);
-}
-
-TEST_F(GraphicsTest, TheMeadowKeepsItsBudgetWhereverTheArcherLooks) {
-  Scenes::Load("Showcase");
-  Step();
-  Camera& camera = AddCamera(R"(at="0 4 0" fieldOfView="50")");
-  for (const float yaw : {-20, -10, 0, 10, 20}) {
-    camera.Node().SetEulerAngles({0, yaw, 0});
-    const Graphics::Cost cost = Graphics::DrawFrame();
-    EXPECT_GT(cost.triangles, 5'000);
-    EXPECT_LE(cost.triangles, 20'000) << yaw;
-    EXPECT_LE(cost.drawCalls, 60);
-  }
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ TEST(FramePacer, DropsMostOfAStall) {
 }
 
 TEST(Machine, OpensOnlyWebAndMailLinks) {
-  for (const char* url : {"https://example.org/terms", "mailto:help@example.org"}) EXPECT_TRUE(Machine::IsSafeLink(url));
+  for (const char* url : {"https://example.org/terms", "mailto:help@example.org"})
+    EXPECT_TRUE(Machine::IsSafeLink(url));
   for (const char* url : {"file:///etc/passwd", "/tmp/run.desktop", "--help"}) EXPECT_FALSE(Machine::IsSafeLink(url));
 }
 

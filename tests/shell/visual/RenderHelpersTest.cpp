@@ -38,7 +38,8 @@ TEST_F(RenderHelpers, AQueueReachesChildrenButNotGrandchildrenOrOtherCopies) {
   const std::shared_ptr<Material> shared = top.GetComponent<Renderer>()->SharedMaterial();
   Step();
   std::vector<int> queues;
-  for (const Renderer* each : top.GetComponentsInChildren<Renderer>()) queues.push_back(each->SharedMaterial()->renderQueue);
+  for (const Renderer* each : top.GetComponentsInChildren<Renderer>())
+    queues.push_back(each->SharedMaterial()->renderQueue);
   EXPECT_EQ(queues, (std::vector{3100, 3100, 3000}));
   EXPECT_EQ(shared->renderQueue, 3000);
 }

@@ -33,6 +33,7 @@ TemporaryHome::TemporaryHome() : m_path(CreateUniqueFolder()) {
   SetVariable("XDG_CONFIG_HOME", m_path / "config");
   SetVariable("XDG_CACHE_HOME", m_path / "cache");
   SetVariable("no_proxy", "*");
+  SetVariable("MESA_SHADER_CACHE_DISABLE", "true");  // the driver would go on writing to this home after it is gone
 }
 
 TemporaryHome::~TemporaryHome() {
