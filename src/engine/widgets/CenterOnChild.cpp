@@ -33,13 +33,7 @@ void CenterOnChild::OnDisable() {
 
 float CenterOnChild::FromMiddle(const SceneObject& child) const {
   const ScrollView& view = *View();
-  const Vec2 middle = view.ClipRect().Center();  // brings the layout up to date
-  // By local matrices, which also holds while a popup is still scaled to nothing.
-  Vec4 point(0, 0, 0, 1);
-  for (const SceneObject* object = &child; object && object != &view.Node(); object = object->Parent()) {
-    point = object->LocalMatrix() * point;
-  }
-  return (Vec2(point) - middle)[view.Axis()];
+  return -view.WindowIn(child).Center()[view.Axis()];
 }
 
 // Of the children that lie between `low` and `high` from the middle, the one nearest to `aim`.

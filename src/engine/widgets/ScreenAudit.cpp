@@ -10,7 +10,6 @@
 namespace {
 
 constexpr float kFaint = 0.05f;
-constexpr float kParkedBeyond = 5000;  // panels are hidden by moving them far away
 constexpr float kAirAroundLine = 8;
 
 struct SeenText {
@@ -29,7 +28,7 @@ Rect InkOf(const Label& label, const Placement& placement) {
 void Audit(UIRoot& root, std::vector<std::string>& findings) {
   std::vector<SeenText> seen;
   for (const Placement& placement : Placement::Under(root, Placement::Buttons::AtRest)) {
-    if (placement.tint.a < kFaint || glm::length(placement.ToRoot(Vec2())) > kParkedBeyond) continue;
+    if (placement.tint.a < kFaint || UIRoot::IsParked(*placement.object)) continue;
     if (const auto* sprite = dynamic_cast<const Sprite*>(placement.widget); sprite && sprite->IsMissing()) {
       findings.push_back(Format("missing sprite: {0} \"{1}\"", sprite->Node().Path(), sprite->SpriteName()));
     }

@@ -53,6 +53,16 @@ std::optional<Rect> ScrollView::Content() const {
   return Rect::Between(bounds->Min() - Padding().low, bounds->Max() + Padding().high);
 }
 
+Rect ScrollView::WindowIn(const SceneObject& content) const {
+  Rect window = ClipRect();
+  for (const SceneObject* object = &content; object && object != &Node(); object = object->Parent()) {
+    const Vec2 offset = Vec2(object->LocalPosition()) + object->LayoutOrigin();
+    window.x -= offset.x;
+    window.y -= offset.y;
+  }
+  return window;
+}
+
 bool ScrollView::CanMove() const {
   if (!disableDragIfFits) return true;
   const std::optional<Rect> content = Content();
@@ -175,15 +185,17 @@ void ScrollView::OnBarMoved(float value) {
 }
 
 void ScrollView::OnLateUpdate() {
+  const bool wasMoving = IsMoving();
   if (m_isPressed) {
     m_velocity += (std::exchange(m_draggedThisFrame, 0) - m_velocity) * kFingerSmoothing;
+    if (m_springGoal) Spring();  // a carousel turns while the finger is still down
   } else if (IsMoving()) {
     m_springGoal ? Spring() : Coast();
-    if (!IsMoving()) stopped();
   } else if (m_seenLayout != WidgetChanges::Current().layout) {
     FollowContent();
     m_seenLayout = WidgetChanges::Current().layout;
   }
+  if (wasMoving && !IsMoving() && !m_isDragging) stopped();
 }
 
 void ScrollView::Settle() {

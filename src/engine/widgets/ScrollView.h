@@ -29,6 +29,8 @@ class ScrollView : public WidgetPanel {
   void StopMotion();
   virtual void UpdateScrollbars();
 
+  // What is in view, in the space of an object of the content. It holds even while a popup is scaled to nothing.
+  Rect WindowIn(const SceneObject& content) const;
   int Axis() const { return static_cast<int>(movement); }
   bool CanMove() const;
   bool IsPressed() const { return m_isPressed; }
@@ -54,17 +56,16 @@ class ScrollView : public WidgetPanel {
   void OnLateUpdate() override;
   void OnDisable() override;
 
-  // The extent of the content along the axis, with the view's padding.
-  virtual std::optional<Rect> Content() const;
   virtual void OnBarMoved(float value);
-  ScrollBar* Bar() const;
-  Vec2 Along(float distance) const;
   // How far the finger has gone along the axis since it was last asked.
   float TakeFingerTravel();
 
  private:
   Need Measure(const LayoutBox& box, int axis) const override;
   bool CoversScreen() const override { return false; }
+  std::optional<Rect> Content() const;  // with the padding around it
+  ScrollBar* Bar() const;
+  Vec2 Along(float distance) const;
   bool IsRestricted() const { return restrictWithinPanel && !centering; }
   float Position() const { return -ClipOffset()[Axis()]; }
   float WayBackFrom(float shift) const;

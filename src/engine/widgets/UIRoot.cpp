@@ -37,6 +37,12 @@ std::vector<UIRoot*> UIRoot::All() {
   return roots;
 }
 
+bool UIRoot::IsParked(const SceneObject& object) {
+  constexpr float kFarAway = 50000;
+  const UIRoot* root = Of(object);
+  return root && glm::length(Vec2(root->Node().ToLocalPoint(object.Position()))) > kFarAway;
+}
+
 Camera& UIRoot::GetCamera() const { return *m_ownCamera; }
 
 Vec2 UIRoot::Size() const { return Screen::Size() * UnitsPerPixel(); }

@@ -11,6 +11,8 @@ class UIRoot final : public Component {
   static UIRoot* Of(const SceneObject& object);
   // The enabled roots, from the back to the front.
   static std::vector<UIRoot*> All();
+  // Whether a widget has been put out of sight by moving it, or something above it, far away.
+  static bool IsParked(const SceneObject& object);
 
   Camera& GetCamera() const;
   Vec2 Size() const;  // in UI units

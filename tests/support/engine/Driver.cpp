@@ -27,6 +27,7 @@ void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     Clock::Advance(TimeSpan::FromSeconds(Time::kStep));
     Engine::Step();
+    m_album.AfterStep();
   }
 }
 

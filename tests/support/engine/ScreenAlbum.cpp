@@ -1,0 +1,72 @@
+#include "support/engine/ScreenAlbum.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "base/Files.h"
+#include "base/Text.h"
+#include "engine/render/Graphics.h"
+#include "engine/widgets/ScreenAudit.h"
+#include "engine/widgets/UIRoot.h"
+#include "engine/widgets/WidgetPanel.h"
+
+namespace {
+
+constexpr int kEntranceFrames = 50;
+constexpr int kRecognisableFrames = 10;
+
+void AddOutermostPanels(const SceneObject& parent, std::vector<std::string>& names) {
+  for (const SceneObject* child : parent.Children()) {
+    if (!child->IsActiveSelf() || UIRoot::IsParked(*child)) continue;
+    if (!child->GetComponent<WidgetPanel>()) {
+      AddOutermostPanels(*child, names);
+    } else if (child->name != "WidgetPanel" && child->name != "Spawned") {  // nameless: a test's own
+      names.push_back(child->name);
+    }
+  }
+}
+
+}  // namespace
+
+ScreenAlbum::ScreenAlbum() {
+  if (const char* folder = std::getenv("RAVELIN_SCREENS")) m_folder = folder;
+}
+
+void ScreenAlbum::AfterStep() {
+  if (m_folder.empty()) return;
+  std::vector<std::string> names;
+  for (const UIRoot* root : UIRoot::All()) AddOutermostPanels(root->Node(), names);
+
+  std::map<std::string, int> framesShown;
+  m_newest.clear();
+  for (const std::string& name : names) {
+    framesShown[name] = m_framesShown[name] + 1;
+    if (m_newest.empty() || framesShown[name] <= framesShown[m_newest]) m_newest = name;
+  }
+  m_framesShown = std::move(framesShown);
+
+  if (m_newest.empty() || m_framesShown[m_newest] < kEntranceFrames) return;
+  if (m_taken.insert(m_newest).second) Take(m_newest);
+}
+
+void ScreenAlbum::BeforeTouch() {
+  if (m_newest.empty() || m_framesShown[m_newest] < kRecognisableFrames) return;
+  if (!std::filesystem::exists(PathOf(m_newest))) Take(m_newest);
+}
+
+void ScreenAlbum::Take(std::string_view name) {
+  if (m_folder.empty()) return;
+  Graphics::SavePng(PathOf(name));
+
+  const std::filesystem::path report = m_folder / "_report.txt";
+  const std::string reported = Files::TryRead(report).value_or("");
+  for (const std::string& finding : ScreenAudit::Findings()) {
+    const std::string line = std::string(name) + ": " + finding + "\n";
+    if (Text::Contains(reported, line)) continue;
+    std::cout << line;
+    Files::Append(report, line);
+  }
+}
+
+std::filesystem::path ScreenAlbum::PathOf(std::string_view name) const { return m_folder / (std::string(name) + ".png"); }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+// Pictures of the screens that a test passes, with what a proof-reader would find on them. It does nothing unless
+// RAVELIN_SCREENS names a folder, and it never changes how a test runs.
+class ScreenAlbum {
+ public:
+  ScreenAlbum();
+
+  // The panel that came up last is taken once its entrance is over, or else just before the finger ends it.
+  void AfterStep();
+  void BeforeTouch();
+  void Take(std::string_view name);
+
+ private:
+  std::filesystem::path PathOf(std::string_view name) const;
+
+  std::filesystem::path m_folder;
+  std::map<std::string, int> m_framesShown;
+  std::string m_newest;
+  std::set<std::string> m_taken;
+};
