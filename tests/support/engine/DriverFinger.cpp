@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kPatience = 3;    // seconds that a player waits for a button to arrive
+constexpr float kPatience = 3;     // seconds that a player waits for a button to arrive
 constexpr float kStillEnough = 3;  // pixels a frame
 
 void AddMatches(SceneObject& object, std::string_view path, std::vector<SceneObject*>& matches) {

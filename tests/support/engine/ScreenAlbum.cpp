@@ -69,4 +69,6 @@ void ScreenAlbum::Take(std::string_view name) {
   }
 }
 
-std::filesystem::path ScreenAlbum::PathOf(std::string_view name) const { return m_folder / (std::string(name) + ".png"); }
+std::filesystem::path ScreenAlbum::PathOf(std::string_view name) const {
+  return m_folder / (std::string(name) + ".png");
+}

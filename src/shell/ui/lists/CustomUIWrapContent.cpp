@@ -129,9 +129,8 @@ void CustomUIWrapContent::MoveToCenter(int realIndex, int MaxCount) {
 SceneObject* CustomUIWrapContent::GetCenterItem() const {
   if (mChildren.empty()) return nullptr;
   const float middle = ViewInContent().Center()[Axis()];
-  return std::ranges::min(mChildren, {}, [&](const Ref<SceneObject>& slot) {
-    return std::abs(slot->LocalPosition()[Axis()] - middle);
-  });
+  return std::ranges::min(
+      mChildren, {}, [&](const Ref<SceneObject>& slot) { return std::abs(slot->LocalPosition()[Axis()] - middle); });
 }
 
 void CustomUIWrapContent::UpdateItemForReflash() {
@@ -178,15 +177,17 @@ int CustomUIWrapContent::GetRealIndex(Vec3 position) const {
 void CustomUIWrapContent::WrapContent() {
   if (!mScroll) return;
   const float span = itemSize * RowsFor(static_cast<int>(mChildren.size()));
+  bool haveAllMoved = !mChildren.empty();
   // By index: filling a slot may reset the list.
   for (size_t i = 0; i < mChildren.size(); ++i) {
     SceneObject& slot = *mChildren[i];
     const Vec3 position = WrappedPosition(slot, span);
     const bool moves = position != slot.LocalPosition();
+    haveAllMoved &= moves;
     slot.SetLocalPosition(position);
     UpdateItem(moves || mFirstTime, slot, static_cast<int>(i));
   }
-  mScroll->restrictWithinPanel = !IsLoop;
+  mScroll->restrictWithinPanel = !haveAllMoved;
   onWrappedContent();
 }
 

@@ -47,7 +47,7 @@ class RecyclingList : public Component {
 
   Ref<ScrollView> mScroll;
   std::vector<Ref<SceneObject>> mChildren;
-  bool mFirstTime = true;  // every slot is filled in the next pass
+  bool mFirstTime = true;        // every slot is filled in the next pass
   bool m_isPlacingView = false;  // the view moves under slots that are about to be laid out afresh
 
  private:
