@@ -10,6 +10,11 @@ class GameDriver : public Driver {
  protected:
   // Starts the program as main does.
   void Launch();
+  // From the launch into the main scene, by touch: without an account, or with one at a TestAccountServer.
+  void StartOffline();
+  void StartSignedIn();
+  void AcceptTerms();
+  void WaitForMainScene();
   // For one panel or manager alone: the shipped tables, plugged ports and a scene with nothing but a widget root.
   void StartEmpty();
 
