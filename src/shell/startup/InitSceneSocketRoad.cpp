@@ -165,7 +165,8 @@ void InitScene::OnPrivacyPolicyUpdateResult(const Pack_PrivacyPolicyUpdateResult
 
 void InitScene::CheckInApps() {
   const int utcOffset = Math::RoundToInt(Clock::UtcOffset(Clock::UtcNow()).TotalHours());
-  if (GCMManager* push = GCMManager::Instance()) push->Setup(ToText(UserManager::Instance().LocalUser()->ID()), utcOffset);
+  if (GCMManager* push = GCMManager::Instance())
+    push->Setup(ToText(UserManager::Instance().LocalUser()->ID()), utcOffset);
 
   std::vector<std::string> productIds;
   for (const auto& row : TableManager::GetInAppItems()) productIds.push_back(row->ProductID);

@@ -20,7 +20,8 @@ std::string ServerSelect::GetCurrServerName(int index) {
 }
 
 void ServerSelect::OnCreate() {
-  for (SceneObject* row : wrapContent->Node().Children()) TouchArea::Of(*row).onClick = {this, &ServerSelect::OnClickBtn};
+  for (SceneObject* row : wrapContent->Node().Children())
+    TouchArea::Of(*row).onClick = {this, &ServerSelect::OnClickBtn};
   wrapContent->onInitializeItem = {this, &ServerSelect::OnUpdateItem};
 }
 

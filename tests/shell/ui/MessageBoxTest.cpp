@@ -31,7 +31,8 @@ class Boxes : public GameDriver {
 
 TEST_F(Boxes, TheBackKeyCancelsWhereItCanAndOtherwiseAgrees) {
   Box().SetData(OKCANCEL, "Leave the range?", "Your score in this stage will be lost.", NoteAnswer());
-  Box().SetData(OKCANCEL, "Leave the range?", "Your score in this stage will be lost.", [this] { m_heard += "either "; });
+  Box().SetData(OKCANCEL, "Leave the range?", "Your score in this stage will be lost.",
+                [this] { m_heard += "either "; });
   Play();
   PressBack();
   Box().SetData(OK, "Repaired.", NoteAnswer());
@@ -114,7 +115,8 @@ TEST_F(Boxes, ALockChangesItsPartsOnceAndPutsThemBack) {
       <dataTargets command="UpgradeDepth" target="exit"/>
       <WidgetPanel id="uiCollider" depth="20" active="false"/>
       <Widget id="icon" color="white/0.5"/><Node id="padlock" active="false"/><Node id="exit"/>
-    </UIObjectConstraintCtrler>)", Scenes::Find("UIRoot"));
+    </UIObjectConstraintCtrler>)",
+                              Scenes::Find("UIRoot"));
   auto& lock = *screen.GetComponent<UIObjectConstraintCtrler>();
   const Widget& icon = *screen.FindChild("icon")->GetComponent<Widget>();
   lock.Activate([](int level) { return level < 5; });
