@@ -12,7 +12,7 @@
 namespace {
 
 bool IsAccountServerRemote() {
-  const std::string url = Settings::Get("account_api_url");
+  const std::string url = Settings::Get("account_url");
   return !url.empty() && !Text::Contains(url, "://127.0.0.1") && !Text::Contains(url, "://localhost");
 }
 

@@ -59,7 +59,7 @@ Icon IconOf(Enum_EffectType type) {
 
 }  // namespace
 
-std::string ServerURL() { return Settings::Get("account_api_url"); }
+std::string ServerURL() { return Settings::Get("account_url"); }
 std::string LogServerURL() { return Settings::Get("log_api_url"); }
 
 bool IsEmptyString(std::string_view data) { return data.empty() || data == NULL_DOC_STRING; }

@@ -28,6 +28,7 @@ bool WebApiWriter::Post(std::string_view kind, const Json& body, const ReplyRead
     HttpRequest request = HttpRequest::Post(Format("{0}/{1}", apiURL, kind), body.ToString(), "application/json");
     request.timeout = kTimeout;
     request.onlyTls12 = true;
+    if (beforeSend) beforeSend(request);
 
     const HttpResponse response = Http::Send(request, std::move(stop));
     if (!response.Ok()) {

@@ -8,6 +8,8 @@
 
 #include "base/JsonMapping.h"
 
+struct HttpRequest;
+
 // Posts records as JSON to "<base URL>/<record kind>". The analytics and the account web API each have one.
 // Safe from any thread.
 class WebApiWriter {
@@ -25,6 +27,9 @@ class WebApiWriter {
              std::stop_token stop = {}) const {
     return Post(EnumName(request.UserLogType), ToJson(request), readReply, errorMessage, std::move(stop));
   }
+
+  // Sees each request before it leaves, and may divert it. For tests; set it while no write is under way.
+  std::function<void(HttpRequest&)> beforeSend;
 
  private:
   bool Post(std::string_view kind, const Json& body, const ReplyReader& readReply, std::string& errorMessage,

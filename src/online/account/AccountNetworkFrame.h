@@ -17,6 +17,8 @@
 #include "core/messages/SocialRecords.h"
 #include "online/session/MessageListener.h"
 
+struct PurchasedProductInfo;
+
 // Sends the requests about the player's account outside a match, and applies the answers to the account model before
 // any phase or panel sees them. The handlers are in AccountNetworkFrameHandlers.cpp.
 class AccountNetworkFrame final : public Singleton<AccountNetworkFrame>, public IMessageListener {
@@ -93,6 +95,55 @@ class AccountNetworkFrame final : public Singleton<AccountNetworkFrame>, public 
   std::vector<std::string> challenge_preset;
 
  private:
+  void OnInAppPurchase(bool result, const PurchasedProductInfo* product, const std::string& error, bool isCanceled);
+  void OnInAppConsume(const std::string& productId);
+
+  // For the answers whose content is for the panels.
+  void OnGuardedAnswer();
+
+  void OnLocalPlayerData();
+  void OnLocalPlayerPvPHistory();
+  void OnGameItem();
+  void OnSingleHistory();
+  void OnRecvChangeNickName(const Pack_ErrCode& packet);
+  void OnResultStamina();
+  void OnAccountAttachResult(const Pack_AttachResult& packet);
+  void OnDisconnectedNotify(const Pack_ErrCode& packet);
+  void OnPrivacyPolicyNotify(const Pack_PrivacyPolicyNotify& packet);
+  void OnPrivacyPolicyUpdateResult(const Pack_PrivacyPolicyUpdateResult& packet);
+  void OnNotifyUserConfigInfo(const Pack_UserConfigInfo& packet);
+
+  void OnRestorePurchaseItemResult(const Pack_PurchaseItems& packet);
+  void OnNotifyPurchaseInfo(const Pack_NotifyPurchaseInfo& packet);
+  void OnRewardGiftInfos(const Pack_Gift& packet);
+  void OnRecvGiftResult(const Pack_RewardItems& packet);
+  void OnPeriodRewardList(const Pack_PeriodRewardItem& packet);
+  void OnRequestRecieveFirstPurchaseReward(const Pack_RecvFirstPurchaseRewardResult& packet);
+  void OnNotifyFirstPurchaseReward(const Pack_Bool& packet);
+  void OnNotifyHotdealConditions(const Pack_HotdealConditionInfo& packet);
+  void OnResultHotdealConditionUpdate(const Pack_ResultUpdateHotdealCondition& packet);
+  void OnNotifyVideoAdInfo(const Pack_NotifyVideoAdInfo& packet);
+  void OnPeriodRewardResult(const Pack_VideoAdUpdateResult& packet);
+  void OnNotifyProgressiveVideoADInfo(const Pack_NotifyProgressiveVideoADInfo& packet);
+
+  void OnSingleStartResult(const Pack_ErrCode& packet);
+  void OnPvpStageUserCountResult(const Pack_MatchUserCount& packet);
+  void OnRankProperties(const Pack_RankProperty& packet);
+  void OnRankRecords(const Pack_RankRecord& packet);
+  void OnMyRecord(const Pack_MyRecord& packet);
+  void OnRankPropertyUpdateAvailableInfo(const Pack_Bool& packet);
+
+  void OnRequestSocialFriendInfoInPage(const Pack_SocialFriendInfoInPage& packet);
+  void OnNotifyRegistedFriendBattleInfo(const Pack_RegistedFriendBattleInfo& packet);
+  void OnSocialFriendInfo(const Pack_SocialFriendInfo& packet);
+  void OnRequestChangeFrontServer(const Pack_ChangeFrontServerInfo& packet);
+  void OnUserSocialHistoryInfo(const Pack_UserSocialHistoryInfo& packet);
+  void OnUserPeriodicSocialCountInfo(const Pack_UserPeriodicSocialCountInfo& packet);
+  void OnUserSocialGiftInfo(const Pack_UserSocialGiftInfo& packet);
+  void OnRequestInviteSocialFriendAck(const Pack_ErrCode& packet);
+  void OnSocialChipAck(const Pack_ErrCode& packet);
+  void OnRecvSocialGift(const Pack_ResultRecvSocialGift& packet);
+
   std::optional<DateTime> _lastRequestProperty;
   std::vector<MatchUserCountInfo> m_list_matchUserCountInfo;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/DateTime.h"
@@ -49,6 +50,8 @@ class NetworkManager : public Singleton<NetworkManager> {
   // Write the new balance and, once it is accepted, give it to the local player.
   bool UpdateChip(std::int64_t value);
   bool UpdateCash(std::int64_t value);
+  // Deletes the account on the server; the caller wipes the device.
+  bool RequestDelete();
   // Sends the deferred item writes. Those that fail are dropped.
   void ProcessDelayItems();
   // Refreshes the balances that the screens show.
@@ -69,7 +72,6 @@ class NetworkManager : public Singleton<NetworkManager> {
   // Only checks the reward; the caller grants it.
   void RequestRecvPeriodReward(const Receiver<Pack_PeriodResult>& callback, int id);
   void SAGAStartWithVideoAd(const Receiver<Pack_ErrCode>& callback);
-  bool RequestDelete();
 
   // The daily ladder of video ads, in NetworkManagerVideoAds.cpp
   void RequestRewardProgressiveVideoAD(int sequenceId);
@@ -81,8 +83,28 @@ class NetworkManager : public Singleton<NetworkManager> {
   void UpdateAdInfo(int adSeqCount, std::int64_t lastAdFileTime);
 
  private:
+  struct Purse {
+    static Purse OfLocalPlayer();
+    void TakeFromLocalPlayer() const;
+
+    std::int64_t chip = 0;
+    std::int64_t cash = 0;
+  };
+
   bool WriteItem(int id, int count);
+  bool WriteChip(std::int64_t chip);
+  bool WriteCash(std::int64_t cash);
   bool WriteAdSeqCount(int count, DateTime lastAdTime);
+
+  std::optional<UpdateOrAddNotify> Purchase(int shopTableId, Payment payment);
+  bool BuyItem(int tableId, int count, Purse price);
+  bool BuyCurrency(Purse amount, Purse price);
+  bool WritePrice(Purse price);
+  bool Repair(int tableId);
+  // Whether every balance that grows was written. After a failure one may have grown: see TakeBack.
+  bool Grant(Purse amount);
+  // Returns to an earlier balance: on the server if it answers, on the device in any case.
+  void TakeBack(Purse earlier);
 
   void OnAdClosed(bool isReward);
   bool IsAdSequenceExpired() const;

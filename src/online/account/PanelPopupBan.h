@@ -5,7 +5,7 @@
 // Tells the player that the account has moved to another device. The only way out is to quit.
 class PanelPopupBan final : public UIPopupPanel {
  private:
-  void OnIn(bool isFirstCall) override;
+  void OnCreate() override;
 
   Ref<SceneObject> btnExit;
 

@@ -12,7 +12,9 @@ class PanelPopupDeviceChange final : public UIPopupPanel {
   void SetDeviceChangeClickEvent(Delegate<void()> action) { _deviceChangeClickEvent = std::move(action); }
 
  private:
+  void OnCreate() override;
   void OnIn(bool isFirstCall) override;
+  void OnClick(SceneObject& button);
 
   Ref<SceneObject> _btnDeviceChange;
   Ref<SceneObject> _btnQuit;

@@ -7,6 +7,7 @@
 #include "core/ComponentSingleton.h"
 #include "core/messages/LoginRecords.h"
 #include "online/session/MessageListener.h"
+#include "shell/startup/WWWManager.h"
 
 class SessionManager;
 struct ErrorInfo;
@@ -47,6 +48,8 @@ class Authenticator final : public ComponentSingleton<Authenticator>, public IMe
  private:
   void OnAwake() override;
 
+  void OnWWWCallback(const WWWManager::WWWObject& data);
+  void OnServerInfosFailed(const WWWManager::WWWObject& data);
   void OnConnectVersionServer();
   void OnVersionResult(const Pack_VersionResult& packet);
   void OnResLoadCompleted(bool isSuccess);

@@ -9,9 +9,12 @@ class ScriptedPeer::Session final : public ClientSession {
  public:
   explicit Session(ScriptedPeer& peer) : ClientSession({}, {}), m_peer(peer) {}
 
-  bool Connect(const std::string&, uint16_t) override {
+  bool Connect(const std::string& ip, uint16_t port) override {
     m_peer->m_isConnected = true;
-    Engine::Post([] { SessionManager::Instance().OnConnected({}); });
+    Engine::Post([ip, port, onConnected = m_peer->onConnected] {
+      SessionManager::Instance().OnConnected({});
+      onConnected(ip, port);
+    });
     return true;
   }
   bool IsConnected() const override { return m_peer && m_peer->m_isConnected; }

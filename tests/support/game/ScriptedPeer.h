@@ -20,6 +20,9 @@ class ScriptedPeer : public Trackable {
   void GoOnline();
   void Disconnect();
 
+  // Runs once the game has been told of a connection.
+  Delegate<void(const std::string& ip, uint16_t port)> onConnected;
+
   void On(RmiID command, Delegate<void(Message& body)> handler) { m_handlers[command] = std::move(handler); }
   template <class... Values>
   void Send(RmiID command, const Values&... values) {

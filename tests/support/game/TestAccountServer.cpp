@@ -1,0 +1,113 @@
+#include "support/game/TestAccountServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "base/Cipher.h"
+#include "base/Format.h"
+#include "base/Hex.h"
+#include "base/Http.h"
+#include "base/Settings.h"
+#include "online/account/webapi/CUserLogWriter.h"
+
+using namespace AccountWebAPI;
+
+namespace {
+
+constexpr char kUrlVariable[] = "RAVELIN_ACCOUNT_URL";
+constexpr char kSignInVariable[] = "RAVELIN_SIGN_IN_ID";
+constexpr char kAnyDevice[] = "the test's own";
+constexpr char kClosedPort[] = "http://127.0.0.1:1/";
+
+std::string AfterLast(char separator, const std::string& text) { return text.substr(text.rfind(separator) + 1); }
+
+void Divert(HttpRequest& request, TestAccountServer::Fault fault, LoopbackServer& faulty) {
+  using enum TestAccountServer::Fault;
+  const std::string path = Format("/{0}", fault);
+  request.url = faulty.Url(path);
+  switch (fault) {
+    case Refused: request.url = kClosedPort; break;
+    case Status500: faulty.Answer(path, R"({"ErrorCode":0})", 500); break;
+    case Garbage: faulty.Answer(path, "<html>Welcome to the hotel's network</html>"); break;
+    case CutBody: faulty.Answer(path, R"({"ErrorCode":0,"Respon)"); break;
+    case Timeout:
+      faulty.NeverAnswer(path);
+      request.timeout = TimeSpan::FromMilliseconds(50);
+      break;
+    default: faulty.Answer(path, Json(Json::Object{{"ErrorCode", EnumName(fault)}, {"ResponseData", "{}"}}).ToString());
+  }
+}
+
+}  // namespace
+
+TestAccountServer::TestAccountServer(std::string signInId)
+    : m_signInId(std::move(signInId)),
+      m_folder(std::filesystem::temp_directory_path() / ("ravelin-accounts-" + Hex::Encode(Cipher::RandomBytes(8)))) {
+  std::filesystem::create_directory(m_folder);
+  m_url = m_server.emplace(m_folder / "accounts.db").Url();
+  setenv(kUrlVariable, m_url.c_str(), 1);
+  setenv(kSignInVariable, m_signInId.c_str(), 1);
+  // This run may have read the environment already.
+  Settings::Set("account_url", m_url);
+  Settings::Set("sign_in_id", m_signInId);
+}
+
+TestAccountServer::~TestAccountServer() {
+  CUserLogWriter::Writer().beforeSend = nullptr;
+  unsetenv(kUrlVariable);
+  unsetenv(kSignInVariable);
+  Stop();
+  std::error_code ignored;
+  std::filesystem::remove_all(m_folder, ignored);
+}
+
+void TestAccountServer::Restart() {
+  Stop();
+  m_server.emplace(m_folder / "accounts.db", std::stoi(AfterLast(':', m_url)));
+}
+
+Json TestAccountServer::Post(const auto& request) const {
+  const std::string url = Format("{0}/{1}", m_url, request.UserLogType);
+  const HttpResponse response = Http::Send(HttpRequest::Post(url, ToJson(request).ToString(), "application/json"));
+  const auto envelope = FromJson<JsonParseData>(Json::Parse(response.body));
+  EXPECT_NE(envelope.ErrorCode, EErrorCode::INVALID) << url;
+  return Json::TryParse(envelope.ResponseData).value_or(Json());
+}
+
+CResponseLogin TestAccountServer::Account() const {
+  return FromJson<CResponseLogin>(Post(CLogin{CUserLog{0, m_signInId, kAnyDevice}, "test"}));
+}
+
+CUserLog TestAccountServer::Head() const {
+  const CResponseLogin account = Account();
+  return {account.PID, m_signInId, account.DeviceID.empty() ? kAnyDevice : account.DeviceID};
+}
+
+void TestAccountServer::SetPurse(std::int64_t chips, std::int64_t cash) {
+  Post(CUpdateChip{Head(), chips});
+  Post(CUpdateCash{Head(), cash});
+}
+
+void TestAccountServer::SetItem(int id, int count) { Post(CBuyItem{Head(), id, count}); }
+void TestAccountServer::SetTutorialStep(int step) { Post(CChangeTutorialStep{Head(), step}); }
+void TestAccountServer::SetClearedStages(int count) { Post(CClearStage{Head(), count}); }
+void TestAccountServer::LinkTo(const std::string& deviceId) {
+  Post(CChangeDevice{CUserLog{Account().PID, m_signInId, deviceId}});
+}
+
+void TestAccountServer::Watch() {
+  m_requests.clear();
+  CUserLogWriter::Writer().beforeSend = [this](HttpRequest& request) {
+    m_requests.push_back(AfterLast('/', request.url));
+  };
+}
+
+void TestAccountServer::Fail(size_t number, Fault fault) {
+  m_requests.clear();
+  m_faulty.emplace();  // anew, which frees the thread that the last time-out holds
+  CUserLogWriter::Writer().beforeSend = [=, this](HttpRequest& request) {
+    m_requests.push_back(AfterLast('/', request.url));
+    if (m_requests.size() == number + 1) Divert(request, fault, *m_faulty);
+  };
+}
