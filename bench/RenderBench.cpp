@@ -1,4 +1,5 @@
 #include "Budget.h"
+#include "engine/archives/Resources.h"
 #include "engine/input/Device.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,9 @@
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/UIRoot.h"
 #include "platform/desktop/Machine.h"
 
 namespace {
@@ -81,9 +85,41 @@ void MeadowBuild(benchmark::State& state) {
   Budget::Milliseconds(state, 100);
 }
 
+SceneObject& OpenMenu() {
+  Screen::Resize(kFrame.x, kFrame.y);
+  SceneObject& root = SceneObject::Create("UIRoot").AddComponent<UIRoot>().Node();
+  Resources::Load<Template>("UI/GalleryWidgets")->Instantiate(&root);
+  for (int frame = 0; frame < 60; ++frame) Engine::Step();
+  return root;
+}
+
+// A full menu at its worst: a text changes in every frame, so all of it is laid out and batched again.
+void MenuFrame(benchmark::State& state) {
+  Label& counter = *OpenMenu().FindDescendant("hearts")->GetComponentInChildren<Label>();
+  int count = 0;
+  MeasureFrames(state, [&] {
+    counter.SetText(std::to_string(++count % 100));
+    Engine::Step();
+    Graphics::DrawFrame();
+    Graphics::WaitUntilDrawn();
+  });
+  Engine::Shutdown();
+  Budget::TimesOf(state, 4, "Floor");
+}
+
+// What the same menu costs a run without a window.
+void MenuStep(benchmark::State& state) {
+  OpenMenu();
+  for (auto _ : state) Engine::Step();
+  Engine::Shutdown();
+  Budget::Milliseconds(state, 0.02);
+}
+
 BENCHMARK(Floor)->UseRealTime();
 BENCHMARK(MeadowFrame)->UseRealTime();
 BENCHMARK(MeadowFrameSmoothed)->UseRealTime();
 BENCHMARK(MeadowBuild)->UseRealTime();
+BENCHMARK(MenuFrame)->UseRealTime();
+BENCHMARK(MenuStep)->UseRealTime();
 
 }  // namespace

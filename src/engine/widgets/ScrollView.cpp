@@ -109,14 +109,17 @@ void ScrollView::Press(bool isPressed) {
 void ScrollView::Drag() {
   if (!m_isPressed) return;
   if (!std::exchange(m_isDragging, true)) dragStarted();
-  float distance = TakeFingerTravel();
-  if (const float wayBack = IsRestricted() ? WayBackFrom(distance) : 0; wayBack * distance < 0) {
-    const float beyond = std::min(std::abs(wayBack), std::abs(distance));
-    const float give = dragEffect == DragEffect::MomentumAndSpring ? 0.5f / (1 + std::abs(wayBack) / kRubberLength) : 0;
-    distance -= std::copysign(beyond * (1 - give), distance);
-  }
-  m_draggedThisFrame += distance;
+  const float distance = TakeFingerTravel();
   MoveRelative(Along(distance));
+  m_draggedThisFrame += distance;
+
+  // Only now can it be told whether the end was passed: a recycling list makes more content as it moves.
+  if (const float wayBack = IsRestricted() ? WayBackFrom(0) : 0; wayBack * distance < 0) {
+    const float give = dragEffect == DragEffect::MomentumAndSpring ? 0.5f / (1 + std::abs(wayBack) / kRubberLength) : 0;
+    const float pull = std::copysign(std::min(std::abs(wayBack), std::abs(distance)) * (1 - give), wayBack);
+    MoveRelative(Along(pull));
+    m_draggedThisFrame += pull;
+  }
 }
 
 void ScrollView::Scroll(float notches) {

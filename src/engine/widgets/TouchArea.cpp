@@ -4,7 +4,7 @@
 
 #include "base/Log.h"
 #include "engine/widgets/UIRoot.h"
-#include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetPanel.h"
 #include "engine/widgets/drawing/Placement.h"
 #include "engine/widgets/layout/ContentBounds.h"
 #include "engine/widgets/touch/TouchRouter.h"
@@ -61,6 +61,7 @@ Vec2 TouchArea::TouchPosition() { return TouchRouter::Current().Position(); }
 
 Rect TouchArea::LocalRect() const {
   const Widget* widget = GetComponent<Widget>();
+  if (const auto* panel = dynamic_cast<const WidgetPanel*>(widget)) return panel->ClipRect();
   return widget ? widget->LocalRect() : ContentBounds(Node()).value_or(Rect());
 }
 

@@ -1,0 +1,104 @@
+#include "engine/widgets/drawing/Canvas.h"
+
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/widgets/Atlas.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetPanel.h"
+#include "engine/widgets/text/GlyphCache.h"
+#include "support/engine/WidgetDriver.h"
+
+namespace {
+
+const Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+class CanvasTest : public WidgetDriver {
+ protected:
+  std::span<const Overlay::Batch> Batches() { return m_root->GetCamera().GetComponent<Canvas>()->Batches(); }
+  static Color32 PixelAt(int x, int y) { return Graphics::Capture().At(360 + x, 640 - y); }
+};
+
+float AreaOf(const Quads& quads) {
+  float twice = 0;
+  for (const Quads::Quad& quad : quads.All()) {
+    const Vec2 a = quad[2].position - quad[0].position, b = quad[3].position - quad[1].position;
+    twice += std::abs(a.x * b.y - a.y * b.x);
+  }
+  return twice / 2;
+}
+
+TEST(SpriteShapeTest, EveryWayOfCoveringKeepsTheRightArea) {
+  const SpriteShape shape{.size = {30, 30}, .border = Vec4(10)};
+  const Rect area{-50, -50, 100, 100};
+  EXPECT_FLOAT_EQ(AreaOf(shape.Sliced(area)), 10000);
+  EXPECT_FLOAT_EQ(AreaOf(shape.Sliced({0, 0, 8, 100})), 800);
+  EXPECT_FLOAT_EQ(AreaOf(shape.Tiled(area)), 10000);
+  for (const float amount : {0.f, 0.125f, 0.5f, 0.625f, 0.875f, 1.f}) {
+    Quads pie = shape.Sliced(area), bar = pie;
+    SpriteShape::FillRadial(pie, {}, /*clockwise=*/true, amount);
+    SpriteShape::FillStraight(bar, area, {0, -1}, amount);
+    EXPECT_NEAR(AreaOf(pie), 10000 * amount, 1) << amount;
+    EXPECT_NEAR(AreaOf(bar), 10000 * amount, 1) << amount;
+    EXPECT_EQ(pie.Extent().x < -1, amount > 0.5f) << amount;
+  }
+}
+
+TEST_F(CanvasTest, ADamagedAtlasIsRefused) {
+  for (const char* bytes : {"", "atlas 8 8 2\nA 0 0 4\n\n", "atlas 0 8 2\n\n", "atlas 8 8 2\n\nno picture"}) {
+    EXPECT_THROW(Atlas({"Bad", "Bad.atlas", bytes}), std::runtime_error) << bytes;
+  }
+}
+
+TEST_F(CanvasTest, PanelsComeByDepthAndAMovedWidgetJoinsItsNewPanel) {
+  Show(R"(<WidgetPanel id="high" depth="2"><Sprite sprite="Fill" size="100" color="#FF0000"/></WidgetPanel>
+          <WidgetPanel id="low" depth="1">
+            <Sprite id="mover" sprite="Fill" size="200" color="#0000FF" depth="50"/>
+            <Sprite sprite="Fill" size="300" color="#00FF00"/>
+          </WidgetPanel>)");
+  EXPECT_EQ(PixelAt(0, 0), kRed);
+  EXPECT_EQ(PixelAt(75, 0), kBlue);
+  Object("mover").SetParent(&Object("high"));
+  EXPECT_EQ(PixelAt(0, 0), kBlue);
+  Object("low").FindChild("Sprite")->AddComponent<WidgetPanel>().SetDepth(3);
+  EXPECT_EQ(PixelAt(0, 0), kGreen);
+  Object("low").FindChild("Sprite")->GetComponent<WidgetPanel>()->DestroyComponent();
+  Step();
+  EXPECT_EQ(PixelAt(0, 0), kBlue);
+}
+
+TEST_F(CanvasTest, ClipsFadesAndMirrors) {
+  Show(R"(<Sprite sprite="Fill" stretch="Both" color="#0000FF"/>
+          <WidgetPanel size="200" clip="true" clipSoftness="0 40"><Sprite sprite="Fill" size="600" color="#FF0000"/></WidgetPanel>
+          <Sprite sprite="Fill" size="200 50" at="0 400" scale="-1 1 1" fill="Rightward" fillAmount="0.5" color="#00FF00"/>)");
+  EXPECT_EQ(PixelAt(95, 55), kRed);
+  EXPECT_EQ(PixelAt(105, 0), kBlue);
+  EXPECT_NEAR(PixelAt(0, 80).r, 128, 8);
+  EXPECT_EQ(PixelAt(50, 400), kGreen);
+  EXPECT_EQ(PixelAt(-50, 400), kBlue);
+}
+
+TEST_F(CanvasTest, TextSharesABatchUnlessASpriteCoversItAndUnchangedMeshesAreKept) {
+  Show(R"(<Column><Repeat count="8"><Sprite sprite="Fill" size="200 100"><Label id="text" text="Row"/></Sprite></Repeat></Column>
+          <Sprite id="cover" sprite="Fill" size="300" active="false"/>)");
+  ASSERT_EQ(Batches().size(), 2u);
+  const std::shared_ptr<Mesh> sprites = Batches()[0].mesh, texts = Batches()[1].mesh;
+  Get<Label>("text").SetText("New");
+  EXPECT_EQ(Batches()[0].mesh, sprites);
+  EXPECT_NE(Batches()[1].mesh, texts);
+  Object("cover").SetActive(true);
+  EXPECT_EQ(Batches().size(), 3u);
+}
+
+TEST_F(CanvasTest, TextOutlivesAFullGlyphPage) {
+  Show(R"(<Label id="text" text="ABCDEFGH"/>)");
+  const std::shared_ptr<Texture> firstPage = GlyphCache::Current().Page();
+  for (int size = 100; size < 140; ++size) {
+    Get<Label>("text").SetFontSize(size);
+    ASSERT_EQ(Batches()[0].mesh->Data().vertices.size(), 8u * 4) << size;
+  }
+  EXPECT_NE(GlyphCache::Current().Page(), firstPage);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/Picture.h"
+#include "support/engine/WidgetDriver.h"
+
+using WidgetHelpersTest = WidgetDriver;
+
+TEST_F(WidgetHelpersTest, AScrollingTextureStartsOverWhenShownAgain) {
+  Show(R"(<Picture id="sky" size="100" component="AnimatedUV" dir="0 5"/>)");
+  Step(29);
+  EXPECT_NEAR(Get<Picture>("sky").UvRect().y, -0.5f, 0.001f);
+  Object("sky").SetActive(false);
+  Object("sky").SetActive(true);
+  Step(6);
+  EXPECT_NEAR(Get<Picture>("sky").UvRect().y, -0.1f, 0.001f);
+}
+
+TEST_F(WidgetHelpersTest, ASquareTextureIsCroppedAroundItsMiddle) {
+  Show(R"(<Picture id="wide" size="200 100" component="RenderTextureAspectCtrl"/>
+          <Picture id="narrow" size="50 100" component="RenderTextureAspectCtrl"/>)");
+  EXPECT_EQ(Get<Picture>("wide").UvRect(), (Rect{-0.5f, 0, 2, 1}));
+  EXPECT_EQ(Get<Picture>("narrow").UvRect(), (Rect{0.25f, 0, 0.5f, 1}));
+}
+
+TEST_F(WidgetHelpersTest, TheFirstEntryOfTheScreensShapeScalesTheTargets) {
+  Show(R"(<ResolutionScaleCtrl id="target" targetTrans="target">
+            <data width="4" height="3" targetScale="2"/>
+            <data width="16" height="9" targetScale="3"/>
+            <data width="9" height="16" targetScale="4"/>
+          </ResolutionScaleCtrl>)");
+  EXPECT_EQ(Object("target").LocalScale(), Vec3(3));
+}
+
+TEST_F(WidgetHelpersTest, ParticlesAreDrawnAtTheirDepthAmongTheWidgets) {
+  Show(R"(<Sprite sprite="Fill" size="100" depth="2"/>
+          <ParticleSystem id="sparks" component="UIParticle" depth="1"/>
+          <Sprite sprite="Fill" size="100"/>)");
+  const auto batches = m_root->GetCamera().GetComponent<Overlay>()->Batches();
+  ASSERT_EQ(batches.size(), 3u);
+  EXPECT_EQ(batches[1].renderer.Get(), &Get<Renderer>("sparks"));
+  EXPECT_EQ(Get<Renderer>("sparks").SharedMaterial()->renderQueue, Material::kBlendedQueue + 1);
+}
