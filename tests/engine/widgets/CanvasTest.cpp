@@ -1,6 +1,5 @@
 #include "engine/widgets/drawing/Canvas.h"
 
-
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/widgets/Atlas.h"
@@ -41,7 +40,7 @@ TEST(SpriteShapeTest, EveryWayOfCoveringKeepsTheRightArea) {
     SpriteShape::FillStraight(bar, area, {0, -1}, amount);
     EXPECT_NEAR(AreaOf(pie), 10000 * amount, 1) << amount;
     EXPECT_NEAR(AreaOf(bar), 10000 * amount, 1) << amount;
-    EXPECT_EQ(pie.Extent().x < -1, amount > 0.5f) << amount;
+    EXPECT_EQ(pie.Extent().x<-1, amount> 0.5f) << amount;
   }
 }
 
@@ -80,7 +79,8 @@ TEST_F(CanvasTest, ClipsFadesAndMirrors) {
 }
 
 TEST_F(CanvasTest, TextSharesABatchUnlessASpriteCoversItAndUnchangedMeshesAreKept) {
-  Show(R"(<Column><Repeat count="8"><Sprite sprite="Fill" size="200 100"><Label id="text" text="Row"/></Sprite></Repeat></Column>
+  Show(
+      R"(<Column><Repeat count="8"><Sprite sprite="Fill" size="200 100"><Label id="text" text="Row"/></Sprite></Repeat></Column>
           <Sprite id="cover" sprite="Fill" size="300" active="false"/>)");
   ASSERT_EQ(Batches().size(), 2u);
   const std::shared_ptr<Mesh> sprites = Batches()[0].mesh, texts = Batches()[1].mesh;

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetChanges.h"
+#include "engine/widgets/WidgetPanel.h"
 #include "support/engine/WidgetDriver.h"
 
 using LayoutTest = WidgetDriver;
@@ -44,6 +45,13 @@ TEST_F(LayoutTest, MovingAPlacedObjectCountsFromItsPlaceAndSurvivesALayout) {
   EXPECT_EQ(RectOf("a"), (Rect{-43, 50, 100, 100}));
   Object("a").SetParent(&Object("elsewhere"));
   EXPECT_EQ(RectOf("a"), (Rect{-43, 50, 100, 100}));
+}
+
+TEST_F(LayoutTest, AnEntryLiftedByAPanelKeepsItsPlaceInItsRow) {
+  Show(R"(<Row><Node id="entry"><Widget id="a" size="100"/></Node><Widget id="b" size="100"/></Row>)");
+  for (const char* name : {"entry", "b"}) Object(name).AddComponent<WidgetPanel>().SetDepth(5);
+  EXPECT_EQ(RectOf("a"), (Rect{-100, -50, 100, 100}));
+  EXPECT_EQ(RectOf("b"), (Rect{0, -50, 100, 100}));
 }
 
 TEST_F(LayoutTest, AFrameGrowsWithTheTextThatWrapsInIt) {

@@ -131,7 +131,8 @@ TEST_F(TouchTest, ASliderFollowsTheFingerEvenInsideAList) {
 }
 
 TEST_F(TouchTest, TypingGoesByCharactersAndOnlyToATappedField) {
-  Show(R"(<Widget id="name" size="400 90" component="TextInput" maxLength="3" placeholder="Name"><Label id="label"/></Widget>)");
+  Show(
+      R"(<Widget id="name" size="400 90" component="TextInput" maxLength="3" placeholder="Name"><Label id="label"/></Widget>)");
   std::string submitted;
   Get<TextInput>("name").submitted += [&](const std::string& value) { submitted = value; };
   Input::Type("lost");

@@ -22,4 +22,3 @@ TEST_F(GalleryTest, TheThemeFitsEveryScreenShapeInAHandfulOfDrawCalls) {
     m_root->Node().DestroyNow();
   }
 }
-

@@ -103,7 +103,8 @@ TEST_F(RecyclingListTest, AGridWrapsByRowsAndLosesNoItemWhenItShrinks) {
 }
 
 TEST_F(RecyclingListTest, AListFilledWhileHiddenShowsFromItsStart) {
-  Show(R"(<Widget id="screen" size="400" active="false"><CustomScrollView stretch="Both" targetWrapContent="wrapContent">
+  Show(
+      R"(<Widget id="screen" size="400" active="false"><CustomScrollView stretch="Both" targetWrapContent="wrapContent">
             <CustomUIWrapContent id="wrapContent"><Repeat count="6"><Widget size="100"/></Repeat></CustomUIWrapContent>
           </CustomScrollView></Widget>)");
   Watched(Get<CustomUIWrapContent>("wrapContent")).ResetContents(20);
