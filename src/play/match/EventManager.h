@@ -7,14 +7,14 @@
 #include "base/Math.h"
 #include "core/CommonDefines.h"
 #include "core/tables/RowsFwd.h"
+#include "play/match/ScoreUpdateData.h"
 #include "play/rules/RoundInfo.h"
+#include "play/shooting/HitData.h"
+#include "play/shooting/HitScoreData.h"
 
 class ArrowObject;
 class Player;
-struct HitData;
-struct HitScoreData;
 struct NetworkStateEventArgs;
-struct ScoreUpdateData;
 struct ShootData;
 
 // How the archers, the arrows, the field, the match and the HUD hear of one another. Each event is a pair: the first

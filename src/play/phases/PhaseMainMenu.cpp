@@ -1,0 +1,1 @@
+#include "play/phases/PhaseMainMenu.h"  // seen by no other file, and the scene needs the class registered
