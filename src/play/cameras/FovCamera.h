@@ -10,7 +10,6 @@ class FovCamera final : public IGameCamera {
   void OnCollision(TargetObject*, ArrowObject&) override { Run(ZoomIn()); }
 
  private:
-  Sequence Watch();
   Sequence ZoomIn();
 
   float m_decValue2nd = 30;   // degrees a second, at first

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "core/CommonDefines.h"
 #include "engine/scene/Component.h"
@@ -46,6 +47,7 @@ class IGameCamera : public Component {
   Vec3 AboveGround(Vec3 point) const;
   bool IsArrowShown() const;
   void LookAtArrow();
+  Sequence WatchArrow();
 
   // After a short pause, moves up to what was hit, ever faster. Ends when the subject is no longer known.
   Sequence CloseIn(Delegate<std::optional<Vec3>()> subject);

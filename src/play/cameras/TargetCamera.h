@@ -10,8 +10,6 @@ class TargetCamera final : public IGameCamera {
   void OnCollision(TargetObject* target, ArrowObject& arrow) override;
 
  private:
-  Sequence Watch();
-
   float m_moveRate = 0.5f;
   float m_sideRange = 10;
   float m_heightRange = 10;

@@ -5,12 +5,9 @@
 #include "engine/scene/Component.h"
 #include "play/effects/EffectType.h"
 
-// An effect that EffectManager keeps in a pool.
+// An effect that EffectManager keeps in a pool, parked under its own object.
 class BaseEffect : public Component {
  public:
-  // Where idle effects are parked.
-  static void SetRoot(SceneObject* trans);
-
   // Without a life time it plays until its owner frees it.
   void Init(EffectType type, float life_time);
   void Init(std::string filename, float life_time);

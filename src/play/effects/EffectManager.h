@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -39,9 +38,6 @@ class EffectManager final : public VolatileComponentSingleton<EffectManager> {
 
  private:
   using Queue = std::deque<Ref<BaseEffect>>;
-
-  void OnAwaken() override;
-  void OnDestroyed() override;
 
   SceneObject* TemplateOf(Type type) const;
   BaseEffect* GetOrCreate(Type type);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,6 +20,7 @@ class Animation;
 class Camera;
 class ColliderCtrl;
 struct HitData;
+struct RoundInfo;
 struct ShootResult;
 
 // The field of the running match: its targets, and the round factors that say which of them stand when.
@@ -93,6 +95,7 @@ class FieldManager final : public VolatileComponentSingleton<FieldManager> {
   void ActivateMatchingFactor(int round);
   void ActivateFactor(Factor factor);
   void SetEvents(bool add);
+  void OnRoundStart(const RoundInfo& info);
   void OnChangeFactor(Factor factor);
   void OnTimeScaleChanged(float scale);
   void OnChangeWind(Vec3 windForce) { m_ambience.OnChangeWind(windForce); }
@@ -118,7 +121,7 @@ class FieldManager final : public VolatileComponentSingleton<FieldManager> {
   std::string m_fieldShapeName;
   FieldAmbience m_ambience;
   std::vector<Ref<SceneObject>> m_listTeamEffect;
-  std::map<int, SequenceHandle> m_targetMoves;  // by target id
+  std::map<const TargetObject*, SequenceHandle> m_targetMoves;
 
   COMPONENT(FieldManager, Component, transTarget, scriptCollider, IntroCamera, animIntro, MainCamera);
 };

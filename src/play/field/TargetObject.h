@@ -35,6 +35,9 @@ class TargetObject final : public Trackable {
   static int GetFactorBitValue(int round);
   static bool IsHaveAttrib(int value, CommonDefines::TargetAttribs attrib) { return value & static_cast<int>(attrib); }
 
+  TargetObject(RowPtr<TableHeader_TargetData> data, const TableHeader_TargetShapeData& shape, SceneObject& model,
+               SceneObject& parent);
+  // Destroys the model and gives its arrows back to the pool.
   void Clear();
 
   // What it is
@@ -117,7 +120,8 @@ class TargetObject final : public Trackable {
     int scoreIndex = 0;
   };
 
-  void InitModel(const TableHeader_TargetShapeData& shape);
+  TargetObject() = default;
+
   void FindRings();
   void FindHighlights();
   void FindEventNode(const std::string& name);

@@ -62,12 +62,13 @@ class AimController final : public Component {
     Vec2 max;
   };
 
-  void OnStart() override;
+  void OnCreate() override { LoadAimData(); }
   void OnUpdate() override;
 
   void LoadAimData();
   void AddDragStep();
   void Turn();
+  void Slide();
   void CheckRotRange();
   void TurnArcher(Vec2 degrees);
   SceneObject& Archer() const { return *Node().Parent(); }

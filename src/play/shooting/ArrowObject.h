@@ -72,7 +72,6 @@ class ArrowObject final : public Component {
 
   void OnResCallback(RowPtr<TableHeader_ArrowResource> row, SceneObject* model);
   void Fit(SceneObject& model, const TableHeader_ArrowResource& row);
-  void FreeEffects();
 
   Sequence Fly(std::shared_ptr<ShootData> shot, bool isCurved);
   Vec3 PointOnCurve(float time) const;

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/CommonDefines.h"
-#include "core/tables/RowsFwd.h"
 #include "engine/scene/Component.h"
 
 class AimController;
@@ -35,8 +34,6 @@ class Shooter final : public Component {
   void UpdateEquipAll();
   void UpdateEquip(Enum_EquipType type);
   void ClearEquip(Enum_EquipType type);
-  static bool IsNeedAlternativeArrow(const std::shared_ptr<Player>& player,
-                                     const RowPtr<TableHeader_ArrowResource>& row);
   bool IsAlternativeApplied() const;
   bool IsCrossHairEquiped() const;
   float CurrArrowLength() const;
@@ -72,7 +69,6 @@ class Shooter final : public Component {
  private:
   ShooterGear& Gear() const;
   bool IsLocal() const;
-  void ShowScope(bool isShown) const;
   void Deactivate();
   void StopComputerDraw();
   void SetBowAniSpeed(std::string_view clip, float speed);
@@ -81,6 +77,7 @@ class Shooter final : public Component {
   void IvkHideArrow();
 
   static bool IsValidInput();
+  static void ClearCancelButton();
   void BeginLocalTurn();
   void ListenForDraw();
   void BeginAiming(Vec3 pos);

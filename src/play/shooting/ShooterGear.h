@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "base/Delegate.h"
 #include "core/tables/RowsFwd.h"
@@ -17,6 +19,9 @@ class Player;
 // as they come. Bow and arm always play the same clip.
 class ShooterGear final : public Trackable {
  public:
+  static constexpr std::array kKinds{Enum_EquipType::Bow, Enum_EquipType::Arrow, Enum_EquipType::Crosshair,
+                                     Enum_EquipType::Arm};
+
   ShooterGear(SceneObject& bowRoot, AimController& aim);
   ~ShooterGear();
 
@@ -30,7 +35,8 @@ class ShooterGear final : public Trackable {
 
   // Clips
   void Play(std::string_view clip);
-  void PlayQueued(std::string_view clip);
+  // Runs "pull" on at its speed, which the caller has turned round, and then "idle".
+  void LetDown();
   void SetClipSpeed(std::string_view clip, float speed);
   // Back to the first pose of "idle", with the arrow on the string.
   void Rest();
@@ -40,6 +46,8 @@ class ShooterGear final : public Trackable {
 
   void Show();
   void HideArrow();
+  // On the HUD, and only the local player's.
+  void ShowScope(bool isShown) const;
 
   bool IsAnimated() const { return bool(m_animBow); }
   bool IsCrossHairEquiped() const { return bool(m_transCrosshairPos); }
@@ -64,6 +72,7 @@ class ShooterGear final : public Trackable {
   void SeatArrow();
   void SeatCrosshair();
   void PlayIdle();
+  std::vector<Animation*> Players() const;
 
   Ref<SceneObject> m_bowRoot;
   Ref<AimController> m_aim;
