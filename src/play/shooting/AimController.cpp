@@ -40,7 +40,7 @@ float SlowMoveFactor() {
 const Shooter* LocalTurnShooter() {
   const InGameManager* match = InGameManager::Instance_noneCreate();
   const ShooterManager* shooters = ShooterManager::Instance_noneCreate();
-  if (!match || !shooters || !match->IsTurnPlayer(UserManager::LocalPlayer())) return nullptr;
+  if (!match || !shooters || !match->IsTurnPlayer(UserManager::LocalPlayer()->SessionID)) return nullptr;
   return shooters->GetShooter(UserManager::LocalPlayer());
 }
 
@@ -136,7 +136,8 @@ void AimController::ResetCamera() {
   m_3dCamera->Node().SetParent(isChildCamera ? &Node() : Archer().Parent());
   lastRotation = {};
   if (isChildCamera) return;
-  if (const Shooter* shooter = LocalTurnShooter(); shooter && shooter->IsCrossHairEquiped()) ResetRotation(*shooter);
+  const Shooter* shooter = LocalTurnShooter();
+  if (shooter && &shooter->Aim() == this && shooter->IsCrossHairEquiped()) ResetRotation(*shooter);
 }
 
 void AimController::ResetRotation(const Shooter& shooter) {

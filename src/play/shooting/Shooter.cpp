@@ -91,7 +91,7 @@ void Shooter::Activate(CommonDefines::FireType type, const std::shared_ptr<Playe
   m_isActivated = true;
   if (IsLocal()) return BeginLocalTurn();
 
-  if (InGameManager::Required().IsAIPlay(m_activatedPlayer)) m_computerDraw = StartSequence(PullBowAi());
+  if (InGameManager::Required().IsAIPlay(m_activatedPlayer->SessionID)) m_computerDraw = StartSequence(PullBowAi());
   if (other) aimController->OnPlayerWait({other->TeamIndex != 0 ? kWaitingSway.x : -kWaitingSway.x, kWaitingSway.y});
 }
 
@@ -152,13 +152,13 @@ void Shooter::SetBowAniSpeed(std::string_view clip, float speed) { Gear().SetCli
 
 Sequence Shooter::PullBowAi() {
   co_await Seconds(Random::Range(0.f, kLongestComputerPause));
-  AIManager::Instance().m_bEmoticon = false;
+  AIManager::Instance().SetEmoticon(false);
   PullBow(true);
 }
 
 void Shooter::StopComputerDraw() {
   m_computerDraw.Stop();
-  AIManager::Instance().m_bEmoticon = true;
+  AIManager::Instance().SetEmoticon(true);
 }
 
 Vec3 Shooter::Sight() const { return FireStartPos() - gameCamera->Node().Position(); }
