@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "core/Debug.h"
 #include "core/GlobalData.h"
+#include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
