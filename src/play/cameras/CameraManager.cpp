@@ -18,7 +18,8 @@ constexpr float kGroundClearance = 2;
 constexpr float kZoomTime = 0.5f;
 
 void SetAimingFov(float degrees) {
-  if (const ShooterManager* shooters = ShooterManager::Instance_noneCreate()) shooters->GameCamera().fieldOfView = degrees;
+  if (const ShooterManager* shooters = ShooterManager::Instance_noneCreate())
+    shooters->GameCamera().fieldOfView = degrees;
 }
 
 }  // namespace

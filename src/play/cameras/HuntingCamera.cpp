@@ -32,7 +32,8 @@ Sequence HuntingCamera::Chase(Ref<SceneObject> head) {
   for (float time = 0; head; time += Time::Delta()) {
     if (time > kPause) {
       const Vec3 goal = head->Position() + offset;
-      Node().SetPosition(AboveGround(Math::SmoothDamp(Node().Position(), goal, moveSpeed, kMoveSmoothTime, Time::Delta())));
+      Node().SetPosition(
+          AboveGround(Math::SmoothDamp(Node().Position(), goal, moveSpeed, kMoveSmoothTime, Time::Delta())));
     }
     m_lastLookAtPos = Math::SmoothDamp(m_lastLookAtPos, head->Position(), lookSpeed, kLookSmoothTime, Time::Delta());
     Node().LookAt(m_lastLookAtPos);

@@ -39,7 +39,8 @@ void BaseEffect::Clear() {
 
 void BaseEffect::Park() {
   Node().SetActive(false);
-  if (const EffectManager* pools = EffectManager::Instance_noneCreate()) Node().SetParent(&pools->Node(), Keep::LocalPose);
+  if (const EffectManager* pools = EffectManager::Instance_noneCreate())
+    Node().SetParent(&pools->Node(), Keep::LocalPose);
 }
 
 void BaseEffect::IvkLifeEnd() {

@@ -36,7 +36,8 @@ void FieldAmbience::StartLoops(const TableHeader_FieldShapeData& shape) {
     m_envWeatherClip = ResourceManager::Instance().GetPoolObject<AudioClip>(shape.EnvSoundName);
   }
   const SceneObject* ambience = Scenes::FindWithTag(SCENE_AMBIENT_SOUND_TAG);
-  if (const AudioSource* source = ambience ? ambience->GetComponent<AudioSource>() : nullptr) m_envBgmClip = source->Clip();
+  if (const AudioSource* source = ambience ? ambience->GetComponent<AudioSource>() : nullptr)
+    m_envBgmClip = source->Clip();
   for (const auto& clip : {m_envWeatherClip, m_envBgmClip}) {
     if (clip) SoundManager::Instance().PlayEnvBGM(clip);
   }

@@ -91,7 +91,8 @@ float FieldManager::GetMaxHeight(std::span<const Vec3> pos) const {
         pos.size() == 2 ? Math::Lerp(pos[1], pos[0], share) : Bezier{pos[0], pos[1], pos[2]}.GetPointAtTime(share);
     // The flight ends on the back wall, which is no ground.
     const std::optional<RayHit> ground = Physics::Raycast(point, -kUp);
-    if (ground && !ground->collider->Node().IsWithin(scriptCollider->Node())) highest = std::max(highest, ground->point.y);
+    if (ground && !ground->collider->Node().IsWithin(scriptCollider->Node()))
+      highest = std::max(highest, ground->point.y);
   }
   return highest;
 }

@@ -48,7 +48,8 @@ MeshCollider* TargetObject::FindRing(int score_index) const {
 }
 
 TargetObject* TargetObject::FindObject(const Collider* collider) {
-  return std::ranges::any_of(m_rings, [&](const Ring& ring) { return ring.collider.Get() == collider; }) ? this : nullptr;
+  return std::ranges::any_of(m_rings, [&](const Ring& ring) { return ring.collider.Get() == collider; }) ? this
+                                                                                                         : nullptr;
 }
 
 int TargetObject::GetScoreIndex(const Collider* collider) const {
@@ -102,7 +103,8 @@ float TargetObject::DrawMissRadius() const {
 TargetObject::AimPoint TargetObject::GetRandomPosFromScore(int target_score, bool simulation) const {
   std::vector<int> indices;
   TableManager::GetScoreIndex(indices, m_targetData->TargetScoreAreaGroupID, target_score);
-  MeshCollider* ring = indices.empty() ? nullptr : FindRing(indices[Random::Range(0, static_cast<int>(indices.size()))]);
+  MeshCollider* ring =
+      indices.empty() ? nullptr : FindRing(indices[Random::Range(0, static_cast<int>(indices.size()))]);
   if (!ring) {
     const float radius = DrawMissRadius();
     return {nullptr, transCenter->Position() + DrawDirectionOnFace() * radius};

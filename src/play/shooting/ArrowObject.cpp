@@ -115,7 +115,8 @@ void ArrowObject::Shoot(std::int64_t shooter_id, std::shared_ptr<ShootData> data
   m_flight = StartSequence(Fly(m_shootData, UserManager::Instance().IsLocalPlayer(shooter_id)));
 }
 
-// Only the player's own shot was computed on this field, so only it can follow the curve. Any other goes from hit to hit.
+// Only the player's own shot was computed on this field, so only it can follow the curve. Any other goes from hit to
+// hit.
 Sequence ArrowObject::Fly(std::shared_ptr<ShootData> shot, bool isCurved) {
   const float start = Timer::Instance().GetGameTime();
   Section section{GetTargetShootResult(0), shot->firePos};

@@ -148,7 +148,9 @@ void Shooter::PullBow(bool is_active) {
 
 float Shooter::GetPullSpeed() const { return Gear().DefaultPullSpeed() * m_activatedPlayer->AimingSpeed(); }
 
-void Shooter::SetBowAniSpeed(std::string_view clip, float speed) { Gear().SetClipSpeed(clip, speed * kClipSpeedFactor); }
+void Shooter::SetBowAniSpeed(std::string_view clip, float speed) {
+  Gear().SetClipSpeed(clip, speed * kClipSpeedFactor);
+}
 
 Sequence Shooter::PullBowAi() {
   co_await Seconds(Random::Range(0.f, kLongestComputerPause));

@@ -172,9 +172,7 @@ void ShooterGear::ClearEquip(Enum_EquipType type) {
       m_transScopePos = nullptr;
       ShowScope(false);
       return Discard(m_activatedCrosshair);
-    case Enum_EquipType::Arm:
-      m_aniArm = nullptr;
-      return Discard(m_activatedArm);
+    case Enum_EquipType::Arm: m_aniArm = nullptr; return Discard(m_activatedArm);
     default: return;
   }
 }

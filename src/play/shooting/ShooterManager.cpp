@@ -139,7 +139,8 @@ void ShooterManager::Activate(bool animate_cam, std::span<const PlayerPtr> playe
 }
 
 void ShooterManager::ActivateShooter(const PlayerPtr& player, FireType fire_type) {
-  if (Shooter* shooter = GetShooter(player)) shooter->Activate(fire_type, UserManager::Instance().GetOtherPlayer(player));
+  if (Shooter* shooter = GetShooter(player))
+    shooter->Activate(fire_type, UserManager::Instance().GetOtherPlayer(player));
 }
 
 void ShooterManager::SetShooterPos(const PlayerPtr& player, Vec3 pos, bool move_cam) {

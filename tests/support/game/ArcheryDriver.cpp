@@ -99,7 +99,8 @@ void ArcheryDriver::AimAt(const Mark& mark, Wind wind) {
     const Vec2 errorAtRelease = error + (drift - speed / degreesPerUnit) * kReleaseFrames;
     if (frame > 0 && glm::length(errorAtRelease) < kOnTheMark && glm::length(error) < 2 * kOnTheMark) return;
 
-    const Vec2 wanted = glm::clamp((drift + error * kShareOfErrorPerFrame) * degreesPerUnit, -kFastestTurn, kFastestTurn);
+    const Vec2 wanted =
+        glm::clamp((drift + error * kShareOfErrorPerFrame) * degreesPerUnit, -kFastestTurn, kFastestTurn);
     MoveFinger((wanted - speed) / kSpeedPerPixel / aim.Fatigue().Factors());
   }
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/tables/FieldRows.h"
-#include "shell/startup/ComponentObject.h"
 #include "engine/animation/AnimationClip.h"
+#include "shell/startup/ComponentObject.h"
 
 // A target that a designer has placed in a scene: what both kinds say about their row of the target table.
 class PlacedTarget : public ComponentObject {
