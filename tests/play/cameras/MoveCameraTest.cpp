@@ -1,5 +1,6 @@
 #include "play/cameras/MoveCamera.h"
 
+#include "base/Format.h"
 #include "engine/scene/Time.h"
 #include "play/match/EventManager.h"
 #include "play/shooting/ArrowObject.h"

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "play/match/EventManager.h"

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "support/engine/Driver.h"
 
 namespace {
