@@ -13,7 +13,8 @@ class EffectsTest : public Driver {
   EffectManager& m_effects = *Spawn(R"(
     <EffectManager objArrowFire="flash" objArrowTrail="flash">
       <ParticleSystem id="flash" active="false" lifetime="1.5"/>
-    </EffectManager>)").GetComponent<EffectManager>();
+    </EffectManager>)")
+                                  .GetComponent<EffectManager>();
 };
 
 TEST_F(EffectsTest, ThePoolGrowsWithoutHandingOutAPlayingEffect) {

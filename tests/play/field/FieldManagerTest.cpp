@@ -77,7 +77,8 @@ TEST_F(FieldTest, OnlyATeamsOwnTargetsCountForIt) {
 
 TEST_F(FieldTest, AZeroAnywhereMeansNoX10Ring) {
   LoadField({Disc(1, 50)});
-  for (const auto& [text, isX10] : {std::pair{"1", true}, {"3,1", true}, {"2", false}, {"1,10", false}, {"none", false}}) {
+  for (const auto& [text, isX10] :
+       {std::pair{"1", true}, {"3,1", true}, {"2", false}, {"1,10", false}, {"none", false}}) {
     TestTables::Edit<TableHeader_TargetData>(1, [&](auto& row) { row.SpecialScoreIndex = text; });
     EXPECT_EQ(Target(1).IsX10(0), isX10) << text;
   }

@@ -24,8 +24,8 @@ TEST_F(TargetLayoutTest, PlacedTargetsBecomeRows) {
 
   const PvPTargetData& versus = *layout.GetComponentInChildren<PvPTargetData>();
   EXPECT_EQ(versus.GetShapeResourceName(), "CmsRange@Disc");
-  EXPECT_THAT(versus.GetTargetData(8, 9), testing::ElementsAre("8", "9", "3", "4", "0", "0", "1", "2", "50", "2", "none",
-                                                               "0", "0", "0", "0", "0", ""));
+  EXPECT_THAT(versus.GetTargetData(8, 9), testing::ElementsAre("8", "9", "3", "4", "0", "0", "1", "2", "50", "2",
+                                                               "none", "0", "0", "0", "0", "0", ""));
 }
 
 }  // namespace

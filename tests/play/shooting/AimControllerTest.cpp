@@ -19,7 +19,9 @@ class AimTest : public Driver {
   }
 
   void DragBy(Vec2 pixels) { MoveTo(m_finger += pixels); }
-  float YawOf(std::string_view name) const { return Math::DeltaAngle(0, m_range.FindDescendant(name)->EulerAngles().y); }
+  float YawOf(std::string_view name) const {
+    return Math::DeltaAngle(0, m_range.FindDescendant(name)->EulerAngles().y);
+  }
 
   SceneObject& m_range = Spawn(R"(
     <Node>

@@ -31,7 +31,9 @@ class ArrowTest : public FieldDriver {
         },
         true);
     EventManager::SetHitScoreEvent(
-        [this](const HitScoreData& hit) { m_events.push_back(hit.info ? Format("score {0}", hit.info->point) : "miss"); },
+        [this](const HitScoreData& hit) {
+          m_events.push_back(hit.info ? Format("score {0}", hit.info->point) : "miss");
+        },
         true);
     EventManager::SetHitEndEvent([this](ArrowObject*) { m_events.push_back("end"); }, true);
   }

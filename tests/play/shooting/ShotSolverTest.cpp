@@ -8,7 +8,9 @@ constexpr int kPassThrough = 4;
 
 class ShotSolverTest : public FieldDriver {
  protected:
-  static Vec3 HeadAtRest(const ShootResult& hit) { return Target(hit.id).GetAttachPos(hit.hitLocalPos, true) + kForward * 1.8f; }
+  static Vec3 HeadAtRest(const ShootResult& hit) {
+    return Target(hit.id).GetAttachPos(hit.hitLocalPos, true) + kForward * 1.8f;
+  }
 
   const Vec3 kAhead = SightTo({0.01f, kEyeHeight + 0.02f, 50});
 };
