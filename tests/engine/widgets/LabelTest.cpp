@@ -42,6 +42,7 @@ TEST_F(LabelTest, TextWrapsThenShrinksAndOnlyThenIsCut) {
       {"one two three", {90, kInfinity}, false, "one two…", true},
       {"one two three four", {90, 30}, true, "one two…", true},
       {"弓弓弓弓弓", {95, kInfinity}, true, "弓弓弓|弓弓", false},
+      {"양궁 Лук", {500, kInfinity}, false, "양궁 Лук", false},
       {"", {0, 0}, true, "", false},
   };
   for (const auto& [text, room, wrap, lines, isShrunk] : kCases) {

@@ -8,8 +8,8 @@
 
 namespace {
 
-// Large and seldom needed, so it is read only when a character is missing.
-constexpr std::string_view kFallback = "DroidSansFallbackFull";
+// Korean, then Chinese, Japanese and others. They are large, so each is read only when a character is missing.
+constexpr std::string_view kFallbacks[] = {"NanumSquareB", "DroidSansFallbackFull"};
 
 struct LoadedFonts {
   std::map<std::string, Font, std::less<>> byName;
@@ -29,7 +29,9 @@ const Font* Font::Find(std::string_view name) {
 
 Font::Glyph Font::GlyphFor(char32_t character) const {
   const Typeface::Glyph own = m_face->Find(character);
-  if (const Font* fallback = own.index == 0 ? Find(kFallback) : nullptr) {
+  for (const std::string_view name : kFallbacks) {
+    const Font* fallback = own.index == 0 ? Find(name) : nullptr;
+    if (!fallback) continue;
     const Typeface::Glyph other = fallback->m_face->Find(character);
     if (other.index != 0) return {fallback->m_face.get(), other.index, other.advance};
   }

@@ -6,7 +6,7 @@
 
 class Typeface;
 
-// A shipped typeface, backed by the fallback font for the scripts that it lacks. It lasts for the run.
+// A shipped typeface, backed by fallback fonts for the scripts that it lacks. It lasts for the run.
 class Font {
  public:
   struct Glyph {
