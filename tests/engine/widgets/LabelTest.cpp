@@ -56,6 +56,14 @@ TEST_F(LabelTest, TextWrapsThenShrinksAndOnlyThenIsCut) {
   }
 }
 
+TEST_F(LabelTest, CentredLinesAreBalanced) {
+  const RichText text = RichText::Plain("one two one two");
+  TextLayout::Options options{.room = {170, kInfinity}, .wrap = true};
+  EXPECT_EQ(Read(TextLayout::Of(text, *Font::Find("Lato-Bold"), options)), "one two one|two");
+  options.align = 0.5f;
+  EXPECT_EQ(Read(TextLayout::Of(text, *Font::Find("Lato-Bold"), options)), "one two|one two");
+}
+
 TEST_F(LabelTest, ColoursNestAndOtherBracketsAreText) {
   const RichText text = RichText::Parse("[FF0000]a[00ff00]b[-]c[-][-][x][");
   ASSERT_EQ(text.letters.size(), 7u);

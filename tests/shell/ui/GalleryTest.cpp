@@ -19,6 +19,7 @@ TEST_F(GalleryTest, TheThemeFitsEveryScreenShapeInAHandfulOfDrawCalls) {
       EXPECT_THAT(ScreenAudit::Findings(), testing::IsEmpty()) << page << " " << window.x;
       EXPECT_LE(m_root->GetCamera().GetComponent<Overlay>()->Batches().size(), 10u) << page;
     }
+    TakePicture(page);
     m_root->Node().DestroyNow();
   }
 }

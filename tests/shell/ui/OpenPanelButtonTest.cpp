@@ -7,7 +7,7 @@ using OpenPanelButtonTest = GameDriver;
 
 TEST_F(OpenPanelButtonTest, OpensThePopupThatItNames) {
   StartEmpty();
-  Resources::Add("UI/Probe.xml", R"(<Widget component="UIPopupPanel"/>)");
+  Resources::Add("UI/Probe.xml", R"(<WidgetPanel component="UIPopupPanel"/>)");
   SceneObject* root = &UIRoot::All().front()->Node();
   EXPECT_THROW(Spawn(R"(<Widget component="OpenPanelButton" panel="Nowhere"/>)", root), DataError);
   Spawn(R"(<Widget name="open" size="100" component="OpenPanelButton" panel="Probe"/>)", root);

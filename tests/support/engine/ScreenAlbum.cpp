@@ -7,7 +7,9 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/render/Graphics.h"
+#include "engine/widgets/Picture.h"
 #include "engine/widgets/ScreenAudit.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/UIRoot.h"
 #include "engine/widgets/WidgetPanel.h"
 
@@ -16,12 +18,18 @@ namespace {
 constexpr int kEntranceFrames = 50;
 constexpr int kRecognisableFrames = 10;
 
+bool IsMadeUp(const SceneObject& object) { return object.name == "Spawned"; }  // by the test itself
+
+bool ShowsAnything(const SceneObject& panel) {
+  return panel.GetComponentInChildren<Sprite>() || panel.GetComponentInChildren<Picture>();
+}
+
 void AddOutermostPanels(const SceneObject& parent, std::vector<std::string>& names) {
   for (const SceneObject* child : parent.Children()) {
-    if (!child->IsActiveSelf() || UIRoot::IsParked(*child)) continue;
+    if (!child->IsActiveSelf() || IsMadeUp(*child) || UIRoot::IsParked(*child)) continue;
     if (!child->GetComponent<WidgetPanel>()) {
       AddOutermostPanels(*child, names);
-    } else if (child->name != "WidgetPanel" && child->name != "Spawned") {  // nameless: a test's own
+    } else if (ShowsAnything(*child)) {
       names.push_back(child->name);
     }
   }
@@ -36,7 +44,9 @@ ScreenAlbum::ScreenAlbum() {
 void ScreenAlbum::AfterStep() {
   if (m_folder.empty()) return;
   std::vector<std::string> names;
-  for (const UIRoot* root : UIRoot::All()) AddOutermostPanels(root->Node(), names);
+  for (const UIRoot* root : UIRoot::All()) {
+    if (!IsMadeUp(root->Node())) AddOutermostPanels(root->Node(), names);
+  }
 
   std::map<std::string, int> framesShown;
   m_newest.clear();

@@ -17,7 +17,7 @@ bool IsIdeograph(char32_t c) { return c >= 0x3040 && c <= 0x9FFF; }
 class Typesetter {
  public:
   Typesetter(const RichText& text, const Font& font, const TextLayout::Options& options)
-      : m_font(font), m_options(options) {
+      : m_font(font), m_options(options), m_width(options.room.x) {
     m_cells.reserve(text.letters.size());
     for (const RichText::Letter& letter : text.letters) {
       if (letter.character == U'\r') continue;
@@ -37,6 +37,20 @@ class Typesetter {
     for (size_t start = 0; start < m_cells.size();) start = TakeLine(start);
     return !m_splitsWord && m_lines.size() <= MaxLines() &&
            std::ranges::none_of(m_lines, [this](const Line& line) { return line.width > Room(); }) && !IsTooTall();
+  }
+
+  // Narrows the lines for as long as there are no more of them, so that no word is left alone on the last one.
+  void Balance() {
+    constexpr int kHalvings = 6;
+    const size_t lines = m_lines.size();
+    if (lines < 2 || !std::isfinite(m_width)) return;
+    float tooNarrow = m_width / 2, enough = m_width;
+    for (int i = 0; i < kHalvings; ++i) {
+      m_width = (tooNarrow + enough) / 2;
+      (BreakLines(m_fontSize) && m_lines.size() == lines ? enough : tooNarrow) = m_width;
+    }
+    m_width = enough;
+    BreakLines(m_fontSize);
   }
 
   TextLayout Place() {
@@ -88,7 +102,7 @@ class Typesetter {
   }
 
   char32_t CharacterAt(size_t index) const { return m_cells[index].letter.character; }
-  float Room() const { return (m_options.room.x + kSlack) / m_fontSize; }
+  float Room() const { return (m_width + kSlack) / m_fontSize; }
 
   // The air above the first line and below the last may stick out.
   float HeightOf(size_t lines) const { return (m_options.lineHeight * static_cast<float>(lines - 1) + 1) * m_fontSize; }
@@ -155,6 +169,7 @@ class Typesetter {
 
   const Font& m_font;
   const TextLayout::Options& m_options;
+  float m_width;
   std::vector<Cell> m_cells;
   std::vector<Line> m_lines;
   float m_fontSize = 0;
@@ -168,6 +183,7 @@ TextLayout TextLayout::Of(const RichText& text, const Font& font, const Options&
   const float smallest = std::max(1.0f, std::min(options.minFontSize, options.fontSize));
   float size = std::max(options.fontSize, smallest);
   while (!typesetter.BreakLines(size) && size > smallest) size = std::max(size - 1, smallest);
+  if (options.wrap && options.align == 0.5f) typesetter.Balance();
   return typesetter.Place();
 }
 
