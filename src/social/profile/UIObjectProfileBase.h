@@ -9,7 +9,7 @@
 class AssetImageLoader;
 class Label;
 class Picture;
-class UserData;
+struct UserData;
 
 // Shows a player's name and photo. Its panel fills it when shown and clears it when closed.
 class UIObjectProfileBase : public Component {
