@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Animation;
+class Sprite;
+
+// The ring that rides on the bow's scope and runs down with the turn's time.
+class UIObjectScopeIndicator final : public Component {
+ public:
+  // Follows the scope; null hides the ring.
+  void Activate(SceneObject* scope);
+  void UpdateTurnTime(float rate);
+  void ClearTimer();
+  void Clear();
+
+ private:
+  // The timer wakes a hidden ring, but skips frames, and a shown one must not trail behind the scope.
+  void OnLateUpdate() override { IvkUpdatePos(); }
+  void IvkUpdatePos();
+
+  Ref<Sprite> sprTurnGauge;
+  Ref<Animation> aniScopeColor;  // its default clip runs from a full turn to none
+  Ref<SceneObject> objScopeBack;
+
+  Ref<SceneObject> m_followed;
+
+  COMPONENT(UIObjectScopeIndicator, Component, sprTurnGauge, aniScopeColor, objScopeBack);
+};
