@@ -44,6 +44,7 @@ class ShooterManager final : public VolatileComponentSingleton<ShooterManager> {
 
   // The game camera
   Camera& GameCamera() const;
+  void ReturnToGameCamera();
   void ResetCameraPos(Vec3 pos, bool move_cam);
   void SetCameraPos(Vec3 pos);
   void MoveMainCamera(const PlayerPtr& turn_player, Vec3 pos);
@@ -57,7 +58,6 @@ class ShooterManager final : public VolatileComponentSingleton<ShooterManager> {
   void OnEndSlowTime(bool is_enough_far);
 
   void HideShooters();
-  void ReturnToGameCamera();
   void FollowArrow(const Player& player, CommonDefines::FireType fire_type, const ShootData& data,
                    const ArrowObject& arrow);
   Sequence coMainCameraLerp(Vec3 localPos, Quat worldRot);

@@ -6,7 +6,6 @@
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
-#include "engine/render/Camera.h"
 #include "online/session/SessionManager.h"
 #include "play/field/FieldManager.h"
 #include "play/match/EventManager.h"
@@ -211,8 +210,7 @@ void InGameManager::ProcessShootEnd() {
     case PlayRule::PlayStep::NextShot:
       scriptShooters->ResetData(player);
       ProcessLocateShooter(player);
-      // The shot camera hid it, and placing the archer shows it only under a rule that moves him.
-      scriptShooters->GameCamera().Node().SetActive(true);
+      scriptShooters->ReturnToGameCamera();  // also under a rule that does not move the archer
       ProcessActivateShooter(player);
       return SetState(GameState::WaitForShot);
   }

@@ -1,0 +1,121 @@
+#include "play/phases/PhaseStage.h"
+
+#include <algorithm>
+
+#include "base/Text.h"
+#include "core/Debug.h"
+#include "core/GlobalData.h"
+#include "core/account/SingleHistory.h"
+#include "core/account/UserData.h"
+#include "core/account/UserManager.h"
+#include "core/analytics/AnalyticsDefine.h"
+#include "core/messages/GenericRecords.h"
+#include "core/messages/RankingRecords.h"
+#include "core/tables/FieldRows.h"
+#include "core/tables/StageRows.h"
+#include "core/tables/TableManager.h"
+#include "engine/widgets/Localization.h"
+#include "online/account/AccountNetworkFrame.h"
+#include "online/session/MessageBindings.h"
+#include "services/analytics/GoogleAnalytics.h"
+#include "shell/ui/PopupUI.h"
+#include "shell/ui/boxes/PanelPopupMessage.h"
+#include "social/ranking/RankingManager.h"
+
+namespace {
+
+bool HasClearedAllStages() {
+  return std::ranges::any_of(UserManager::Instance().LocalUser()->SingleHistories, [](const auto& history) {
+    return history->Type() == Enum_SinglePlayType::Challenge && history->GetChallengeAllClear();
+  });
+}
+
+}  // namespace
+
+void PhaseStage::OnEnter(const PhaseArgument& arg) {
+  GlobalData::Instance().game_mode = Mode();
+  PhaseSinglePlay::OnEnter(arg);
+}
+
+int PhaseStage::StageCount() const {
+  return static_cast<int>(TableManager::GetRows<TableHeader_ChallengeData>().size());
+}
+
+std::optional<PhaseStage::Stage> PhaseStage::FindStage(int index) const {
+  const auto row = TableManager::GetData<TableHeader_ChallengeData>(index);
+  if (!row) return std::nullopt;
+  return Stage{IngameData::GetData(*row), TableManager::GetData<TableHeader_FieldData>(row->FieldID)};
+}
+
+void PhaseStage::ShowMap(State /*state*/) {
+  // TODO(#15): "PanelChallengeTimeAttack": SetData(ClickBack, state == NextStageEnter), PlayPopup; on Finish,
+  // ShowPopupFinish.
+  // TODO(#16): on StageEnter, EventScheduleManager::PlayScheduledEvent(Entrance_TimeRace).
+}
+
+void PhaseStage::OnPlayStarted() {
+  constexpr auto kCategory = AnalyticsDefine::Category::TimeRaceStart;
+  GoogleAnalytics::SendEvent(EnumName(kCategory),
+                             GetAcionValue(kCategory, GlobalData::Instance().selected_stage_index));
+}
+
+void PhaseStage::ShowResult(StageResult result) {
+  // TODO(#15): "PanelPopupTimeRaceResult": PlayPopup, then SetData(stage, grade, points, onEndResult, period, first
+  // clear). It is a first clear while the player's Challenge ranking item of this period has no end time.
+  AccountNetworkFrame::Instance().SendSingleEnd(result.grade != CommonDefines::ScoreGrade::None);
+  PopupUI::Instance().PlayTouchDefence(PopupUI::MANUAL);
+  // TODO(#16): EventScheduleManager::PlayScheduledEvent(Result_TimeRace).
+}
+
+void PhaseStage::Retry() {
+  AccountNetworkFrame& account = AccountNetworkFrame::Instance();
+  const int index = GlobalData::Instance().selected_stage_index - 1;
+  const bool isListed = index >= 0 && index < std::ssize(account.challenge_preset);
+  const std::optional<int> id = isListed ? Text::TryParse<int>(account.challenge_preset[index]) : std::nullopt;
+  if (!id) {
+    Debug::LogError("Not Exist Challenge Data!!");
+    return ChangeState(State::StageEnter);
+  }
+  account.SendSingleStart(Enum_SinglePlayType::Challenge, *id, index);
+  PopupUI::Instance().PlayTouchDefence(PopupUI::MANUAL);
+}
+
+void PhaseStage::BindMessages(MessageBindings& bind) const {
+  BasePhase::BindMessages(bind);
+  bind.On(GS2CProtocol::SingleStartResult, eMethodSequence::Second, &PhaseStage::OnSingleStartResult);
+  bind.On(GS2CProtocol::SingleEndResult, eMethodSequence::Second, &PhaseStage::OnSingleEndResult);
+}
+
+void PhaseStage::OnSingleStartResult(const Pack_ErrCode& packet) {
+  PopupUI::Instance().StopTouchDefence(PopupUI::MANUAL);
+  switch (packet.errCode) {
+    case ErrCode::ErrorNone: return ChangeState(State::AssetLoad);
+    case ErrCode::RankProperty_period_Changed:  // on the first stage a new season loses nothing
+      return GlobalData::Instance().selected_stage_index == 1 ? Retry() : ShowSeasonResetBox();
+    case ErrCode::Insufficient_Stamina_Count:
+      // TODO(#16): a hot deal that is scheduled for Entrance_TimeRace is shown instead.
+      // TODO(#13): the recharge popup for Tickets: "PanelPopupMultiRecharge" when "TimeRaceVideoStaminaOnOff" is not 0,
+      // else "PanelPopupMultiRecharge_NoVideo".
+      return;
+    default: return Debug::LogWarning(Format("OnSingleStartResult : {0}", packet.errCode));
+  }
+}
+
+void PhaseStage::OnSingleEndResult(const Pack_SingleResult& packet) {
+  PopupUI::Instance().StopTouchDefence(PopupUI::MANUAL);
+  const bool isNewSeason = packet.errCode == ErrCode::RankProperty_period_Changed;
+  if (packet.errCode != ErrCode::ErrorNone && !isNewSeason) return;
+
+  RankingManager::Instance().SetMyItemChallengeStart(packet.startTicks);
+  if (HasClearedAllStages()) RankingManager::Instance().SetMyItemChallengeEnd(packet.endTicks);
+  if (isNewSeason) {
+    AccountNetworkFrame::Instance().RequestRankProperties();
+    ShowSeasonResetBox();
+  }
+}
+
+void PhaseStage::ShowSeasonResetBox() {
+  PanelPopupMessage::ShowOk(Localization::Get("MessageBox_TimeRaceRankingResetTitle"),
+                            Localization::Get("MessageBox_TimeRaceRankingReset"),
+                            {this, &PhaseStage::CallbackResetStage});
+}
