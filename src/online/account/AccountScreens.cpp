@@ -2,17 +2,24 @@
 
 #include "core/messages/GenericRecords.h"
 #include "core/messages/ItemRecords.h"
+#include "hud/stage/PanelInGameStage.h"
+#include "lobby/saga/PanelSagaSelect.h"
 #include "play/phases/PhaseManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanel.h"
 
 namespace AccountScreens {
+namespace {
+
+PanelInGameStage* StageHud() { return PopupUI::Instance().GetPanel<PanelInGameStage>("InGameStage"); }
+
+}  // namespace
 
 void UpdateProfile() {
   const PhaseManager* phases = PhaseManager::Instance_noneCreate();
   if (!phases || phases->IsCurrentPhase(CommonDefines::Phase::None)) return;
 
-  // TODO(#10): PanelSagaSelect::UpdateProfile of "PanelSagaSelect".
+  if (auto* map = PopupUI::Instance().GetPanel<PanelSagaSelect>("PanelSagaSelect")) map->UpdateProfile();
   // TODO(#12): PanelSingleSelect::UpdateProfile of "PanelSingleSelect".
   // TODO(#13): PanelEquipment::UpdateProfile of "PanelEquipmentIngame".
 }
@@ -25,17 +32,17 @@ void CloseHeartRecharge() {
   if (UIPopupPanel* popup = PopupUI::Instance().GetPanel("PanelPopupMultiRecharge")) popup->Out();
 }
 
-void OnPurchaseItemResult(const Pack_PurchaseItems& /*packet*/) {
-  // TODO(#10): the handler of this name of "InGameStage".
+void OnPurchaseItemResult(const Pack_PurchaseItems& packet) {
+  if (PanelInGameStage* hud = StageHud()) hud->OnPurchaseItemResult(packet);
 }
 
-void OnUseItemResult(const Pack_UseItem& /*packet*/) {
+void OnUseItemResult(const Pack_UseItem& packet) {
   // TODO(#14): tell the panel of the versus mode in play instead.
-  // TODO(#10): the handler of this name of "InGameStage".
+  if (PanelInGameStage* hud = StageHud()) hud->OnUseItemResult(packet);
 }
 
-void OnRecoverItemResult(const Pack_ErroCodeInt32& /*packet*/) {
-  // TODO(#10): the handler of this name of "InGameStage".
+void OnRecoverItemResult(const Pack_ErroCodeInt32& packet) {
+  if (PanelInGameStage* hud = StageHud()) hud->OnRecoverItemResult(packet);
 }
 
 void OnNotifyProgressiveVideoADInfo(const Pack_NotifyProgressiveVideoADInfo& /*packet*/) {

@@ -1,0 +1,98 @@
+#include "online/account/AccountDriver.h"
+
+namespace {
+
+// Every fault, at every write of every settlement.
+class AccountFaultTest : public AccountDriver, public testing::WithParamInterface<TestAccountServer::Fault> {
+ protected:
+  struct Settlement {
+    std::string name;
+    std::vector<std::string> writes;
+    std::function<bool()> succeeds;
+  };
+
+  std::vector<Settlement> Settlements() {
+    const auto buy = [](int product) { return [product] { return Buy(product) == ErrCode::ErrorNone; }; };
+    const auto equip = [] {
+      Frame().RequestEquipItemChange({kBow});
+      return !Local().EquipIdList.empty();
+    };
+    const auto repairAutomatically = [] {
+      Network().RequestItemAutoRecover(kBow);
+      return Local().GetCount(kBow) == 20;
+    };
+    const auto watchAd = [this] {
+      WatchAd(1);
+      return GlobalData::Instance().SequenceID() == 1;
+    };
+    return {
+        {"buy for chips", {"BuyItem", "UpdateChip"}, buy(kArrows)},
+        {"buy for cash", {"BuyItem", "UpdateCash"}, buy(kWindBreak)},
+        {"buy for both", {"BuyItem", "UpdateChip", "UpdateCash"}, buy(kScope)},
+        {"buy chips", {"UpdateChip", "UpdateCash"}, buy(kChipPack)},
+        {"repair", {"BuyItem", "UpdateChip"}, [] { return Repair(kBow) == ErrCode::ErrorNone; }},
+        {"repair automatically", {"UpdateChip"}, repairAutomatically},
+        {"equip", {"EquipItem"}, equip},
+        {"watch an ad", {"UpdateChip", "UpdateCash", "UpdateAdSeqCount"}, watchAd},
+        {"clear a stage", {"ClearStage"}, [] { return Succeeds(&NetworkManager::TrySendClearStage, 3); }},
+        {"learn", {"ChangeTutorialStep"}, [] { return Succeeds(&NetworkManager::ChangeTutorialStep, 3); }},
+        {"survey", {"UpdateResearchReward"}, [] { return Succeeds(&NetworkManager::TrySendSurveyReward, true); }},
+        {"change device", {"ChangeDevice"}, [] { return Succeeds(&NetworkManager::ChangeDevice); }},
+    };
+  }
+
+  // Before each attempt the device and the server agree on this.
+  void Rewind() {
+    server.Watch();
+    server.SetPurse(1000, 10);
+    server.SetItem(kBow, 10);
+    Local().SetChip(1000);
+    Local().SetCash(10);
+    UserManager::Instance().LocalUser()->Items = {GameItem::MakeCompetitorNew(kBow, 10)};
+    Local().EquipIdList.clear();
+    Network().UpdateAdInfo(0, 0);
+  }
+
+  void ExpectNothingLost() {
+    const auto stored = server.Account();
+    EXPECT_EQ(std::pair(stored.Chip, stored.Cash), std::pair(1000L, 10L)) << "on the server";
+    EXPECT_EQ(std::pair(Local().Chip(), Local().Cash()), std::pair(1000L, 10L)) << "on the device";
+    EXPECT_GE(stored.Items.at(kBow), 10);
+    EXPECT_EQ(UserManager::Instance().LocalUser()->Items.size(), 1u);
+    EXPECT_EQ(Local().GetCount(kBow), 10);
+    EXPECT_FALSE(IsGuarded());
+  }
+};
+
+TEST_P(AccountFaultTest, CostsNothingIsReportedAndLeavesInputFree) {
+  for (const char* line : {"OnPurchaseItemResultError", "OnRecoverItemResult : Error", "OnEquipResult : Error"}) {
+    ExpectError(line);
+  }
+  SignIn();
+  for (const Settlement& settlement : Settlements()) {
+    for (size_t write = 0; write < settlement.writes.size(); ++write) {
+      SCOPED_TRACE(settlement.name + ", at " + settlement.writes[write]);
+      Rewind();
+      server.Fail(write, GetParam());
+      EXPECT_FALSE(settlement.succeeds());
+      ExpectNothingLost();
+    }
+    SCOPED_TRACE(settlement.name + ", without a fault");
+    Rewind();
+    EXPECT_TRUE(settlement.succeeds());
+    EXPECT_EQ(server.Requests(), settlement.writes);
+  }
+
+  server.Fail(0, GetParam());
+  EXPECT_EQ(Network().RequestDelete(), GetParam() == Fault::DATABASE_ERROR);
+  Run(1);
+  EXPECT_EQ(IsShown("PanelPopupBan"), GetParam() == Fault::MISMATCH_DEVICEID_ERROR);
+}
+
+using enum TestAccountServer::Fault;
+INSTANTIATE_TEST_SUITE_P(, AccountFaultTest,
+                         testing::Values(Refused, Status500, Timeout, Garbage, CutBody, INVALID, WEB_ERROR,
+                                         DATABASE_ERROR, CHANGEDEVICE_ERROR, MISMATCH_DEVICEID_ERROR),
+                         [](const auto& fault) { return ToText(fault.param); });
+
+}  // namespace
