@@ -10,6 +10,8 @@
 #include "engine/scene/Time.h"
 #include "play/field/FieldManager.h"
 #include "play/match/InGameUI.h"
+#include "play/phases/PhaseManager.h"
+#include "play/phases/PhaseSaga.h"
 #include "play/shooting/AimController.h"
 #include "play/shooting/DragProcessor.h"
 #include "play/shooting/ShooterManager.h"
@@ -27,6 +29,15 @@ constexpr float kOnTheMark = 0.01f;
 constexpr int kLongestAim = 10 * Time::kStepsPerSecond;
 
 }  // namespace
+
+void ArcheryDriver::JumpIntoStage(int stage) {
+  GlobalData::Instance().game_mode = CommonDefines::GameMode::Saga;
+  PhaseManager& phases = PhaseManager::Required();
+  phases.ChangePhase(CommonDefines::Phase::Saga);
+  Run(1);
+  GlobalData::Instance().selected_stage_index = stage;
+  dynamic_cast<PhaseSaga&>(*phases.GetPhase(CommonDefines::Phase::Saga)).OnSagaStart();
+}
 
 Shooter& ArcheryDriver::Archer() {
   return *Ref<Shooter>(ShooterManager::Required().GetShooter(UserManager::LocalPlayer()));

@@ -14,6 +14,9 @@ class ArcheryDriver : public GameDriver {
   using Mark = std::function<Vec3()>;  // asked in every frame, so it may move
   enum class Wind { AllowedFor, Ignored };
 
+  // Set-up, from the main scene: starts a saga stage without the map, unlocked or not.
+  void JumpIntoStage(int stage);
+
   // Throws outside a match.
   static Shooter& Archer();
   static bool IsOwnTurn();
