@@ -29,11 +29,13 @@ class ShootingJourney : public ArcheryDriver {
     StartOffline();
     JumpIntoStage(stage);
     ASSERT_TRUE(WaitForOwnTurn());
-    EventManager::SetHitScoreEvent([this](const HitScoreData& hit) { m_points.push_back(hit.info ? hit.info->point : 0); },
-                                   true);
+    EventManager::SetHitScoreEvent(
+        [this](const HitScoreData& hit) { m_points.push_back(hit.info ? hit.info->point : 0); }, true);
   }
 
-  void WatchTheArrowLand() { ASSERT_TRUE(RunUntil([this, before = m_points.size()] { return m_points.size() > before; })); }
+  void WatchTheArrowLand() {
+    ASSERT_TRUE(RunUntil([this, before = m_points.size()] { return m_points.size() > before; }));
+  }
   static float FieldOfView() { return ShooterManager::Required().GameCamera().fieldOfView; }
 
   std::vector<int> m_points;
