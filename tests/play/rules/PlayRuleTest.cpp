@@ -25,6 +25,7 @@ class PlayRuleTest : public Driver {
  protected:
   void Start(const IngameData& data) {
     me->TeamIndex = 1;
+    rival->SessionID = 77;
     rule = PlayRule::GetPlayRule(data.rule_type);
     const TableHeader_FieldData field{.PlayerPos1 = "-2,0,0", .PlayerPos2 = "2,0,0"};
     rule->SetGameEnv(data, field, data.max_team == 1 ? PlayRule::Players{me} : PlayRule::Players{rival, me});
