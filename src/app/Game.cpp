@@ -2,16 +2,26 @@
 
 #include "core/CommonDefines.h"
 #include "core/JSONSaga.h"
+#include "core/ports/ABTestPort.h"
 #include "core/ports/AccountPort.h"
+#include "core/ports/AttributionPort.h"
 #include "core/ports/ReportPort.h"
 #include "core/ports/SagaServerPort.h"
+#include "core/ports/SchedulePort.h"
 #include "core/ports/SocialPort.h"
+#include "core/ports/StorePort.h"
+#include "economy/rewards/PeriodRewardManager.h"
+#include "economy/schedule/ExposureRule.h"
+#include "economy/store/InAppManager.h"
 #include "engine/scene/Scenes.h"
 #include "online/account/NetworkManager.h"
+#include "services/abtest/VantisManager.h"
+#include "services/analytics/AttributionManager.h"
 #include "services/signin/SocialManager.h"
 #include "shell/startup/UrlData.h"
 #include "shell/startup/VersionManager.h"
 #include "shell/startup/WWWManager.h"
+#include "social/network/FacebookInterface.h"
 
 namespace Game {
 namespace {
@@ -41,11 +51,30 @@ void PlugAccount() {
   port.UpdateProfile = [] { NetworkManager::Instance().UpdateProfile(); };
 }
 
+void PlugServices() {
+  PerRun<ABTestPort>() = {
+      .GetChallengeHeartTestGroup = [] { return VantisManager::Instance().GetChallengeHeartTestGroup(); },
+      .IsChallengeLockTest = [] { return VantisManager::Instance().IsChallengeLockTest(); },
+      .GetFirstPurchaseTestGroup = [] { return VantisManager::Instance().GetABTestValue(Enum_ABTest::FirstPurchase); }};
+  PerRun<AttributionPort>() = {&AttributionManager::TutorialStart, &AttributionManager::Tutorial_Completed,
+                               &AttributionManager::Stage_1_Completed, &AttributionManager::Stage_5_Completed,
+                               &AttributionManager::Stage_10_Completed};
+  PerRun<StorePort>().GetStoreProductFormatedPrice = [](const std::string& productId) {
+    return InAppManager::Instance().GetStoreProductFormatedPrice(productId);
+  };
+  PerRun<SchedulePort>().LoadData = [](const std::string& key, const std::string& ruleText) {
+    ExposureRule::Instance().LoadData(key, ruleText);
+  };
+  PerRun<SocialPort>().IsLoggedIn = &FacebookInterface::IsLoggedIn;
+  VersionManager::Instance().tablesLoaded += {&PeriodRewardManager::Instance(), &PeriodRewardManager::Initialize};
+}
+
 }  // namespace
 
 void PlugPorts() {
   PlugShell();
   PlugAccount();
+  PlugServices();
 }
 
 void Start() {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-// The milestones that the attribution service tracks. AdjustManager answers it.
+// The milestones that the attribution service tracks. AttributionManager answers it.
 struct AttributionPort {
   std::function<void()> TutorialStart = [] {};
   std::function<void()> Tutorial_Completed = [] {};

@@ -13,6 +13,7 @@ class AdPlaceholder final : public Component {
   static constexpr float kSeconds = 3;
 
   static void Show(Done done);
+  static bool IsShowing();
 
  private:
   void OnCreate() override;

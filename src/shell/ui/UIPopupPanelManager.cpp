@@ -5,6 +5,7 @@
 #include "base/PerRun.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "platform/outside/AdPlaceholder.h"
 #include "shell/ui/UIPopupPanel.h"
 
 namespace {
@@ -86,6 +87,7 @@ void UIPopupPanelManager::OnUpdate() {
     return top.value != kTopRivalNotice && top.value != kTopOwnNotice && IsOpen(top.panel);
   };
   if (!Input::IsBackPressed() || std::ranges::any_of(m_listTopPopup, swallowsKey)) return;
+  if (AdPlaceholder::IsShowing()) return;  // the key closes the ad, not what lies under it
   if (IsOpen(Current().mainPanel)) Current().mainPanel->SetEscape();
 }
 
