@@ -11,6 +11,7 @@ class AccountJourney : public GameDriver {
  protected:
   void StartOnASecondDevice() {
     server.SetPurse(4321, 7);
+    server.SetTutorialStep(1);
     server.LinkTo("the first device");
     Launch();
     AcceptTerms();

@@ -86,6 +86,7 @@ TEST_F(SettlementTest, APurchaseThatTheStoreReportsIsCreditedAndConsumed) {
   EXPECT_FALSE(IsGuarded());
 
   ExpectError("OnInAppPurchase : ");
+  AllowError("purchaseFailedEvent");
   InAppManager::Instance().PurchaseItem("cash50", "", "test");
   store->purchaseFailed("declined", BillingService::kResponseUnavailable);
   WaitFor("PanelPopupMessage");
@@ -100,6 +101,7 @@ TEST_F(SettlementTest, UsingAnItemSpendsOneUnlessItIsReservedAndAppliesItsEffect
   EXPECT_TRUE(Local().WindBreak());
   EXPECT_EQ(Stored(kWindBreak), 1);
 
+  Local().ClearPlayInfos();
   Local().SetConsumeItemState(kWindBreak, Enum_ConsumeItemState::Reserve);
   MatchNetworkFrame::Instance().RequestUseItem(kWindBreak);
   EXPECT_EQ(Stored(kWindBreak), 1);
