@@ -3,6 +3,7 @@
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/messages/ItemRecords.h"
+#include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "engine/scene/Time.h"
 #include "hud/stage/PanelPopupLastItem.h"
@@ -46,6 +47,22 @@ TEST_F(StageMatchTest, ScoresEveryArrowAndReturnsWithTheMedal) {
   EXPECT_EQ(Match().GetState(), GameState::None);
   EXPECT_EQ(Me().GetTotalScore(), 0);
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(StageMatchTest, ThePointsOfAnArrowThatPassesThroughAreShownWhereItLands) {
+  const int id = TableManager::GetRows<TableHeader_TargetData>().front()->ID;  // the first stage's
+  TestTables::Edit<TableHeader_TargetData>(id, [](auto& target) {
+    target.Attrib = static_cast<int>(CommonDefines::TargetAttribs::IsPenetrative);
+  });
+  std::vector<int> shown;
+  EventManager::SetScoreEvent([&](auto&, auto&, const ScoreUpdateData* data) { shown.push_back(data->score); }, true);
+  PlayStage();
+
+  Loose(7);
+  ASSERT_TRUE(RunUntil([] { return Match().GetGamePoint() == 7; }));
+  EXPECT_THAT(shown, ElementsAre());
+  WaitForState(GameState::ShootEnd);
+  EXPECT_THAT(shown, ElementsAre(7));
 }
 
 TEST_F(StageMatchTest, GoldEndsTheStageWithArrowsLeftAndThereIsNoWayBack) {
@@ -138,6 +155,7 @@ TEST_F(StageMatchTest, ASoftRestartDuringPlayComesBackToTheTitleWithTheLobbysMus
   BasePhase::ResetApplication();
   EXPECT_FALSE(SoundManager::Instance().IsInGameState);
 
+  AcceptTerms();
   WaitFor("Title/btnOffline");
   Tap("Title/btnOffline");
   WaitFor("PanelSagaSelect");

@@ -88,6 +88,7 @@ class VersusMatchTest : public MatchDriver {
 
 TEST_F(VersusMatchTest, AnArrowThatLandsBeforeItsRecordWaitsForTheServersPoints) {
   Start(GameMode::PvP_Match, PlayRules::MatchPoints);
+  ExpectError("Hit Packet not arrived!");
   Loose(9);
   WaitForState(GameState::CSTargetFocus);
   Run(5);
@@ -135,6 +136,7 @@ TEST_F(VersusMatchTest, AComputerShotWithNothingToAimAtStillPassesTheTurn) {
   TimeOutTo(1);
   WaitForState(GameState::WaitForShot);
   ExpectError("No AI score data!");
+  ExpectError("Not Exist AI Target ID");
   Send({.hitSessionID = kRivalId, .arrowCount = 2});
   EXPECT_TRUE(RunUntil([] { return Match().IsTurnPlayer(Me().SessionID); }));
 }

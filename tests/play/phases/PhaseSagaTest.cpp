@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Text.h"
 #include "core/GlobalData.h"
 #include "core/LocalData.h"
 #include "core/ports/ABTestPort.h"
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "engine/scene/Engine.h"
+#include "play/field/FieldManager.h"
 #include "play/phases/PhaseManager.h"
 #include "support/core/TestTables.h"
 #include "support/game/MatchDriver.h"
@@ -75,6 +77,16 @@ TEST_F(PhaseSagaTest, AFieldWithoutRoundsLeadsBackToTheMap) {
   TestTables::Edit<TableHeader_FieldData>(FirstField(), [](auto& field) { field.RoundFactorGroupID = 9999; });
   RequestStage();
   ExpectUsableMap();
+}
+
+TEST_F(PhaseSagaTest, LoadsTheTargetsThatTheFieldDrawsFromSeveralGroups) {
+  std::vector<std::string> groups;
+  for (const auto& member : TableManager::GetRows<TableHeader_TargetGroup>()) groups.push_back(ToText(member->GroupID));
+  const int rounds = TableManager::GetData<TableHeader_FieldData>(FirstField())->RoundFactorGroupID;
+  TestTables::Edit<TableHeader_RoundFactorGroup>(TableManager::GetRoundsFactors(rounds).front()->ID,
+                                                 [&](auto& round) { round.TargetGroupID = Text::Join(groups, ","); });
+  PlayStage();
+  EXPECT_TRUE(FieldManager::Required().GetActivatedObject());
 }
 
 TEST_F(PhaseSagaTest, AFailureIsRememberedUntilTheRetrySucceeds) {
