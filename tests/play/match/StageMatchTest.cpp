@@ -51,9 +51,8 @@ TEST_F(StageMatchTest, ScoresEveryArrowAndReturnsWithTheMedal) {
 
 TEST_F(StageMatchTest, ThePointsOfAnArrowThatPassesThroughAreShownWhereItLands) {
   const int id = TableManager::GetRows<TableHeader_TargetData>().front()->ID;  // the first stage's
-  TestTables::Edit<TableHeader_TargetData>(id, [](auto& target) {
-    target.Attrib = static_cast<int>(CommonDefines::TargetAttribs::IsPenetrative);
-  });
+  TestTables::Edit<TableHeader_TargetData>(
+      id, [](auto& target) { target.Attrib = static_cast<int>(CommonDefines::TargetAttribs::IsPenetrative); });
   std::vector<int> shown;
   EventManager::SetScoreEvent([&](auto&, auto&, const ScoreUpdateData* data) { shown.push_back(data->score); }, true);
   PlayStage();
