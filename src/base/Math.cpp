@@ -104,7 +104,7 @@ Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float delt
   const Vec3 offset = from - to;
   const Vec3 drift = (velocity + offset * stiffness) * deltaTime;
   const Vec3 newOffset = (offset + drift) * decay;
-  const bool overshoots = glm::dot(offset, newOffset) < 0;
+  const bool overshoots = glm::dot(offset, newOffset) <= 0;
   velocity = overshoots ? Vec3(0) : (velocity - drift * stiffness) * decay;
   return overshoots ? to : to + newOffset;
 }
