@@ -26,12 +26,15 @@ class PanelPopupSagaResult final : public UINetPopupPanel {
   void OnIn(bool isFirstCall) override;
   void OnOut() override;
 
+  bool IsCleared() const { return m_grade != ScoreGrade::None; }
   void OfferShare();
   void PlayResult();
+  void Announce() const;
   void ShowFailure();
   void ShowClear();
   Sequence CountPoints();
   Sequence Close();
+  Sequence PayMedal();
 
   void OnClickBtn(SceneObject& button);
   void Retry();

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "lobby/menus/UIObjectMenu.h"
 #include "shell/ui/UIPopupPanelAttach.h"
 #include "social/profile/ProfilePhoto.h"
@@ -31,9 +28,9 @@ class PanelSagaSelect final : public UIPopupPanelAttach {
   void OnPurchaseItemResult(const Pack_PurchaseItems& packet);
   void OnGiftsChanged();
 
-  void SetStageData();
   void PlaceMarker(int stage);
   void PopupSagaInfo();
+  bool StepMarkerTowards(const SceneObject& node);
   Sequence WalkToCurrentStage();
   Sequence EndinTimer();
 

@@ -18,6 +18,7 @@ class ProfilePhoto : public Trackable {
   void Show(Picture& picture, const std::string& id, const std::string& nick, bool isAi);
 
  private:
+  void Fetch(bool isAi);
   void Download(const std::string& address);
   void Receive(const std::string& id, std::shared_ptr<Texture> photo);
 
