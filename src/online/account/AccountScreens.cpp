@@ -3,6 +3,7 @@
 #include "core/messages/GenericRecords.h"
 #include "core/messages/ItemRecords.h"
 #include "hud/stage/PanelInGameStage.h"
+#include "lobby/saga/PanelPopupStamina.h"
 #include "lobby/saga/PanelSagaSelect.h"
 #include "play/phases/PhaseManager.h"
 #include "shell/ui/PopupUI.h"
@@ -34,6 +35,9 @@ void CloseHeartRecharge() {
 
 void OnPurchaseItemResult(const Pack_PurchaseItems& packet) {
   if (PanelInGameStage* hud = StageHud()) hud->OnPurchaseItemResult(packet);
+  if (auto* hearts = PopupUI::Instance().GetPanel<PanelPopupStamina>("PanelPopupStamina")) {
+    hearts->OnPurchaseItemResult(packet);
+  }
 }
 
 void OnUseItemResult(const Pack_UseItem& packet) {
