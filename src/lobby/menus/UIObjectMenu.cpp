@@ -62,8 +62,7 @@ void UIObjectMenu::ChangeBaseState(ActType type) {
       ActivatedState() = type;
       // TODO(#13): PanelPopupShop::Show(MAX, false) of "PanelShopBack".
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

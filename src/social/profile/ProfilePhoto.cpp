@@ -41,7 +41,8 @@ void ProfilePhoto::Fetch(bool isAi) {
 
 // The web queue repeats a failed request until it is told to stop, so the callback has to outlive this object.
 void ProfilePhoto::Download(const std::string& address) {
-  const auto onAnswer = [self = Ref<ProfilePhoto>(this), address, failures = 0](const WWWManager::WWWObject& answer) mutable {
+  const auto onAnswer = [self = Ref<ProfilePhoto>(this), address,
+                         failures = 0](const WWWManager::WWWObject& answer) mutable {
     if (!WWWManager::IsSuccess(answer)) {
       if (++failures > TRY_MAX_COUNT) WWWManager::Instance().Clear(answer.path);
     } else if (const auto photo = Texture::FromFile(answer.Body()); photo && self) {
