@@ -85,11 +85,14 @@ TEST_F(ShootingJourney, WindOfOneCostsAboutARing) {
   Play(kWindyStage);
   TargetObject& target = *NearestTarget();
   target.SetChangePos(50);
+  std::shared_ptr<ShootData> shot;
+  EventManager::SetShootEvent([&](int64_t, const std::shared_ptr<ShootData>& fired) { shot = fired; }, true);
   Draw();
   WindManager::Instance().SetWind({2, 0, 0}, 1);
   AimAt(CentreOf(target), Wind::Ignored);
   Loose();
-  const ShootResult hit = UserManager::LocalPlayer()->SavedShootData->listResults.at(0);
+  ASSERT_TRUE(shot && !shot->listResults.empty());
+  const ShootResult hit = shot->listResults.front();
   EXPECT_NEAR(target.GetAttachPos(hit.hitLocalPos, true).x - target.transCenter->Position().x, 2 * 0.2f, 0.05f);
 }
 
@@ -103,7 +106,7 @@ TEST_F(ShootingJourney, LettingGoEarlyOrCancellingCostsNoArrow) {
 
   Draw();
   Run(1);
-  TapAt(PointOf("BtnPullCancel"), 1);
+  TapAt(PointOf("scriptCancel/objCollider"), 1);
   EXPECT_FALSE(Archer().IsAiming());
   EXPECT_EQ(FieldOfView(), CommonDefines::CAM_IDLE_FOV);
   Loose();

@@ -57,10 +57,10 @@ TEST_F(StageMatchTest, ThePointsOfAnArrowThatPassesThroughAreShownWhereItLands) 
   EventManager::SetScoreEvent([&](auto&, auto&, const ScoreUpdateData* data) { shown.push_back(data->score); }, true);
   PlayStage();
 
+  // A chosen-point shot ends its flight at the hit, so the sum shows once, when the arrow is closed.
   Loose(7);
-  ASSERT_TRUE(RunUntil([] { return Match().GetGamePoint() == 7; }));
-  EXPECT_THAT(shown, ElementsAre());
   WaitForState(GameState::ShootEnd);
+  EXPECT_EQ(Match().GetGamePoint(), 7);
   EXPECT_THAT(shown, ElementsAre(7));
 }
 

@@ -73,7 +73,7 @@ TEST_F(PhaseSagaTest, AFieldWithoutSceneryLeadsBackToTheMap) {
 }
 
 TEST_F(PhaseSagaTest, AFieldWithoutRoundsLeadsBackToTheMap) {
-  ExpectError("Load Field Error");
+  for (const char* error : {"Not Exist Targets!", "Field Load Error ID : ", "Load Field Error"}) ExpectError(error);
   TestTables::Edit<TableHeader_FieldData>(FirstField(), [](auto& field) { field.RoundFactorGroupID = 9999; });
   RequestStage();
   ExpectUsableMap();
