@@ -67,9 +67,10 @@ void InGameUI::Load(const IngameData& data, float checkRoundTime, bool applyExtr
 
 void InGameUI::Play() {
   if (scriptGameUICommon && !scriptGameUICommon->IsIn()) UIPopupPanelManager::PlayPopup(scriptGameUICommon);
-  if (!scriptGameUI) return;
-  if (!scriptGameUI->IsIn()) UIPopupPanelManager::PlayPopup(scriptGameUI);
-  scriptGameUI->SetProfileData();
+  if (scriptGameUI) {
+    if (!scriptGameUI->IsIn()) UIPopupPanelManager::PlayPopup(scriptGameUI);
+    scriptGameUI->SetProfileData();
+  }
   EventManager::ExecuteEvent_TimeoutWarning(CommonDefines::TimeoutWarningLevel::None);
 }
 

@@ -107,7 +107,8 @@ void PhasePlay::OnUseItemResult(const Pack_UseItem& packet) {
 }
 
 void PhasePlay::OnEmoticon(int64_t id, int value) {
-  if (!UserManager::Instance().IsLocalPlayer(id)) InGameUI::Required().PlayEmoticon(id, value);
+  InGameUI* ui = InGameUI::Instance_noneCreate();
+  if (ui && !UserManager::Instance().IsLocalPlayer(id)) ui->PlayEmoticon(id, value);
 }
 
 // The rival's leaving reaches the match as its end record. This is about the server having dropped us.

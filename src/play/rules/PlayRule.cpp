@@ -102,7 +102,9 @@ PlayRule::Players PlayRule::GetPlayablePlayer() const {
 
 FireType PlayRule::GetCurrFireType(const Player& player) const {
   if (player.GetFireCount() != m_nMaxFireCount) return FireType::Normal;
-  return GetRoundData().set_count == m_nMaxRoundCount - 1 ? FireType::GameEnd : FireType::SetEnd;
+  // As bytes, so that a stage without sets never reaches its last one.
+  const auto lastSet = static_cast<uint8_t>(m_nMaxRoundCount - 1);
+  return GetRoundData().set_count == lastSet ? FireType::GameEnd : FireType::SetEnd;
 }
 
 void PlayRule::NextArrow(Player& player) const {

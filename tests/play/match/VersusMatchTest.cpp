@@ -195,6 +195,22 @@ TEST_F(VersusMatchTest, TheEndRecordReleasesAWaitForTheServer) {
   EXPECT_FALSE(PhaseManager::Required().IsCurrentPhase(Phase::Play));
 }
 
+TEST_F(VersusMatchTest, ALongWaitForTheSetStartShowsTheRivalsNoticeAndShortensThePause) {
+  Start(GameMode::PvP_Match, PlayRules::MatchPoints);
+  peer->On(C2GSProtocol::RoundSync, {});
+  TimeOutTo(1);
+  WaitForState(GameState::NetSync);
+  Run(2.9f);
+  EXPECT_FALSE(IsShown("PanelPopUpfloatingIngame/anim"));
+  Run(0.2f);
+  EXPECT_TRUE(IsShown("PanelPopUpfloatingIngame/anim"));
+
+  peer->Send(GS2CProtocol::RoundStart);  // the change of player's pause has been spent waiting
+  WaitForState(GameState::WaitForShot, 0.1f);
+  EXPECT_TRUE(Match().IsTurnPlayer(kRivalId));
+  EXPECT_FALSE(IsShown("PanelPopUpfloatingIngame/anim"));
+}
+
 TEST_F(VersusMatchTest, CutsTheBingoNumbersIntoWholeBoards) {
   TestTables::SetConfig("SelectBingoBoardAmount", 3);
   Match().SetBingoBlockInfo({.blockList = {1, 2, 3, 4, 5, 6, 7}});

@@ -177,6 +177,7 @@ TEST_F(PlayRuleTest, SagaGradesByItsThresholdsAndStopsAtGold) {
   }
   rule->NextArrow(*me);
   rule->NextArrow(*me);
+  EXPECT_EQ(rule->GetCurrFireType(*me), FireType::SetEnd);  // a stage has no last set
   EXPECT_EQ(NextStep(), ChangeSet);
 }
 

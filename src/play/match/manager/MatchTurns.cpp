@@ -236,6 +236,8 @@ void InGameManager::SetProcessingPopup(bool show, const PlayerPtr& player) {
 }
 
 void InGameManager::IvkProcessingPopup() {
+  PopupUI* popups = PopupUI::Instance_noneCreate();
+  if (!popups) return;
   const PlayerPtr awaited = m_curr_state < GameState::ActivatePlayers ? Rival() : GetTurnPlayer();
-  PopupUI::Instance().NetworkOffline(awaited && UserManager::Instance().IsLocalPlayer(awaited));
+  popups->NetworkOffline(awaited && UserManager::Instance().IsLocalPlayer(awaited));
 }
