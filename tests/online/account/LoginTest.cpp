@@ -86,7 +86,10 @@ TEST_F(LoginTest, AServerFaultFailsTheLoginWhateverRecordComesWithIt) {
 TEST_F(LoginTest, WornItemsAreTheOwnedOnesSoARepairReachesThem) {
   server.SetItem(kBow, 0);
   SignIn();
+  std::erase_if(UserManager::Instance().LocalUser()->Items, [](const auto& item) { return item->TableID == 1001; });
+  server.Watch();
   Network().LoadEquip(kBow, kArrows, 0, 0);
+  EXPECT_THAT(server.Requests(), ElementsAre("BuyItem", "EquipItem")) << "only the arrows are written as an item";
   EXPECT_EQ(Local().GetEquipGameItemEnumerable()[0], Network().GetMyItem(kBow));
   EXPECT_TRUE(server.Account().Items.contains(kArrows)) << "worn, but it was not owned";
   EXPECT_EQ(server.Account().EquipScope, 1001);
