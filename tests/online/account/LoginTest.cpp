@@ -4,6 +4,7 @@
 #include "online/account/AccountDriver.h"
 #include "online/account/webapi/CUserLogWriter.h"
 #include "online/session/MatchNetworkFrame.h"
+#include "play/phases/PhaseManager.h"
 
 using namespace AccountWebAPI;
 using testing::ElementsAre;
@@ -99,6 +100,26 @@ TEST_F(LoginTest, WornItemsAreTheOwnedOnesSoARepairReachesThem) {
   Repair(kBow);
   Local().CalcEquipGameItemEffects();
   EXPECT_TRUE(Local().ExistItemEffect(Enum_EffectType::Power));
+}
+
+TEST_F(LoginTest, ThePanelsThatHearOfASettlementBearItUnseenInTheLobby) {
+  server.SetTutorialStep(1);
+  server.SetItem(kWindBreak, 2);
+  StartSignedIn();
+  Stock();
+  ASSERT_FALSE(PhaseManager::Instance_noneCreate()->IsCurrentPhase(CommonDefines::Phase::None));
+
+  for (const int product : {kBow, kArrows, kHearts}) EXPECT_EQ(Buy(product), ErrCode::ErrorNone) << product;
+  Frame().RequestEquipItemChange(Local().GetEquipGameItemIds());
+  MatchNetworkFrame::Instance().RequestUseItem(kWindBreak);
+  Shoot(2);
+  EXPECT_EQ(Repair(kBow), ErrCode::ErrorNone);
+  Network().SAGAStartWithVideoAd({});
+  Run(1);
+  for (const char* panel : {"InGameStage", "PanelSagaSelect", "PanelPopupStamina", "PanelPopupMultiRecharge"}) {
+    EXPECT_FALSE(IsShown(panel)) << panel;
+  }
+  EXPECT_FALSE(IsGuarded());
 }
 
 TEST_F(LoginTest, TheDeviceThatLostTheAccountCanOnlyQuit) {
