@@ -9,6 +9,7 @@
 #include "core/tables/StageRows.h"
 #include "online/session/Authenticator.h"
 #include "online/session/MatchNetworkFrame.h"
+#include "online/session/PlayerKey.h"
 #include "support/core/TestTables.h"
 #include "support/game/GameDriver.h"
 #include "support/game/ScriptedPeer.h"
@@ -137,6 +138,16 @@ TEST_F(NetworkFramesTest, GiftsAreHeldOnceAndLeaveEvenOnAnError) {
   ExpectError("OnRecvGiftResult : GiftHasExpired");
   Hear(GS2CProtocol::RecvGiftResult, Pack_RewardItems{.rewardID = 2, .errCode = ErrCode::GiftHasExpired});
   EXPECT_THAT(GlobalData::Instance().GiftData().list, ElementsAre(testing::Field(&GiftInfo::chip, 5)));
+}
+
+TEST_F(NetworkFramesTest, ALinkedAccountKeepsItsKeyEnciphered) {
+  Connect();
+  Hear(GS2CProtocol::AccountAttachResult, Pack_AttachResult{ErrCode::LoginFail, 31, "refused"});
+  EXPECT_EQ(PlayerKey::Load(), "");
+  Hear(GS2CProtocol::AccountAttachResult, Pack_AttachResult{{}, 31, "linked-secret"});
+  EXPECT_EQ(LocalData::LoadString(LocalData::DataType::PlayerID), "31");
+  EXPECT_EQ(PlayerKey::Load(), "linked-secret");
+  EXPECT_THAT(LocalData::LoadString(LocalData::DataType::PlayerKey), testing::Not(testing::HasSubstr("secret")));
 }
 
 TEST_F(NetworkFramesTest, OnlyADuplicateLoginEndsTheSession) {

@@ -122,12 +122,14 @@ void NetworkManager::Login(const Done& callback) {
 void NetworkManager::LoadEquip(int bow, int arrow, int scope, int gear) {
   if (IsOffline()) return;
 
-  // What is worn is always owned, so wear and repairs reach it, and the player can change back to it.
+  // What is worn is always owned, so wear and repairs reach it, and the player can change back to it. The server
+  // hears of a stored piece that it does not list; a plain one stands in for nothing stored, and the equipment write
+  // below records it.
   const auto owned = [this](int storedId, int defaultId) {
     const int id = storedId != 0 ? storedId : defaultId;
     if (!GetMyItem(id)) {
       UserManager::LocalPlayer()->AddItem(id, 0);
-      WriteItem(id, 0);
+      if (storedId != 0) WriteItem(id, 0);
     }
     return GetMyItem(id);
   };

@@ -50,7 +50,10 @@ void NetworkManager::OnAdClosed(bool isReward) {
 }
 
 void NetworkManager::ExecuteAd() {
-  if (IsAdSequenceExpired()) RestartAdSequence();
+  if (IsAdSequenceExpired()) {
+    RestartAdSequence();
+    _start_time = Clock::UtcNow();  // so that a second report of the same ad finds the new day under way
+  }
   if (_sequence_id >= _req_sequence_id) return;
 
   const Pack_NotifyProgressiveVideoADInfo progress{_req_sequence_id, GetNextDate()};

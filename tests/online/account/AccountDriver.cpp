@@ -46,6 +46,10 @@ void AddEffect(const std::string& id, Enum_EffectType type, Enum_EffectDuration 
 
 void AccountDriver::Start() {
   StartEmpty();
+  Stock();
+}
+
+void AccountDriver::Stock() {
   PerRun<SocialPort>().UserID = [] { return Settings::Get("sign_in_id"); };
   AddEffect("TestPower", Enum_EffectType::Power, Enum_EffectDuration::Play);
   AddEffect("TestCalm", Enum_EffectType::WindBreak, Enum_EffectDuration::Turn);

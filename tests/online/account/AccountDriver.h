@@ -35,7 +35,9 @@ class AccountDriver : public GameDriver {
   // Whether the operation's callback heard of a success.
   static bool Succeeds(auto operation, auto... arguments);
 
+  // An empty scene with the shop below.
   void Start();
+  void Stock();
   void SignIn();
   // Restarts the game and the server.
   void SignInAgain();

@@ -4,6 +4,7 @@
 #include "online/account/AccountDriver.h"
 #include "online/account/webapi/CUserLogWriter.h"
 #include "online/session/MatchNetworkFrame.h"
+#include "play/phases/PhaseManager.h"
 
 using namespace AccountWebAPI;
 using testing::ElementsAre;
@@ -86,7 +87,10 @@ TEST_F(LoginTest, AServerFaultFailsTheLoginWhateverRecordComesWithIt) {
 TEST_F(LoginTest, WornItemsAreTheOwnedOnesSoARepairReachesThem) {
   server.SetItem(kBow, 0);
   SignIn();
+  std::erase_if(UserManager::Instance().LocalUser()->Items, [](const auto& item) { return item->TableID == 1001; });
+  server.Watch();
   Network().LoadEquip(kBow, kArrows, 0, 0);
+  EXPECT_THAT(server.Requests(), ElementsAre("BuyItem", "EquipItem")) << "only the arrows are written as an item";
   EXPECT_EQ(Local().GetEquipGameItemEnumerable()[0], Network().GetMyItem(kBow));
   EXPECT_TRUE(server.Account().Items.contains(kArrows)) << "worn, but it was not owned";
   EXPECT_EQ(server.Account().EquipScope, 1001);
@@ -96,6 +100,26 @@ TEST_F(LoginTest, WornItemsAreTheOwnedOnesSoARepairReachesThem) {
   Repair(kBow);
   Local().CalcEquipGameItemEffects();
   EXPECT_TRUE(Local().ExistItemEffect(Enum_EffectType::Power));
+}
+
+TEST_F(LoginTest, ThePanelsThatHearOfASettlementBearItUnseenInTheLobby) {
+  server.SetTutorialStep(1);
+  server.SetItem(kWindBreak, 2);
+  StartSignedIn();
+  Stock();
+  ASSERT_FALSE(PhaseManager::Instance_noneCreate()->IsCurrentPhase(CommonDefines::Phase::None));
+
+  for (const int product : {kBow, kArrows, kHearts}) EXPECT_EQ(Buy(product), ErrCode::ErrorNone) << product;
+  Frame().RequestEquipItemChange(Local().GetEquipGameItemIds());
+  MatchNetworkFrame::Instance().RequestUseItem(kWindBreak);
+  Shoot(2);
+  EXPECT_EQ(Repair(kBow), ErrCode::ErrorNone);
+  Network().SAGAStartWithVideoAd({});
+  Run(1);
+  for (const char* panel : {"InGameStage", "PanelSagaSelect", "PanelPopupStamina", "PanelPopupMultiRecharge"}) {
+    EXPECT_FALSE(IsShown(panel)) << panel;
+  }
+  EXPECT_FALSE(IsGuarded());
 }
 
 TEST_F(LoginTest, TheDeviceThatLostTheAccountCanOnlyQuit) {

@@ -185,6 +185,7 @@ TEST_F(SettlementTest, AnAdThatSpansMidnightPaysTheFirstStepOnce) {
   for (const int step : {1, 2}) WatchAd(step);
   Clock::Advance(TimeSpan::FromMinutes(2));
   Network().ExecuteAd();
+  Network().ExecuteAd();  // the same ad, reported twice
   ExpectPurse(1300, 13);
   EXPECT_EQ(GlobalData::Instance().SequenceID(), 1);
 }
