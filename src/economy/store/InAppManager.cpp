@@ -77,6 +77,8 @@ std::string InAppManager::GetStoreProductFormatedPrice(const std::string& storeP
 
 void InAppManager::OnPurchase(const BillingService::Purchase& purchase) {
   ExtendPing(false);
+  // Nobody would settle it: the store keeps it owned, and the next start-up restores it.
+  if (OnPurchaseCompleteEvent().IsEmpty()) return;
   const PurchasedProductInfo record = MakeRecord(purchase);
   OnPurchaseCompleteEvent()(true, &record, "", false);
 }

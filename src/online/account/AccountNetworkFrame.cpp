@@ -97,7 +97,11 @@ void AccountNetworkFrame::OnInAppPurchase(bool result, const PurchasedProductInf
                                           bool isCanceled) {
   if (result) {
     const int shopTableId = TableManager::GetInAppItemID(product->productID);
-    if (shopTableId <= 0) return;
+    if (shopTableId <= 0) {
+      // Nothing here can settle it; the store keeps it owned, and the player may go on.
+      PopupUI::Instance().StopTouchDefence(PopupUI::INAPP);
+      return Debug::LogError("OnInAppPurchase : no shop row sells " + product->productID);
+    }
     BeginSettlement("RequestPurchaseItem");
     NetworkManager::Instance().RequestPurchaseItem({}, shopTableId, NetworkManager::Payment::ReportedByStore);
     return;

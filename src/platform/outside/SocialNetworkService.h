@@ -55,6 +55,8 @@ class SocialNetworkService {
   virtual std::optional<AccessToken> CurrentToken() const = 0;
   bool IsLoggedIn() const { return CurrentToken().has_value(); }
 
+  // Counts the app as opened, once the service has started.
+  virtual void ActivateApp() {}
   virtual void LogIn(const std::vector<std::string>& readPermissions, Done done) = 0;
   virtual void RefreshToken(Done done) = 0;
   virtual void Query(const std::string& graphPath, Done done) = 0;

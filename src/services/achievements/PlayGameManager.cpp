@@ -34,11 +34,18 @@ std::vector<PlayGameManager::iAchievement> PlayGameManager::MakeAchievements() {
   const std::vector<std::string> ids = Text::Words(Settings::Get("achievement_ids"));
   all.resize(std::min(all.size(), ids.size()));
   for (size_t i = 0; i < all.size(); ++i) all[i].idnr = ids[i];
+  for (size_t i = 0; i + 1 < all.size(); ++i) {
+    if (all[i].evt == all[i + 1].evt) all[i].next = all[i + 1].idnr;
+  }
   return all;
 }
 
-void PlayGameManager::OnStart() {
+void PlayGameManager::OnCreate() {
+  SceneService::OnCreate();
   m_dicAchievement = MakeAchievements();
+}
+
+void PlayGameManager::OnStart() {
   Service().EnableDebugLog(false);
   if (Preferences::HasKey(kFirstRunKey)) return;
   Preferences::SetInt(kFirstRunKey, 1);
@@ -95,6 +102,7 @@ void PlayGameManager::OnDataReloaded(const std::string& key) {
   for (const GamesService::Achievement& theirs : Service().Achievements()) {
     iAchievement* ours = Find(theirs.id);
     if (!ours) continue;
+    ours->lastUpdateTime = theirs.lastUpdateTime;
     const bool hasAllSteps = theirs.totalSteps > 0 && theirs.completedSteps >= theirs.totalSteps;
     const bool isUnlocked = ours->IsOneStep() && theirs.lastUpdateTime > 0;
     ours->currstep = hasAllSteps || isUnlocked ? ours->nextstep : theirs.completedSteps;

@@ -25,13 +25,16 @@ class PlayGameManager final : public SceneService<PlayGameManager> {
     int nextstep = 0;  // the steps that it needs
     int point = 0;
     std::string idnr = {};
+    std::string next = {};  // the next of its chain; empty for the last
     int currstep = 0;
+    double lastUpdateTime = 0;  // as the games service last reported it
   };
 
   static std::vector<iAchievement> MakeAchievements();
 
   void OnEnable() override { Listen(true); }
   void OnDisable() override { Listen(false); }
+  void OnCreate() override;
   void OnStart() override;
   void Listen(bool isOn);
 

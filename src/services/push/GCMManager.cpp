@@ -74,6 +74,15 @@ bool GCMManager::IsDeviceTokenIos() { return Preferences::GetInt(kRegisteredKey)
 void GCMManager::SetIsDeviceTokenIos(bool isRegistered) { Preferences::SetInt(kRegisteredKey, isRegistered); }
 std::string GCMManager::SaveRegisterId() { return Preferences::GetString(kTokenKey); }
 
+void GCMManager::OnCreate() {
+  SceneService::OnCreate();
+  if (Instance() == this) Node().name = "GCMManager";
+}
+
+void GCMManager::OnStart() {
+  if (!IsDeviceTokenIos() && !SaveRegisterId().empty()) Registeration(SaveRegisterId());
+}
+
 void GCMManager::Registeration(const std::string& token) {
   if (token.empty()) return Debug::Log("RegisterId is NULL");
   Preferences::SetString(kTokenKey, token);

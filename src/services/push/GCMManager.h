@@ -22,6 +22,8 @@ class GCMManager final : public SceneService<GCMManager> {
   void SetGCMRegisteration(const std::string& uid, int64_t gmt);
 
  private:
+  void OnCreate() override;
+  void OnStart() override;
   Sequence RequestPushRegister(std::string message);
   Sequence RequestPushOnOff(std::string message);
 

@@ -14,6 +14,7 @@ void GcmPlugin::OnDestroy() {
 }
 
 void GcmPlugin::OnDependenciesChecked(MessagingService::Status status) {
+  dependencyStatus = status;
   if (status != MessagingService::Status::Available) return Debug::LogError("Messaging is " + EnumName(status));
   Outside<MessagingService>().tokenReceived += {this, &GcmPlugin::OnTokenReceived};
   Outside<MessagingService>().messageReceived += {this, &GcmPlugin::OnMessageReceived};

@@ -12,5 +12,7 @@ class GcmPlugin final : public Component {
   void OnTokenReceived(const std::string& token);
   void OnMessageReceived(const std::string& sender);
 
+  MessagingService::Status dependencyStatus = MessagingService::Status::UnavailableOther;
+
   COMPONENT(GcmPlugin, Component);
 };

@@ -5,6 +5,7 @@
 #include "core/Debug.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/Localization.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "platform/outside/Outside.h"
@@ -61,6 +62,13 @@ void FacebookInterface::Clear() {
   self->m_callback = nullptr;
   self->m_lists = {};
 }
+
+void FacebookInterface::OnInitComplete(bool isInitialized) {
+  if (!isInitialized) return Debug::Log("Failed to Initialize the Facebook SDK");
+  Network().ActivateApp();
+}
+
+void FacebookInterface::OnGameShown(bool isShown) { Time::SetScale(isShown ? 1 : 0); }
 
 void FacebookInterface::Login(LoginCallback callback) {
   m_callback = std::move(callback);

@@ -24,6 +24,10 @@ class FacebookInterface : public Singleton<FacebookInterface> {
   // Forgets every callback.
   static void Clear();
   void Init() {}
+  // For when the network reports that it has started; nothing here starts it.
+  void OnInitComplete(bool isInitialized);
+  // The network's dialogs hide the game, which stands still meanwhile.
+  static void OnGameShown(bool isShown);
 
   // Without a callback, links the network's account to the game's.
   void Login(LoginCallback callback);

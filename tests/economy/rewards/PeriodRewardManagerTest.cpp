@@ -4,6 +4,8 @@
 #include "economy/rewards/PeriodRewardManager.h"
 #include "support/core/TestTables.h"
 #include "support/engine/Driver.h"
+#include "support/game/GameDriver.h"
+#include "support/game/ScriptedPeer.h"
 
 namespace {
 
@@ -45,6 +47,26 @@ TEST_F(PeriodRewardManagerTest, AFreeMatchBelongsToItsStageAndTheFreeSpinHasASwi
     TestTables::SetConfig("VideoFreeSpinOnOff", value);
     EXPECT_EQ(rewards.IsAvailable(VideoAd_FreeSpin), isOn) << value;
   }
+}
+
+class VideoRoutingTest : public GameDriver {};
+
+TEST_F(VideoRoutingTest, ACentreVideoClaimsItsRowAndOthersAreToldOrLogged) {
+  StartEmpty();
+  TestTables::Set({TableHeader_RewardCenterKey{"Video", 2}, {"FreeChipVideo", 3}});
+  TestTables::Set({TableHeader_RewardCenter_New{.ID = 2, .PeriodTime = "0s"}});
+  ScriptedPeer peer;
+  peer.GoOnline();
+  PeriodRewardManager& rewards = PeriodRewardManager::Instance();
+
+  rewards.ExecuteVideoRewards(Video, {});
+  rewards.ExecuteVideoRewards(FreeChipVideo, {});  // its centre row is missing
+  rewards.ExecuteVideoRewards(VideoAd_FreeRush, {});
+  rewards.ExecuteVideoRewards(FreeChip, {});
+  Step(2);
+  EXPECT_EQ(peer.Count(C2GSProtocol::RecvPeriodReward), 1);
+  EXPECT_EQ(CountLogged("ExecuteVideoRewards : "), 1);
+  EXPECT_EQ(CountLogged("ExecuteVideoRewards : FreeChip"), 1);
 }
 
 }  // namespace

@@ -114,6 +114,18 @@ TEST_F(InAppManagerTest, CancellingShowsNothing) {
   EXPECT_FALSE(IsShown("PanelPopupMessage"));
 }
 
+TEST_F(InAppManagerTest, AProductThatNoRowSellsStaysOwnedAndFreesTheScreen) {
+  ExpectError(std::string("OnInAppPurchase : no shop row sells ") + kProduct);
+  PlugOutside<BillingService>(billing);
+  StartEmpty();
+  AccountNetworkFrame::Instance().Init();
+  PopupUI::Instance().PlayTouchDefence(PopupUI::INAPP);
+  InAppManager::Instance().PurchaseItem(kProduct, "", "lobby");
+  Step(5);
+  EXPECT_FALSE(PopupUI::Instance().IsTouchDefended());
+  EXPECT_EQ(billing->owned.size(), 1u);
+}
+
 TEST_F(InAppManagerTest, TheStandInRefusesEvenBeforeItIsStarted) {
   AllowError("Billing is unavailable");
   OpenShop();

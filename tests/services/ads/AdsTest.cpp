@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "core/GlobalData.h"
 #include "engine/input/Device.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
@@ -7,6 +8,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/VideoAdManager.h"
 #include "services/consent/GDPRManager.h"
+#include "support/core/TestTables.h"
 #include "support/game/GameDriver.h"
 
 namespace {
@@ -33,6 +35,16 @@ class FailingVideos final : public VideoAdService {
   void Show(const std::string&, Delegate<void(ShowResult)> done) override {
     Engine::Post([done] { done(ShowResult::Failed); });
   }
+};
+
+class ConsentOfVideos final : public VideoAdService {
+ public:
+  void SetMetaData(const std::string& category, const std::string& key, const std::string& value) override {
+    told = category + "." + key + "=" + value;
+  }
+  void Show(const std::string&, Delegate<void(ShowResult)>) override {}
+
+  std::string told;
 };
 
 class VideoRequester final : public Component {
@@ -135,6 +147,23 @@ TEST_F(AdsTest, PlacedVideosPayAreSkippedAndFail) {
   Step(2);
   EXPECT_EQ(requester.GetComponent<VideoRequester>()->heard, "paid 1;failed 3;failed 4;");
   EXPECT_FALSE(PopupUI::Instance().IsTouchDefended());
+}
+
+TEST_F(AdsTest, TheSecondNetworkHearsConsentOnlyWhenItWasGivenOrNeverAsked) {
+  const auto network = std::make_shared<ConsentOfVideos>();
+  PlugOutside<VideoAdService>(network);
+  TestTables::SetConfig("PrivacyPolicyPopupCountries", "ALL");
+  const struct {
+    int16_t answer;
+    const char* noticeVersion;
+    const char* told;
+  } cases[] = {{2, "2", "true"}, {1, "0", "false"}, {0, "2", "false"}, {0, "0", "true"}};
+  for (const auto& [answer, noticeVersion, told] : cases) {
+    GlobalData::Instance().privacy_policy = answer;
+    TestTables::SetConfig("PrivacyPolicyPopupVersion", noticeVersion);
+    VideoAdManager::SetGDPR();
+    EXPECT_EQ(network->told, std::string("gdpr.consent=") + told) << answer << " " << noticeVersion;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "base/Clock.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
+#include "core/messages/LoginRecords.h"
+#include "core/messages/Packable.h"
 #include "engine/render/Texture.h"
 #include "platform/outside/Outside.h"
 #include "social/network/FacebookInterface.h"
@@ -84,6 +86,23 @@ TEST_F(FacebookInterfaceTest, SharingWithoutALinkedAccountLinksItInstead) {
   EXPECT_EQ(network->asked, (Texts{"login", "/me?fields=first_name,last_name"}));
   Step(2);
   EXPECT_EQ(peer.Count(C2GSProtocol::AccountAttachFaceBookVer2), 1);
+  EXPECT_EQ(CountLogged("secret"), 0);
+}
+
+TEST_F(FacebookInterfaceTest, ACheckKeepsTheNamesForTheLinkThatFollows) {
+  ScriptedPeer peer;
+  peer.GoOnline();
+  Pack_AttachAndVerifyFacebookVer2 sent;
+  peer.On(C2GSProtocol::AccountAttachFaceBookVer2, [&](Message& body) { Packable::SetMessage(sent, body); });
+  UserManager::LocalPlayer()->SessionID = 42;
+
+  facebook.CheckLogin();
+  network->token = {"77", "secret", {}};
+  network->Answer();
+  network->Answer({.values = Json::Object{{"last_name", "Lee"}}});
+  facebook.RequestAttachFacebook("77");
+  Step(2);
+  EXPECT_EQ(sent.userid + " " + sent.token + " " + sent.nickname + " " + sent.familyName, "77 secret 42 Lee");
   EXPECT_EQ(CountLogged("secret"), 0);
 }
 
