@@ -11,6 +11,7 @@
 #include "play/shooting/HitScoreData.h"
 #include "play/shooting/ShootData.h"
 #include "play/shooting/ShooterManager.h"
+#include "engine/scene/Time.h"
 #include "support/game/ArcheryDriver.h"
 
 namespace {
@@ -116,6 +117,23 @@ TEST_F(ShootingJourney, LettingGoEarlyOrCancellingCostsNoArrow) {
   ShootAtCentre();
   WatchTheArrowLand();
   EXPECT_THAT(m_points, ElementsAre(10));
+}
+
+TEST_F(ShootingJourney, AFingerHeldThroughTheChangeOfTurnDrawsAtTheBowsPace) {
+  constexpr float kPullClip = 0.45f;        // seconds, as the bow is made
+  constexpr float kPaceWithoutItems = 0.57f;  // 1.2 x 0.475
+  Play(kCalmStage);
+  ShootAtCentre();
+  PressAt({360, 560});
+  ASSERT_TRUE(WaitForOwnTurn());
+  EXPECT_TRUE(Archer().IsPulling()) << "the held finger draws without being lifted";
+
+  const float start = Time::Now();
+  ASSERT_TRUE(RunUntil([] { return Archer().IsAiming(); }, 3));
+  EXPECT_NEAR(Time::Now() - start, kPullClip / kPaceWithoutItems, 0.05f);
+  Release();
+  WatchTheArrowLand();
+  EXPECT_EQ(m_points.size(), 2u);
 }
 
 TEST_F(ShootingJourney, ACancelAfterTheTurnWasTakenDoesNothing) {
