@@ -3,6 +3,7 @@
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "play/field/FieldManager.h"
 #include "play/match/EventManager.h"
 #include "play/match/WindManager.h"
@@ -11,7 +12,7 @@
 #include "play/shooting/HitScoreData.h"
 #include "play/shooting/ShootData.h"
 #include "play/shooting/ShooterManager.h"
-#include "engine/scene/Time.h"
+#include "support/engine/RecordingSpeakers.h"
 #include "support/game/ArcheryDriver.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(ShootingJourney, LettingGoEarlyOrCancellingCostsNoArrow) {
 }
 
 TEST_F(ShootingJourney, AFingerHeldThroughTheChangeOfTurnDrawsAtTheBowsPace) {
-  constexpr float kPullClip = 0.45f;        // seconds, as the bow is made
+  constexpr float kPullClip = 0.45f;          // seconds, as the bow is made
   constexpr float kPaceWithoutItems = 0.57f;  // 1.2 x 0.475
   Play(kCalmStage);
   ShootAtCentre();
@@ -134,6 +135,22 @@ TEST_F(ShootingJourney, AFingerHeldThroughTheChangeOfTurnDrawsAtTheBowsPace) {
   Release();
   WatchTheArrowLand();
   EXPECT_EQ(m_points.size(), 2u);
+}
+
+TEST_F(ShootingJourney, OnlyAnArrowThatComesToRestFarAwayWhistles) {
+  Play(kCalmStage);
+  const auto speakers = RecordingSpeakers::PlugIn();
+  TargetObject& target = *NearestTarget();
+  // The flight itself always ends on the back wall, far beyond the target.
+  for (const auto& [z, whistles] : {std::pair{49.f, 0}, {60.f, 1}}) {
+    ASSERT_TRUE(WaitForOwnTurn());
+    Draw();
+    target.SetChangePos(z);
+    AimAt(CentreOf(target));
+    Loose();
+    WatchTheArrowLand();
+    EXPECT_EQ(std::ranges::count(speakers->Names(), "SE_ARROW_NORMAL"), whistles) << z;
+  }
 }
 
 TEST_F(ShootingJourney, ACancelAfterTheTurnWasTakenDoesNothing) {
