@@ -153,6 +153,17 @@ TEST_F(ShootingJourney, OnlyAnArrowThatComesToRestFarAwayWhistles) {
   }
 }
 
+TEST_F(ShootingJourney, EachHitOnStrawThudsOnce) {
+  Play(kCalmStage);
+  const auto speakers = RecordingSpeakers::PlugIn();
+  for (int shot = 0; shot < 3; ++shot) {
+    ShootAtCentre();
+    WatchTheArrowLand();
+  }
+  const auto isThud = [](const std::string& name) { return name.starts_with("HitStraw"); };
+  EXPECT_EQ(std::ranges::count_if(speakers->Names(), isThud), 3);
+}
+
 TEST_F(ShootingJourney, ACancelAfterTheTurnWasTakenDoesNothing) {
   Play(kCalmStage);
   Draw();
