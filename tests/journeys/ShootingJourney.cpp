@@ -100,6 +100,8 @@ TEST_F(ShootingJourney, WindOfOneCostsAboutARing) {
 
 TEST_F(ShootingJourney, LettingGoEarlyOrCancellingCostsNoArrow) {
   Play(kCalmStage);
+  int shots = 0;
+  EventManager::SetShootEvent([&](int64_t, const std::shared_ptr<ShootData>&) { ++shots; }, true);
   PressAt({360, 500});
   Run(0.3f);
   Release();
@@ -113,7 +115,14 @@ TEST_F(ShootingJourney, LettingGoEarlyOrCancellingCostsNoArrow) {
   EXPECT_EQ(FieldOfView(), CommonDefines::CAM_IDLE_FOV);
   Loose();
   Run(1);
-  EXPECT_FALSE(UserManager::LocalPlayer()->SavedShootData);
+  EXPECT_EQ(shots, 0);
+
+  Draw();
+  MoveFingerTo(PointOf("scriptCancel/objCollider"));
+  Loose();
+  Run(1);
+  EXPECT_FALSE(Archer().IsAiming());
+  EXPECT_EQ(shots, 0) << "letting go on the cancel zone shoots nothing";
 
   ShootAtCentre();
   WatchTheArrowLand();
