@@ -3,6 +3,7 @@
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "play/field/FieldManager.h"
 #include "play/match/EventManager.h"
 #include "play/match/WindManager.h"
@@ -11,6 +12,7 @@
 #include "play/shooting/HitScoreData.h"
 #include "play/shooting/ShootData.h"
 #include "play/shooting/ShooterManager.h"
+#include "support/engine/RecordingSpeakers.h"
 #include "support/game/ArcheryDriver.h"
 
 namespace {
@@ -98,6 +100,8 @@ TEST_F(ShootingJourney, WindOfOneCostsAboutARing) {
 
 TEST_F(ShootingJourney, LettingGoEarlyOrCancellingCostsNoArrow) {
   Play(kCalmStage);
+  int shots = 0;
+  EventManager::SetShootEvent([&](int64_t, const std::shared_ptr<ShootData>&) { ++shots; }, true);
   PressAt({360, 500});
   Run(0.3f);
   Release();
@@ -111,11 +115,62 @@ TEST_F(ShootingJourney, LettingGoEarlyOrCancellingCostsNoArrow) {
   EXPECT_EQ(FieldOfView(), CommonDefines::CAM_IDLE_FOV);
   Loose();
   Run(1);
-  EXPECT_FALSE(UserManager::LocalPlayer()->SavedShootData);
+  EXPECT_EQ(shots, 0);
+
+  Draw();
+  MoveFingerTo(PointOf("scriptCancel/objCollider"));
+  Loose();
+  Run(1);
+  EXPECT_FALSE(Archer().IsAiming());
+  EXPECT_EQ(shots, 0) << "letting go on the cancel zone shoots nothing";
 
   ShootAtCentre();
   WatchTheArrowLand();
   EXPECT_THAT(m_points, ElementsAre(10));
+}
+
+TEST_F(ShootingJourney, AFingerHeldThroughTheChangeOfTurnDrawsAtTheBowsPace) {
+  constexpr float kPullClip = 0.45f;          // seconds, as the bow is made
+  constexpr float kPaceWithoutItems = 0.57f;  // 1.2 x 0.475
+  Play(kCalmStage);
+  ShootAtCentre();
+  PressAt({360, 560});
+  ASSERT_TRUE(WaitForOwnTurn());
+  EXPECT_TRUE(Archer().IsPulling()) << "the held finger draws without being lifted";
+
+  const float start = Time::Now();
+  ASSERT_TRUE(RunUntil([] { return Archer().IsAiming(); }, 3));
+  EXPECT_NEAR(Time::Now() - start, kPullClip / kPaceWithoutItems, 0.05f);
+  Release();
+  WatchTheArrowLand();
+  EXPECT_EQ(m_points.size(), 2u);
+}
+
+TEST_F(ShootingJourney, OnlyAnArrowThatComesToRestFarAwayWhistles) {
+  Play(kCalmStage);
+  const auto speakers = RecordingSpeakers::PlugIn();
+  TargetObject& target = *NearestTarget();
+  // The flight itself always ends on the back wall, far beyond the target.
+  for (const auto& [z, whistles] : {std::pair{49.f, 0}, {60.f, 1}}) {
+    ASSERT_TRUE(WaitForOwnTurn());
+    Draw();
+    target.SetChangePos(z);
+    AimAt(CentreOf(target));
+    Loose();
+    WatchTheArrowLand();
+    EXPECT_EQ(std::ranges::count(speakers->Names(), "SE_ARROW_NORMAL"), whistles) << z;
+  }
+}
+
+TEST_F(ShootingJourney, EachHitOnStrawThudsOnce) {
+  Play(kCalmStage);
+  const auto speakers = RecordingSpeakers::PlugIn();
+  for (int shot = 0; shot < 3; ++shot) {
+    ShootAtCentre();
+    WatchTheArrowLand();
+  }
+  const auto isThud = [](const std::string& name) { return name.starts_with("HitStraw"); };
+  EXPECT_EQ(std::ranges::count_if(speakers->Names(), isThud), 3);
 }
 
 TEST_F(ShootingJourney, ACancelAfterTheTurnWasTakenDoesNothing) {

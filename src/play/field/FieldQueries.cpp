@@ -53,7 +53,7 @@ SceneObject* FieldManager::GetNearestTargetCenter(int team_index, Vec3 pos) cons
 std::uint16_t FieldManager::GetLengthToTargetCenter(int team_index, Vec3 pos, const TargetObject* target) const {
   if (!target || !target->CheckTeam(team_index)) return TargetObject::kNoDistance;
   const Vec2 offset = pos - target->transCenter->Position();
-  Debug::Log(Format("Vec : ({0}, {1})", offset.x, offset.y));
+  Debug::LogWarning(Format("Vec : ({0}, {1})", offset.x, offset.y));
   const float millimetres = glm::length(offset) * 1000;
   return millimetres < TargetObject::kNoDistance ? static_cast<std::uint16_t>(millimetres) : TargetObject::kNoDistance;
 }

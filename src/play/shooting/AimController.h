@@ -75,6 +75,10 @@ class AimController final : public Component {
 
   Sequence coUpdateFatigue(float seconds);
   Sequence coUpdateOther();
+  // Left from the older control, which had stamina; they change nothing.
+  void ToRotation() {}
+  void UpdateOther() {}
+  float CalcStaminaValue() const { return 1; }
 
   Ref<SceneObject> m_aimTrans;
   Ref<Camera> m_3dCamera;

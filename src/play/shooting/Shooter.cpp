@@ -48,7 +48,7 @@ const AimController& Shooter::Aim() const { return *aimController; }
 bool Shooter::IsLocal() const { return m_activatedPlayer && UserManager::Instance().IsLocalPlayer(m_activatedPlayer); }
 
 void Shooter::SetPlayer(std::shared_ptr<Player> player) {
-  Debug::Log(Format("SetActivePlayer : {0} index:{1}", player->NickName(), player->TeamIndex));
+  Debug::LogWarning(Format("SetActivePlayer : {0} index:{1}", player->NickName(), player->TeamIndex));
   ClearData();
   m_activatedPlayer = std::move(player);
   UpdateEquipAll();
@@ -131,7 +131,7 @@ void Shooter::ApplySensitivity(float rate) { aimController->ApplySensitivity(rat
 void Shooter::PullBow(bool is_active) {
   if (!Gear().IsAnimated()) return;
   Gear().Show();
-  Debug::Log(Format(" is_active = {0}", is_active));
+  Debug::LogWarning(Format(" is_active = {0}", is_active));
   m_isPulling = is_active;
 
   SoundManager& sound = SoundManager::Instance();

@@ -91,8 +91,10 @@ void ArcheryDriver::Draw() {
   EXPECT_TRUE(RunUntil([] { return !IsOwnTurn() || Archer().IsAiming(); }, 5)) << "The bow was not drawn";
 }
 
-void ArcheryDriver::MoveFinger(Vec2 pixels) {
-  m_bowFinger += pixels;
+void ArcheryDriver::MoveFinger(Vec2 pixels) { MoveFingerTo(m_bowFinger + pixels); }
+
+void ArcheryDriver::MoveFingerTo(Vec2 point) {
+  m_bowFinger = point;
   Input::Move(kFinger, m_bowFinger);
   Step();
 }

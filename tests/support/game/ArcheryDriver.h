@@ -32,6 +32,7 @@ class ArcheryDriver : public GameDriver {
   // Steers until the arrow would strike the mark.
   void AimAt(const Mark& mark, Wind wind = Wind::AllowedFor);
   void MoveFinger(Vec2 pixels);
+  void MoveFingerTo(Vec2 point);
   // Lifts the finger. The shot is computed when this returns.
   void Loose();
 

@@ -10,6 +10,8 @@ class TargetLayoutTool final : public VolatileComponentSingleton<TargetLayoutToo
  public:
   void SetTargetData(TableHeader_TargetData data) { targetData.push_back(std::move(data)); }
   const std::vector<TableHeader_TargetData>& GetTargetData() const { return targetData; }
+  // Starts a new collection; the object is not looked at.
+  std::vector<TableHeader_TargetData>& GetTargetData(const SceneObject*) { return targetData = {}; }
   void OnOut() { targetData.clear(); }
 
  private:
