@@ -73,13 +73,14 @@ Typeface::Glyph Typeface::Find(char32_t character) const {
   Glyph& glyph = entry->second;
   if (isNew) {
     glyph.index = FT_Get_Char_Index(m_face->face, character);
-    if (!FT_Load_Glyph(m_face->face, glyph.index, FT_LOAD_NO_SCALE)) {
-      glyph.advance = m_face->ToEms(m_face->face->glyph->advance.x);
-      // Some faces list a whole script but draw only part of it, so the next font must be asked for the rest.
-      const FT_GlyphSlot loaded = m_face->face->glyph;
-      const bool isEmpty = loaded->format == FT_GLYPH_FORMAT_OUTLINE && loaded->outline.n_points == 0;
-      if (isEmpty && !IsBlank(character)) glyph = {};
+    const FT_GlyphSlot loaded = m_face->face->glyph;
+    const bool isLoaded = !FT_Load_Glyph(m_face->face, glyph.index, FT_LOAD_NO_SCALE);
+    // Some faces list a whole script but draw only part of it, so the next font must be asked for the rest.
+    if (isLoaded && loaded->format == FT_GLYPH_FORMAT_OUTLINE && loaded->outline.n_points == 0 && !IsBlank(character)) {
+      glyph.index = 0;
+      FT_Load_Glyph(m_face->face, 0, FT_LOAD_NO_SCALE);
     }
+    if (isLoaded) glyph.advance = m_face->ToEms(loaded->advance.x);
   }
   return glyph;
 }
