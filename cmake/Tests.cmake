@@ -56,3 +56,8 @@ endforeach()
 
 ravelin_library(benchmarks ON game_support FOLDERS bench INCLUDES bench USES benchmark::benchmark)
 ravelin_program(ravelin-bench ON benchmarks MAIN bench/main.cpp)
+
+# The real program in a real window on a virtual display, played with the mouse. It runs alone, in real time.
+add_test(NAME RealWindowJourney.TheMouseScoresAHit
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/journeys/RealWindow.sh $<TARGET_FILE:ravelin>)
+set_tests_properties(RealWindowJourney.TheMouseScoresAHit PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)

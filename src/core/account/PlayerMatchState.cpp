@@ -94,7 +94,11 @@ bool PlayerMatchState::IsGained(int score) const {
 }
 
 void PlayerMatchState::SetConsumeItemState(int tableId, Enum_ConsumeItemState state) {
-  m_consumeItemStates[tableId] = state;
+  if (state == Enum_ConsumeItemState::None) {
+    m_consumeItemStates.erase(tableId);
+  } else {
+    m_consumeItemStates[tableId] = state;
+  }
 }
 
 Enum_ConsumeItemState PlayerMatchState::GetConsumeItemState(int tableId) const {
