@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Sprite.h"
 #include "shell/startup/TitleScript.h"
+#include "shell/startup/UrlData.h"
 #include "support/core/TestTables.h"
 #include "support/game/GameDriver.h"
 #include "support/game/TestAccountServer.h"
@@ -108,6 +109,23 @@ TEST_F(InitSceneTest, TheStoreRoadEndsAtOnceWhenNoProductIsSold) {
 
   Scenes::FindComponent<InitScene>()->SetState(InitScene::State::CheckInApps, 0);
   WaitForMainScene();
+}
+
+TEST_F(InitSceneTest, TheSocketRoadListsTheServersAndGoesToTheChosenOne) {
+  Resources::Add("server.txt", "127.0.0.1,7000\n");
+  Launch();
+  WaitFor("PanelPopupTerms");
+  Scenes::FindComponent<InitScene>()->SetState(InitScene::State::Connect, 0);
+  WaitFor("PopupServerSelect");
+  EXPECT_EQ(TextOf("PopupServerSelect/wrapContent/0"), "DEV");
+  EXPECT_EQ(TextOf("PopupServerSelect/wrapContent/6"), "127.0.0.1,7000");
+
+  Drag("PopupServerSelect/wrapContent/5", {0, 400});
+  Run(1);
+  Tap("PopupServerSelect/wrapContent/6");
+  EXPECT_EQ(CountLogged("direct connect 127.0.0.1:7000"), 1);
+  EXPECT_EQ(UrlData::ActiveServerIndex(), 6);
+  WaitUntilGone("PopupServerSelect");
 }
 
 TEST_F(InitSceneTest, ADirectServerLineNeedsOneCommaAndAPort) {
