@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "base/Preferences.h"
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
+#include "core/messages/LoginRecords.h"
 #include "core/tables/StoreRows.h"
 #include "engine/archives/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -15,6 +17,7 @@
 #include "shell/startup/UrlData.h"
 #include "support/core/TestTables.h"
 #include "support/game/GameDriver.h"
+#include "support/game/ScriptedPeer.h"
 #include "support/game/TestAccountServer.h"
 
 using CommonDefines::GameMode;
@@ -126,6 +129,26 @@ TEST_F(InitSceneTest, TheSocketRoadListsTheServersAndGoesToTheChosenOne) {
   EXPECT_EQ(CountLogged("direct connect 127.0.0.1:7000"), 1);
   EXPECT_EQ(UrlData::ActiveServerIndex(), 6);
   WaitUntilGone("PopupServerSelect");
+}
+
+// The socket login's registration answer comes back to the terms; the store then closes the road.
+TEST_F(InitSceneTest, TheSocketRoadRejoinsTheTermsAndEndsThroughTheStore) {
+  AllowError("The scene has no phase Tutorial");  // TODO(#12)
+  ScriptedPeer peer;
+  Launch();
+  WaitFor("PanelPopupTerms");
+  peer.GoOnline();
+
+  peer.Send(GS2CProtocol::RegistResult, Pack_FrontServerRegistResult{});
+  Run(0.1f);
+  EXPECT_TRUE(Shown("Title").FindDescendant("btnGuestLogin")->IsActiveInHierarchy());
+  Preferences::SetString("already_login", "yes");
+  ASSERT_TRUE(RunUntil([&] { return peer.Count(C2GSProtocol::NotifyABTestGroupInfo) == 1; }));
+  Run(1.5f);
+  EXPECT_TRUE(IsShown("PanelPopupTerms"));
+
+  peer.Send(GS2CProtocol::PrivacyPolicyUpdateResult, Pack_PrivacyPolicyUpdateResult{});
+  WaitForMainScene();
 }
 
 TEST_F(InitSceneTest, ADirectServerLineNeedsOneCommaAndAPort) {
