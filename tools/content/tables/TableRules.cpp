@@ -170,13 +170,22 @@ void CheckItems(TableCheck& check) {
   for (const auto& item : check.Rows<Item>()) {
     check.Refers(item, item.EffectID, effects, item.ItemType == Enum_ItemType::ConsumableItem ? One : List);
     if (models.contains(item.EquipType)) check.Refers(item, item.ResourceID, models.at(item.EquipType));
-    if (std::ranges::count(kBasicItems, item.ID))
+    if (std::ranges::count(kBasicItems, item.ID)) {
       check.Expect(item, item.DefaultDurability == 0, "a basic item never wears");
+      // The level only rises when signed in, so what a new account holds must need none.
+      check.Expect(item, item.RequiredLevel == 0, "a basic item needs no level");
+    }
     if (item.EquipType == Enum_EquipType::Arrow) {
       check.Expect(item, item.ID >= kBasicArrow, "the basic arrow must have the lowest id of all arrows");
     }
   }
   for (const int id : kBasicItems) ExpectRows<Item>(check, ToText(id));
+  // The view's field of view and the pace of the draw are divided by these.
+  for (const auto& effect : check.Rows<TableHeader_ItemEffect>()) {
+    if (effect.EffectType == Enum_EffectType::Zoom || effect.EffectType == Enum_EffectType::AimingSpeed) {
+      check.Expect(effect, effect.Value > 0, "a Zoom or AimingSpeed Value must be above 0");
+    }
+  }
 
   // The rows that go with the stand-in models.
   ExpectRows<TableHeader_BowResource>(check, "2");
