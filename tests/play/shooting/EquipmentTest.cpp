@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kCalmStage = 1;
-constexpr float kPullClip = 0.45f;      // seconds, as the bow is made
+constexpr float kPullClip = 0.45f;       // seconds, as the bow is made
 constexpr float kPullPerSpeed = 0.475f;  // of the clip's pace, for each unit of aiming speed
 
 // A whole kit, what it should do to the shot, and a name for its picture.

@@ -117,7 +117,8 @@ TEST(SoundCheckTest, HearsSilenceClippingAndClicks) {
 std::map<std::string, Recipe> ShippedSounds() {
   std::map<std::string, Recipe> sounds;
   for (const char* folder : {"sounds", "music"}) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(kDataFolder) / folder)) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(kDataFolder) / folder)) {
       if (entry.path().extension() != RecipeBook::kExtension) continue;
       for (Recipe& recipe : RecipeBook::Parse(Files::Read(entry.path()), entry.path())) {
         if (!recipe.isPart) sounds.emplace(recipe.name, std::move(recipe));
