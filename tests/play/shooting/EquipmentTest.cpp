@@ -14,6 +14,7 @@
 #include "play/shooting/Shooter.h"
 #include "play/shooting/ShooterManager.h"
 #include "play/shooting/ShotSolver.h"
+#include "support/engine/RecordingSpeakers.h"
 #include "support/game/ArcheryDriver.h"
 
 namespace {
@@ -93,6 +94,22 @@ TEST_F(EquipmentTest, EachKitIsFeltInTheDrawTheViewTheWindAndTheFlight) {
     if (practiceDrift == 0) practiceDrift = drift;
     EXPECT_NEAR(drift / practiceDrift, kit.windShare, 0.05f) << "the wind's share, against the practice kit";
   }
+}
+
+TEST_F(EquipmentTest, APremiumArrowWhistlesItsOwnTune) {
+  constexpr int kGoldenArrows = 505;
+  StartOffline();
+  Equip({kGoldenArrows});
+  JumpIntoStage(kCalmStage);
+  ASSERT_TRUE(WaitForOwnTurn());
+  const auto speakers = RecordingSpeakers::PlugIn();
+  TargetObject& target = *NearestTarget();
+  Draw();
+  target.SetChangePos(60);  // far enough for the whistle
+  AimAt(CentreOf(target));
+  Loose();
+  ASSERT_TRUE(RunUntil([&] { return std::ranges::count(speakers->Names(), "SE_ARROW_PREMIUM") == 1; }));
+  EXPECT_EQ(std::ranges::count(speakers->Names(), "SE_ARROW_NORMAL"), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/tables/TableRules.h"
 
+#include <algorithm>
 #include <map>
 
 #include "base/Text.h"
@@ -167,7 +168,10 @@ void CheckItems(TableCheck& check) {
       {Enum_EquipType::Crosshair, check.IdsOf<TableHeader_CrosshairResource>()},
       {Enum_EquipType::Arm, check.IdsOf<TableHeader_ArmResource>()}};
   const TableCheck::Keys effects = check.IdsOf<TableHeader_ItemEffect>();
+  int topLevel = 0;
+  for (const auto& level : check.Rows<TableHeader_UserLevel>()) topLevel = std::max(topLevel, level.ID);
   for (const auto& item : check.Rows<Item>()) {
+    check.Expect(item, item.RequiredLevel <= topLevel, "RequiredLevel is above the last UserLevel");
     check.Refers(item, item.EffectID, effects, item.ItemType == Enum_ItemType::ConsumableItem ? One : List);
     if (models.contains(item.EquipType)) check.Refers(item, item.ResourceID, models.at(item.EquipType));
     if (std::ranges::count(kBasicItems, item.ID)) {
