@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+
+#include "core/account/Player.h"
+#include "hud/score/UIObjectScoreMoveEff.h"
+#include "support/game/MatchDriver.h"
+
+namespace {
+
+class StageHudTest : public MatchDriver {};
+
+TEST_F(StageHudTest, AScoreOfOneEndsARunOfTens) {
+  OpenSaga();
+  SetStage(Enum_ConstraintType::Count, 4, 50, 60, 70);
+  PlayStage();
+  std::vector<int> combos;
+  for (const int points : {10, 10, 1, 10}) {
+    Shoot(points);
+    combos.push_back(Me().GetComboCount());
+  }
+  EXPECT_THAT(combos, testing::ElementsAre(1, 2, 0, 1));
+}
+
+// Points summed over several targets can exceed the numbers that have an effect of their own.
+TEST_F(StageHudTest, AScoreBeyondTheEffectsStillFliesToTheBoard) {
+  StartEmpty();
+  SceneObject& root = Spawn(R"(
+    <Widget component="UIObjectScoreMoveEff" sprScoreEff="number" transScoreEff="number" scoreEff="e0 e1 e2"
+            timeOutEff="e0" comboEff="combo">
+      <Sprite id="number" active="false"/>
+      <Widget id="e0" component="UIObjectOnOffEff" objSelf="e0" aniSelf="e0"><Clip length="0.2"/></Widget>
+      <Widget id="e1" component="UIObjectOnOffEff" objSelf="e1" aniSelf="e1"><Clip length="0.2"/></Widget>
+      <Widget id="e2" component="UIObjectOnOffEff" objSelf="e2" aniSelf="e2" at="30 40"><Clip length="0.2"/></Widget>
+      <Widget id="combo" component="UIObjectScoreEff" objSelf="combo" aniSelf="combo" objScoreLabel="combo">
+        <Clip length="0.2"/>
+      </Widget>
+    </Widget>)");
+  auto& effect = *root.GetComponent<UIObjectScoreMoveEff>();
+  int landings = 0;
+  effect.Init([&] { ++landings; });
+
+  const Vec3 board{0.5f, 0.5f, 0};
+  effect.PlayNoEffect(25, UIObjectScoreMoveEff::Argument::None, board);
+  Run(0.5f);
+  effect.Play(25, UIObjectScoreMoveEff::Argument::None, board);
+  Run(0.5f);
+  EXPECT_EQ(landings, 2);
+}
+
+}  // namespace
