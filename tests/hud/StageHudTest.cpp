@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/account/Player.h"
+#include "core/tables/ItemRows.h"
+#include "hud/common/PanelInGameCommon.h"
 #include "hud/score/UIObjectScoreMoveEff.h"
+#include "support/core/TestTables.h"
 #include "support/game/MatchDriver.h"
 
 namespace {
@@ -18,6 +21,22 @@ TEST_F(StageHudTest, AScoreOfOneEndsARunOfTens) {
     combos.push_back(Me().GetComboCount());
   }
   EXPECT_THAT(combos, testing::ElementsAre(1, 2, 0, 1));
+}
+
+TEST_F(StageHudTest, AnEmptyQuiverIsReplacedOnceAndItsCountSentOnce) {
+  constexpr int kArrows = 501;  // the only arrows there are, so the empty quiver is put on again
+  OpenSaga();
+  TestTables::Edit<TableHeader_ItemBase>(kArrows, [](auto& arrows) { arrows.DefaultDurability = 10; });
+  PlayStage();
+  Me().AddItem(kArrows, 0);
+  const int sent = CountLogged("Try Send BuyItem");
+  const int equipped = CountLogged("Try Send EquipItem");
+
+  // The answer to the change of arrows asks for the count again, from within.
+  Panel<PanelInGameCommon>("InGameStage").SetArrowCount();
+  EXPECT_EQ(CountLogged("Try Send BuyItem") - sent, 1);
+  EXPECT_EQ(CountLogged("Try Send EquipItem") - equipped, 1);
+  EXPECT_EQ(Me().GetEquipId(Enum_EquipType::Arrow), kArrows);
 }
 
 // Points summed over several targets can exceed the numbers that have an effect of their own.
