@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/tables/ItemRows.h"
 #include "hud/common/PanelInGameCommon.h"
@@ -23,6 +24,15 @@ TEST_F(StageHudTest, AScoreOfOneEndsARunOfTens) {
   EXPECT_THAT(combos, testing::ElementsAre(1, 2, 0, 1));
 }
 
+TEST_F(StageHudTest, AMatchSetUpAgainWithoutShowingHearsEachEventOnce) {
+  OpenSaga();
+  SetStage(Enum_ConstraintType::Count, 4, 50, 60, 70);
+  PlayStage();
+  Panel<PanelInGameCommon>("InGameStage").SetData(1, 4, 0, false);  // as a match loaded but never shown leaves it
+  Shoot(10);
+  EXPECT_EQ(Me().GetComboCount(), 1);
+}
+
 TEST_F(StageHudTest, AnEmptyQuiverIsReplacedOnceAndItsCountSentOnce) {
   constexpr int kArrows = 501;  // the only arrows there are, so the empty quiver is put on again
   OpenSaga();
@@ -37,6 +47,23 @@ TEST_F(StageHudTest, AnEmptyQuiverIsReplacedOnceAndItsCountSentOnce) {
   EXPECT_EQ(CountLogged("Try Send BuyItem") - sent, 1);
   EXPECT_EQ(CountLogged("Try Send EquipItem") - equipped, 1);
   EXPECT_EQ(Me().GetEquipId(Enum_EquipType::Arrow), kArrows);
+}
+
+TEST_F(StageHudTest, AFailedItemUseLeavesTheItemButtonsWorking) {
+  constexpr int kWindBreak = 2001;
+  OpenSaga();
+  GlobalData::Instance().game_mode2 = CommonDefines::GameMode::None;  // items are for those with an account
+  Me().AddItem(kWindBreak, 2);
+  const std::string effect = TableManager::GetData<TableHeader_ItemBase>(kWindBreak)->EffectID;
+  TestTables::Edit<TableHeader_ItemBase>(kWindBreak, [](auto& item) { item.EffectID = ""; });
+  PlayStage();
+
+  ExpectError("Error");  // the match frame logs the refusal by its code's name alone
+  Tap("InGameStage/btnItem1");
+  EXPECT_TRUE(IsShown("InGameStage/btnItem1"));
+  TestTables::Edit<TableHeader_ItemBase>(kWindBreak, [&](auto& item) { item.EffectID = effect; });
+  Tap("InGameStage/btnItem1");
+  EXPECT_FALSE(IsShown("InGameStage/btnItem1"));  // used for this turn
 }
 
 // Points summed over several targets can exceed the numbers that have an effect of their own.
