@@ -3,6 +3,8 @@
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/tables/ItemRows.h"
+#include "core/tables/StoreRows.h"
+#include "engine/widgets/Localization.h"
 #include "hud/common/PanelInGameCommon.h"
 #include "hud/score/UIObjectScoreMoveEff.h"
 #include "support/core/TestTables.h"
@@ -64,6 +66,33 @@ TEST_F(StageHudTest, AFailedItemUseLeavesTheItemButtonsWorking) {
   TestTables::Edit<TableHeader_ItemBase>(kWindBreak, [&](auto& item) { item.EffectID = effect; });
   Tap("InGameStage/btnItem1");
   EXPECT_FALSE(IsShown("InGameStage/btnItem1"));  // used for this turn
+}
+
+TEST_F(StageHudTest, TheRefillNoticeSaysHowThePurchaseWent) {
+  constexpr int kArrows = 501;
+  constexpr int kRefill = 9501;
+  const struct {
+    CommonDefines::GameMode choice;
+    std::string_view term;
+  } cases[] = {
+      {CommonDefines::GameMode::Offline, "Ingame_RechargeMsg8"},  // settled on the device
+      {CommonDefines::GameMode::None, "Ingame_RechargeMsg1"},     // no account server to record it
+  };
+  for (const auto& each : cases) {
+    OpenSaga();
+    TestTables::Edit<TableHeader_ItemBase>(kArrows, [](auto& arrows) { arrows.DefaultDurability = 10; });
+    TestTables::Put(TableHeader_Store_New4{.ID = kRefill, .ItemTableID = kArrows, .Chip = 10, .Amount = 20});
+    GlobalData::Instance().game_mode2 = each.choice;
+    Me().SetChip(100);
+    Me().AddItem(kArrows, 4);
+    PlayStage();
+    AllowError("OnPurchaseItemResultError");
+
+    Shoot(5);
+    Tap("InGameStage/btnRechargeOk");
+    EXPECT_EQ(TextOf("InGameStage/labelNoti"), Localization::Get(each.term)) << each.term;
+    Restart();
+  }
 }
 
 // Points summed over several targets can exceed the numbers that have an effect of their own.
