@@ -2,9 +2,11 @@
 
 #include "base/PerRun.h"
 #include "core/GlobalData.h"
+#include "core/account/Player.h"
 #include "core/messages/ItemRecords.h"
 #include "core/ports/ABTestPort.h"
 #include "lobby/saga/PanelPopupStamina.h"
+#include "online/account/NetworkManager.h"
 #include "play/phases/PhaseManager.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "support/core/TestTables.h"
@@ -87,6 +89,17 @@ TEST_F(SagaScreensTest, TheHeartPopupRefillsOnlyForItsOwnRowAndNeverTakesHeartsA
     if (IsShown("PanelPopupStamina")) PressBack();
     WaitUntilGone("PanelPopupStamina");
   }
+}
+
+TEST_F(SagaScreensTest, ARefillSettledByTheAccountBackEndReachesTheHeartPopup) {
+  SetHearts(0);
+  Me().SetChip(1000);
+  UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel("PanelPopupStamina"));
+  WaitFor("PanelPopupStamina");
+  NetworkManager::Instance().RequestPurchaseItem({}, PanelPopupStamina::GetStoreID());
+  EXPECT_EQ(Hearts(), 5);
+  WaitUntilGone("PanelPopupStamina");
+  EXPECT_EQ(Me().Chip(), 100);
 }
 
 TEST_F(SagaScreensTest, ASecondRetryTakesNoSecondHeart) {
