@@ -76,7 +76,7 @@ click 0.5 0.91
 wait_for 20 "PhaseSaga ChangeState : StageEnter"
 sleep 2
 picture RealWindow3Map
-click 0.1 0.749
+click 0.18 0.78
 
 wait_for 10 "Log : Stage_1_Select"
 sleep 1.5
