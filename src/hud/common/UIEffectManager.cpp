@@ -7,6 +7,8 @@
 #include "core/GlobalData.h"
 #include "engine/animation/Animation.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Widget.h"
 #include "hud/aim/UIObjectScopeIndicator.h"
 #include "hud/aim/UIObjectWindIndicator.h"
 #include "hud/common/Replay.h"
@@ -23,6 +25,8 @@ using GameMode = CommonDefines::GameMode;
 using Sound = AttachedSoundData;
 
 enum WindIndicator { kMainWind, kScopeWind, kBingoWind, kWindIndicatorCount };
+
+constexpr float kWindHandOverTime = 0.2f;  // seconds for the top wind readout to fade out or in
 
 constexpr Sound kSlowHeartbeat = Sound::SE_HEART_01;
 constexpr Sound kFastHeartbeat = Sound::SE_HEART_02;
@@ -116,6 +120,15 @@ void UIEffectManager::UpdateWind(Vec3 wind) {
   // What the rival's equipment takes off the wind is not shown.
   const Vec3 shown = m_isMyTurn ? wind : WindManager::Instance().GetActivatedWind(1);
   scriptWind[IsBingo() ? kBingoWind : kMainWind]->UpdateWindData(shown);
+}
+
+// While the scope carries its own wind readout, the one at the top fades, so that the wind reads once, where the
+// player is looking. Both keep the same wind; the top one is there for the times without a scope.
+void UIEffectManager::OnLateUpdate() {
+  const bool isOnScope = scriptWind[kScopeWind]->Node().IsActiveInHierarchy();
+  Widget& top = *scriptWind[IsBingo() ? kBingoWind : kMainWind]->GetComponent<Widget>();
+  const float step = Time::UnscaledDelta() / kWindHandOverTime;
+  top.SetAlpha(Math::MoveTowards(top.GetColor().a, isOnScope ? 0.f : 1.f, step));
 }
 
 void UIEffectManager::SetWindEffects(bool enable) {

@@ -50,6 +50,7 @@ class UIEffectManager final : public Component {
   void Validate() const override;
 
  private:
+  void OnLateUpdate() override;
   void ClearWind();
   void ShowMarkAt(SceneObject& mark, Vec3 screenPoint) const;
   void PlayWarningClip() const;
