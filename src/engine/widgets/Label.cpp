@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "base/Format.h"
+#include "base/Text.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/UIRoot.h"
 #include "engine/widgets/drawing/Painting.h"
@@ -50,13 +53,46 @@ const std::string& Label::GetText() const {
 }
 
 void Label::SetText(std::string_view text) {
+  StopCount();
   if (m_isLiteral && m_text == text) return;
   m_text = text;
   m_isLiteral = true;
   Reset();
 }
 
+void Label::CountTo(int to, float seconds) {
+  const int from = Term().empty() ? Text::TryParse<int>(m_text).value_or(0) : 0;
+  SetText(ToText(to));
+  if (from == to || seconds <= 0 || !IsActiveAndEnabled()) return;
+  m_countTarget = to;
+  m_count = StartSequence(Count(from, to, seconds));
+}
+
+Sequence Label::Count(int from, int to, float seconds) {
+  for (float time = 0; time < seconds; time += Time::UnscaledDelta()) {
+    const float share = time / seconds;
+    m_text = ToText(from + static_cast<int>(static_cast<float>(to - from) * share));
+    Reset();
+    co_await NextFrame();
+  }
+  StopCount();
+}
+
+void Label::StopCount() {
+  m_count.Stop();
+  if (const std::optional<int> target = std::exchange(m_countTarget, std::nullopt)) {
+    m_text = ToText(*target);
+    Reset();
+  }
+}
+
+void Label::OnDisable() {
+  StopCount();
+  Widget::OnDisable();
+}
+
 void Label::SetTerm(std::string_view key) {
+  StopCount();
   if (!key.empty() && Term() == key) return;
   m_text = key.empty() ? "" : "$" + std::string(key);
   m_isLiteral = false;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/scene/Sequence.h"
 #include "engine/widgets/Widget.h"
 
 struct TextLayout;
@@ -16,6 +18,9 @@ class Label final : public Widget {
   const std::string& GetText() const;
   void SetText(std::string_view text);
   void SetTerm(std::string_view key);
+  // Counts from the number shown (0 for other text) to `to`, in real time, and ends on it exactly; at once when the
+  // label is hidden. Hiding the label or setting its text ends the count.
+  void CountTo(int to, float seconds);
   void SetFontSize(float size);
   void SetMarkup(bool markup);  // off for text that a player wrote
 
@@ -35,6 +40,9 @@ class Label final : public Widget {
   const TextLayout& SetIn(Vec2 room) const;
   const TextLayout& Printed() const;
   void Reset();
+  void OnDisable() override;
+  Sequence Count(int from, int to, float seconds);
+  void StopCount();
 
   std::string m_text;
   bool m_isLiteral = false;  // set by code, so "$5" or "$Bob" is no term
@@ -54,6 +62,8 @@ class Label final : public Widget {
   Color m_gradient;
 
   mutable std::unique_ptr<Cache> m_cache;
+  SequenceHandle m_count;
+  std::optional<int> m_countTarget;
 
   COMPONENT(Label, Widget, m_text, m_isLiteral, m_font, m_fontSize, m_minFontSize, m_align, m_wrap, m_maxLines,
             m_lineHeight, m_letterSpacing, m_markup, m_outline, m_outlineColor, m_shadow, m_shadowColor, m_gradient);

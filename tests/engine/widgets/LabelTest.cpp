@@ -117,6 +117,36 @@ TEST_F(LabelTest, TermsFollowTheLanguageAndTextFromCodeIsNeverATerm) {
   EXPECT_EQ(TextOf("term"), "Bogen");
 }
 
+TEST_F(LabelTest, ACountClimbsFromTheNumberShownAndAlwaysEndsOnItsTarget) {
+  Show(R"(<Label id="points" text="10"/><Label id="other" text="Bow"/>)");
+  Label& points = Get<Label>("points");
+  points.CountTo(110, 1);
+  EXPECT_EQ(points.GetText(), "10");
+  Run(0.5f);
+  const int halfway = *Text::TryParse<int>(points.GetText());
+  EXPECT_GT(halfway, 40);
+  EXPECT_LT(halfway, 80);
+  Run(0.6f);
+  EXPECT_EQ(points.GetText(), "110");
+
+  points.CountTo(200, 1);  // hidden half-way, it shows where it was going
+  Run(0.3f);
+  Object("points").SetActive(false);
+  EXPECT_EQ(points.GetText(), "200");
+  points.CountTo(300, 1);  // and a hidden label does not count
+  EXPECT_EQ(points.GetText(), "300");
+
+  Object("points").SetActive(true);
+  points.CountTo(400, 1);  // text from code takes over
+  Run(0.3f);
+  points.SetText("7");
+  Run(1);
+  EXPECT_EQ(points.GetText(), "7");
+
+  Get<Label>("other").CountTo(5, 1);  // a word counts as nothing
+  EXPECT_EQ(Get<Label>("other").GetText(), "0");
+}
+
 TEST_F(LabelTest, ALayoutThatNamesWhatIsMissingIsRefused) {
   EXPECT_THROW(Spawn(R"(<Label text="$NoSuchTerm"/>)"), DataError);
   EXPECT_THROW(Spawn(R"(<Label font="NoSuchFont"/>)"), DataError);
