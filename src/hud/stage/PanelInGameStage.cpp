@@ -38,6 +38,7 @@ namespace {
 using PlayRules = CommonDefines::PlayRules;
 
 constexpr float kStartDelay = 0.1f;  // the touch that skips the intro must not draw the bow
+constexpr float kScoreCountTime = 0.4f;
 constexpr std::array kMedalSounds{AttachedSoundData::SE_MISSION_BRONZE, AttachedSoundData::SE_MISSION_SILVER,
                                   AttachedSoundData::SE_MISSION_GOLD};
 
@@ -258,7 +259,7 @@ void PanelInGameStage::ProcessUpdateScore(const Player& player) {
 
   const int score = player.GetTotalScore();
   if (std::exchange(GlobalData::Instance().saga_score, score) != score) AniUtility::ResetPlay(aniScore);
-  labelScore->SetText(ToText(score));
+  labelScore->CountTo(score, kScoreCountTime);
   FillGauge(ShareOfGoal(*mission, score));
 
   // Several medals may be reached at once; only the best is heard.

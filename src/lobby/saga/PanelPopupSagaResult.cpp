@@ -14,7 +14,6 @@
 #include "core/tables/SocialRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/TouchArea.h"
@@ -91,7 +90,10 @@ void PanelPopupSagaResult::OnAwake() {
 
 void PanelPopupSagaResult::OnIn(bool isFirstCall) {
   Super::OnIn(isFirstCall);
-  if (IsCleared()) StartSequence(CountPoints());
+  if (IsCleared()) {
+    labelClearPoint->SetText("0");
+    labelClearPoint->CountTo(m_gamepoint, kCountTime);
+  }
   StartSequence(Close());
 }
 
@@ -158,14 +160,6 @@ void PanelPopupSagaResult::ShowClear() {
   objClear->SetActive(true);
   objClear2->SetActive(true);
   btnMenu->SetActive(false);
-}
-
-Sequence PanelPopupSagaResult::CountPoints() {
-  for (float time = 0; time < kCountTime; time += Time::Delta()) {
-    labelClearPoint->SetText(ToText(static_cast<int>(static_cast<float>(m_gamepoint) * time / kCountTime)));
-    co_await NextFrame();
-  }
-  labelClearPoint->SetText(ToText(m_gamepoint));
 }
 
 Sequence PanelPopupSagaResult::Close() {

@@ -32,7 +32,6 @@ class PanelPopupSagaResult final : public UINetPopupPanel {
   void Announce() const;
   void ShowFailure();
   void ShowClear();
-  Sequence CountPoints();
   Sequence Close();
   Sequence PayMedal();
 
