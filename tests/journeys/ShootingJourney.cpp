@@ -4,6 +4,7 @@
 #include "core/account/UserManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Label.h"
 #include "play/field/FieldManager.h"
 #include "play/match/EventManager.h"
 #include "play/match/WindManager.h"
@@ -81,6 +82,26 @@ TEST_F(ShootingJourney, AShotFromRestToHit) {
   ASSERT_TRUE(WaitForOwnTurn());
   EXPECT_EQ(FieldOfView(), CommonDefines::CAM_IDLE_FOV);
   EXPECT_THAT(m_points, ElementsAre(10));
+}
+
+TEST_F(ShootingJourney, TheWindReadsOnceBesideTheTargetWhileAimingAndAtTheTopWhileTheArrowFlies) {
+  Play(kWindyStage);
+  const auto topAlpha = [this] { return Shown("IngameCommon/windMain").GetComponent<Widget>()->GetColor().a; };
+  const auto speed = [this](std::string_view indicator) {
+    return Shown(std::string("IngameCommon/") + std::string(indicator))
+        .FindDescendant("labelSpeed")
+        ->GetComponent<Label>()
+        ->GetText();
+  };
+  Run(1);
+  EXPECT_EQ(topAlpha(), 0);
+  EXPECT_EQ(speed("windMain"), speed("windScope"));
+  Draw();
+  AimAt(CentreOf(*NearestTarget()));
+  Loose();
+  Run(0.5f);
+  EXPECT_FALSE(IsShown("IngameCommon/windScope"));
+  EXPECT_EQ(topAlpha(), 1);
 }
 
 TEST_F(ShootingJourney, WindOfOneCostsAboutARing) {
