@@ -152,6 +152,7 @@ void PanelInGameStage::OnIn(bool isFirstCall) {
   Super::OnIn(isFirstCall);
   EventManager::SetPauseEvent({this, &PanelInGameStage::OnPause}, true);
   objLastItem->SetActive(false);
+  PlaceMedals();
 }
 
 void PanelInGameStage::OnOut() {
@@ -181,12 +182,20 @@ void PanelInGameStage::Init(int /*maxRound*/) {
   FillGauge(0);
 
   for (size_t grade = 0; const Medal& medal : Medals()) {
-    const bool exists = grade < mission->medalScores.size();
-    medal.icon.SetActive(exists);
-    if (!exists) continue;
-    const float x = ShareOfGoal(*mission, mission->medalScores[grade++]) * gauge->Width();
-    medal.icon.SetLocalPosition({x, medal.icon.LocalPosition().y, 0});
+    medal.icon.SetActive(grade++ < mission->medalScores.size());
     AniUtility::Reset(&medal.animation);
+  }
+  PlaceMedals();
+}
+
+// The gauge is as long as the screen allows, which is known once the panel is shown.
+void PanelInGameStage::PlaceMedals() {
+  const std::optional<Mission> mission = FindMission(m_rule);
+  if (!mission || !Node().IsActiveInHierarchy()) return;
+  for (size_t grade = 0; grade < mission->medalScores.size(); ++grade) {
+    SceneObject& icon = Medals()[grade].icon;
+    const float x = ShareOfGoal(*mission, mission->medalScores[grade]) * gauge->Width();
+    icon.SetLocalPosition({x, icon.LocalPosition().y, 0});
   }
 }
 

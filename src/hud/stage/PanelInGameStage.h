@@ -46,6 +46,7 @@ class PanelInGameStage final : public PanelInGame {
   void ShowPlayResult(MatchEndType endType, const PlayerPtr& winner, const PlayerPtr& loser) override;
 
   std::array<Medal, 3> Medals() const;  // from bronze to gold
+  void PlaceMedals();
   void ShowConstraint(Enum_ConstraintType type, int value);
   void ShowStageInfo(bool isShown);
   void PlayScoreEff(const ScoreUpdateData& data);
