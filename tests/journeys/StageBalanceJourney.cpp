@@ -159,7 +159,7 @@ TEST_P(StageBalanceJourney, AnExpertWinsGold) {
   EXPECT_EQ(outcome.grade, ScoreGrade::Gold) << "stage " << stage << ": " << outcome.points << " points";
 }
 
-INSTANTIATE_TEST_SUITE_P(Saga, StageBalanceJourney, testing::Range(1, 81));
+INSTANTIATE_TEST_SUITE_P(Saga, StageBalanceJourney, testing::Range(1, 101));
 
 class BeginnersBalanceJourney : public StageBot, public testing::WithParamInterface<int> {};
 
@@ -179,6 +179,6 @@ TEST_P(BeginnersBalanceJourney, WinBronzeLessAndLessOften) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Saga, BeginnersBalanceJourney, testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Saga, BeginnersBalanceJourney, testing::Range(0, 10));
 
 }  // namespace
