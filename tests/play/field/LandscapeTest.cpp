@@ -1,0 +1,55 @@
+#include <gmock/gmock.h>
+
+#include <array>
+#include <set>
+
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Graphics.h"
+#include "play/field/FieldManager.h"
+#include "support/game/ArcheryDriver.h"
+
+namespace {
+
+class LandscapeTest : public ArcheryDriver {};
+
+// The first stage of each stretch of the saga, and what that landscape must bring of its own.
+TEST_F(LandscapeTest, EachStretchOfTheSagaHasItsOwnLandscapeWithinTheBudget) {
+  struct Stretch {
+    int stage;
+    const char* picture;
+  };
+  const std::vector<Stretch> stretches{{1, "LandscapeMeadow"},
+                                       {21, "LandscapeForest"},
+                                       {41, "LandscapeCanyon"},
+                                       {61, "LandscapeSnow"},
+                                       {81, "LandscapeHarbour"}};
+  std::set<std::array<float, 6>> skies;
+  for (const auto& [stage, picture] : stretches) {
+    Restart();
+    StartOffline();
+    JumpIntoStage(stage);
+    ASSERT_TRUE(WaitForOwnTurn(30)) << stage;
+    Run(1);
+    TakePicture(picture);
+    const Atmosphere* atmosphere = Atmosphere::Current();
+    ASSERT_NE(atmosphere, nullptr) << picture;
+    const Color horizon = atmosphere->sky.At(0);
+    const Color zenith = atmosphere->sky.At(1);
+    skies.insert({horizon.r, horizon.g, horizon.b, zenith.r, zenith.g, zenith.b});
+
+    for (const bool isAiming : {false, true}) {
+      if (isAiming) {
+        Draw();
+        AimAt(CentreOf(*NearestTarget()));
+      }
+      const Graphics::Cost cost = Graphics::DrawFrame();
+      EXPECT_GT(cost.triangles, 5'000) << picture;
+      EXPECT_LE(cost.triangles, 20'000) << picture << (isAiming ? ", aiming" : "");
+      EXPECT_LE(cost.drawCalls, 60) << picture << (isAiming ? ", aiming" : "");
+    }
+    Loose();
+  }
+  EXPECT_EQ(skies.size(), stretches.size()) << "a sky of its own for each landscape";
+}
+
+}  // namespace
