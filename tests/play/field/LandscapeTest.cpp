@@ -5,10 +5,13 @@
 
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Graphics.h"
+#include "engine/widgets/ScrollView.h"
 #include "play/field/FieldManager.h"
 #include "support/game/ArcheryDriver.h"
 
 namespace {
+
+constexpr float kStretchWidth = 2880;  // of the saga map, for twenty stages
 
 class LandscapeTest : public ArcheryDriver {};
 
@@ -50,6 +53,17 @@ TEST_F(LandscapeTest, EachStretchOfTheSagaHasItsOwnLandscapeWithinTheBudget) {
     Loose();
   }
   EXPECT_EQ(skies.size(), stretches.size()) << "a sky of its own for each landscape";
+}
+
+TEST_F(LandscapeTest, EachLandscapeHasItsStretchOfTheSagaMap) {
+  StartOffline();
+  WaitFor("PanelSagaSelect");
+  ScrollView& map = *Shown("scrollViewMap").GetComponent<ScrollView>();
+  for (const char* picture : {"SagaMapMeadow", "SagaMapForest", "SagaMapCanyon", "SagaMapSnow", "SagaMapHarbour"}) {
+    Run(0.5f);
+    TakePicture(picture);
+    map.MoveRelative({-kStretchWidth, 0});
+  }
 }
 
 }  // namespace
