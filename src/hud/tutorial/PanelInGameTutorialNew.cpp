@@ -294,7 +294,8 @@ void PanelInGameTutorialNew::Shoot(bool /*isMine*/) {
       LogManager::SendLog(Analytics::Depoly_3);
       break;
     case Step::Step3_2:
-      if (m_shotCount < kWindLessonHits) LogManager::SendLog(m_shotCount == 0 ? Analytics::Deploy_7 : Analytics::Deploy_9);
+      if (m_shotCount < kWindLessonHits)
+        LogManager::SendLog(m_shotCount == 0 ? Analytics::Deploy_7 : Analytics::Deploy_9);
       break;
     default: break;
   }
