@@ -29,9 +29,10 @@ RowPtr<TableHeader_FieldData> TutorialField() {
 }  // namespace
 
 void PhaseTutorial::OnEnter(const PhaseArgument& arg) {
+  // A replay loads the field too: the match finds its targets and scenery only in what the loader has pooled.
   if (const auto* type = std::get_if<TutorialType>(&arg)) {
     m_tutoType = *type;
-    return ChangeState(State::StartPlay);
+    return ChangeState(State::StageEnter);
   }
   if (std::holds_alternative<StageResult>(arg)) {
     TutorialManager& tutorial = TutorialManager::Instance();
