@@ -155,7 +155,7 @@ TEST_F(TutorialHudTest, TheLastButtonLeadsToTheHubOrOnAReplayToTheSaga) {
 }
 
 TEST_F(TutorialHudTest, TheMultiTouchLessonFollowsBothFingers) {
-  StartLesson(TutorialType::MultiTouch);
+  StartLesson(TutorialType::MultiTouch, Account::ServerLost);
   EXPECT_EQ(StepNow(), Lesson::Step4_1);
   const Vec2 first = Screen::Size() * Vec2(0.5f, 0.4f);
   const Vec2 second = Screen::Size() * Vec2(0.3f, 0.6f);
@@ -180,6 +180,10 @@ TEST_F(TutorialHudTest, TheMultiTouchLessonFollowsBothFingers) {
   EXPECT_EQ(StepNow(), Lesson::Step4_4);
   EXPECT_FALSE(IsShown("objHold"));
   Input::Release(1);
+
+  ShootAndWait(9);
+  EXPECT_EQ(StepNow(), Lesson::Step4_1) << "the step could not be stored, so the lesson starts over";
+  EXPECT_FALSE(IsInputHeld());
 }
 
 TEST_F(TutorialHudTest, TheSensitivityLessonEndsInTheReconnectionBoxWithoutASocket) {
