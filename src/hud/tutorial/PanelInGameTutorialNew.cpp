@@ -1,6 +1,7 @@
 #include "hud/tutorial/PanelInGameTutorialNew.h"
 
 #include <span>
+#include <stdexcept>
 
 #include "base/Random.h"
 #include "core/Debug.h"
@@ -65,6 +66,14 @@ void PanelInGameTutorialNew::OnAwake() {
   scriptAimSensitivityTutorial->SetAction({this, &Self::SetAimSensitivity});
   scriptAimSensitivityTutorial->SetAimSensitivity(true);
   TouchArea::Of(*objWindTuto).onClick = {this, &Self::OnClickWindTuto};
+}
+
+void PanelInGameTutorialNew::Validate() const {
+  Super::Validate();
+  if (objSteps.size() != static_cast<size_t>(StepType::Total))
+    throw std::invalid_argument("objSteps needs one object for each step");
+  if (objWindTutoSubSteps.size() < kWindLessonHits)
+    throw std::invalid_argument("objWindTutoSubSteps needs a mark a hit");
 }
 
 void PanelInGameTutorialNew::OnEnable() {

@@ -20,7 +20,7 @@ class PanelInGameTutorialNew final : public PanelInGameCommon {
 
   static constexpr int TOUCH_DEFENSE_VALUE = 16;  // this panel's bit among the input holds
   static constexpr int IGNORE_MULTI_TOUCH_FAIL_COUNT = 2;
-  static constexpr int STEP3_SUB_COUNT = 3;
+  static constexpr int STEP3_SUB_COUNT = 3;  // marks the wind lesson may show; it asks for two hits
   static constexpr int kWindLessonHits = 2;
 
   // The lessons; the host calls one before SetData.
@@ -44,6 +44,7 @@ class PanelInGameTutorialNew final : public PanelInGameCommon {
 
  private:
   void OnAwake() override;
+  void Validate() const override;
   void OnEnable() override;
   void OnDisable() override;
   void OnIn(bool isFirstCall) override;
