@@ -91,6 +91,9 @@ TEST_F(TutorialManagerTest, AMissingSettingFallsBackWithItsOwnError) {
     EXPECT_EQ(each.read(), each.fallback) << each.key;
     EXPECT_EQ(CountLogged(each.error), before + 1) << each.key;
   }
+  TestTables::SetConfig("EquipTutoBuyEquipID", 1);
+  EXPECT_EQ(Tutorial().GetEquipTutorialItemName(), "Item_1_Name");
+  TestTables::SetConfig("EquipTutoBuyEquipID", 9999);
   EXPECT_EQ(Tutorial().GetEquipTutorialItemName(), "") << "the item to buy is gone";
 }
 
