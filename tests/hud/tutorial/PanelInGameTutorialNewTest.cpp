@@ -175,6 +175,7 @@ TEST_F(TutorialHudTest, TheMultiTouchLessonFollowsBothFingers) {
   Input::Press(1, second);
   Run(0.1f);
   EXPECT_TRUE(IsShown("objRelease"));
+  TakePicture("TutorialTwoFingers");
   Input::Release(0);
   Run(0.1f);
   EXPECT_EQ(StepNow(), Lesson::Step4_4);
@@ -189,8 +190,12 @@ TEST_F(TutorialHudTest, TheMultiTouchLessonFollowsBothFingers) {
 TEST_F(TutorialHudTest, TheSensitivityLessonEndsInTheReconnectionBoxWithoutASocket) {
   StartLesson(TutorialType::AimSensitivity);
   EXPECT_EQ(StepNow(), Lesson::Step5_1);
+  Run(0.5f);
+  TakePicture("TutorialSensitivity");
   Tap("IngameTutorialNew/aimSensitivity/btnOk");
   EXPECT_EQ(StepNow(), Lesson::Step5_Complete);
+  Run(0.5f);
+  TakePicture("TutorialSensitivityDone");
   Tap("IngameTutorialNew/btnAimDone");
   EXPECT_TRUE(LocalData::LoadBool(LocalData::DataType::TutorialComplete, false));
   WaitFor("PanelPopupNetMsg");
