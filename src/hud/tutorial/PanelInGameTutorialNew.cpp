@@ -38,6 +38,8 @@ using Step = PanelInGameTutorialNew::StepType;
 using Analytics = LogManager::eEventType;
 using Sound = AttachedSoundData;
 
+static_assert(PanelInGameTutorialNew::TOUCH_DEFENSE_VALUE == InGameUI::kTutorialLock);
+
 constexpr float kAimCheckInterval = 0.1f;
 constexpr float kTouchCheckInterval = 0.01f;
 constexpr float kWindLessonEndDelay = 1;
