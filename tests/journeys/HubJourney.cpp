@@ -8,6 +8,7 @@
 #include "engine/input/Device.h"
 #include "engine/scene/Engine.h"
 #include "play/phases/PhaseManager.h"
+#include "shell/sound/VibratorAndroid.h"
 #include "support/game/GameDriver.h"
 #include "support/game/TestAccountServer.h"
 
@@ -108,6 +109,25 @@ TEST_F(HubJourney, WithoutTheSocketTheRankingSaysItIsNotAvailable) {
   Tap("PanelSingleSelect/btnRanking");
   WaitFor("PanelPopupNewVersion");
   EXPECT_EQ(TextOf("PanelPopupNewVersion/labelText"), "Rankings are not available in this version.");
+}
+
+TEST_F(HubJourney, TheOptionsTakeEffectAndAreKeptForTheNextStart) {
+  ArriveAtTheHub();
+  Tap("PanelSingleSelect/btnOption");
+  WaitFor("PanelPopupOption");
+  Tap("PanelPopupOption/vibration/btnObj");
+  EXPECT_TRUE(IsShown("PanelPopupOption/vibration/objInactivated"));
+  int buzzes = 0;
+  Device::Current().vibrate += [&buzzes](int) { ++buzzes; };
+  VibratorAndroid::Instance().OnShortVibrate();
+  EXPECT_EQ(buzzes, 0) << "off at once";
+
+  Restart();
+  StartSignedIn();
+  WaitFor("PanelSingleSelect");
+  Tap("PanelSingleSelect/btnOption");
+  WaitFor("PanelPopupOption");
+  EXPECT_TRUE(IsShown("PanelPopupOption/vibration/objInactivated"));
 }
 
 }  // namespace

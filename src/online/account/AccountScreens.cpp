@@ -27,7 +27,7 @@ void UpdateProfile() {
 }
 
 void UpdateOnlineCount() {
-  // TODO(#12): PanelModeSelect::UpdateOnlineCount of "PanelModeSelect".
+  // TODO(#14): PanelModeSelect::UpdateOnlineCount of "PanelModeSelect".
 }
 
 void CloseHeartRecharge() {

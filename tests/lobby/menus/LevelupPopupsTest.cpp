@@ -52,11 +52,12 @@ TEST_F(LevelupPopupsTest, OkAnnouncesEachModeThatTheRiseOpened) {
 
 TEST_F(LevelupPopupsTest, TheSagaIsAnnouncedOnlyInItsLockTest) {
   PerRun<ABTestPort>().IsChallengeLockTest = [] { return true; };
-  TestTables::Set<TableHeader_ModeUnlockLevel_New2>({{1, Challenge, 3}});
+  TestTables::Set<TableHeader_ModeUnlockLevel_New2>({{1, Challenge, 3}, {2, Timeattack, 3}});
   UserManager::LocalPlayer()->Level = 3;
   Open<PanelPopupLevelup>("PanelPopupLevelup").SetData(2);
   Tap("PanelPopupLevelup/btnOk");
   WaitFor("PanelPopupUnlockSaga");
+  EXPECT_TRUE(IsShown("PanelPopupUnlockTimeRace"));
 }
 
 class SignedInPopupsTest : public GameDriver {
