@@ -42,6 +42,7 @@ void UIObjectTimeRecord::HideBlocks() {
 void UIObjectTimeRecord::SetData() {
   HideBlocks();
   m_bRanking = false;
+  SetSeason();
   const SingleHistory* history = ChallengeHistory();
   const auto show = [](const OptionalRef<SceneObject>& block) {
     if (block) block->SetActive(true);
@@ -65,7 +66,6 @@ void UIObjectTimeRecord::SetData() {
         labelNonRanking->SetText(Format("{0} {1}", Localization::Get("TimeAttackInfo_MyRecord"),
                                         RecordTime(item ? item->GetCallengeClearTicks() : 0)));
       }
-      return;
     }
   } else if (history->GetChallengeNoneClear()) {
     show(objRecordNone);
@@ -73,7 +73,6 @@ void UIObjectTimeRecord::SetData() {
     show(objRecording);
     m_bRanking = true;
   }
-  SetSeason();
   StopSequence(kTimerName);
   StartSequence(kTimerName, StatusTimer());
 }
