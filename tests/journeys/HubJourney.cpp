@@ -58,6 +58,8 @@ TEST_F(HubJourney, ASignedInPlayerStartsAtTheHubAndGoesOnToTheSaga) {
   Tap("PanelSingleSelect/btnSaga");
   WaitFor("PanelSagaSelect");
   EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::Saga));
+  Tap("PanelSagaSelect/btnHome");
+  WaitFor("PanelSingleSelect");
 }
 
 TEST_F(HubJourney, TheSecondStartGoesStraightToTheHubWithTheSameProgress) {
