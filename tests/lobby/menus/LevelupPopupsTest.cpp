@@ -57,7 +57,10 @@ TEST_F(LevelupPopupsTest, TheSagaIsAnnouncedOnlyInItsLockTest) {
   Open<PanelPopupLevelup>("PanelPopupLevelup").SetData(2);
   Tap("PanelPopupLevelup/btnOk");
   WaitFor("PanelPopupUnlockSaga");
-  EXPECT_TRUE(IsShown("PanelPopupUnlockTimeRace"));
+  Run(1);
+  Tap("PanelPopupUnlockTimeRace/btnClose");  // the later row is on top
+  WaitUntilGone("PanelPopupUnlockTimeRace");
+  Tap("PanelPopupUnlockSaga/btnClose");
 }
 
 class SignedInPopupsTest : public GameDriver {
