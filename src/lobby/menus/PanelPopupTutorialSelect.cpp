@@ -2,7 +2,7 @@
 
 #include "engine/widgets/TouchArea.h"
 #include "play/phases/PhaseManager.h"
-#include "services/options/TutorialField.h"
+#include "play/phases/PhaseTutorial.h"
 #include "shell/sound/SoundManager.h"
 
 using CommonDefines::TutorialType;
@@ -34,7 +34,7 @@ void PanelPopupTutorialSelect::OnEventEscape() {
 void PanelPopupTutorialSelect::OnClickBtn(SceneObject& button) {
   if (&button == btnDefault || &button == btnMulti) {
     m_target = &button == btnDefault ? TutorialType::Normal : TutorialType::MultiTouch;
-    PreloadTutorialField(m_loader, {this, &PanelPopupTutorialSelect::OnLoadComplete});
+    PhaseTutorial::PreloadEnv(m_loader, {this, &PanelPopupTutorialSelect::OnLoadComplete});
   } else if (&button == btnClose) {
     m_loader.Clear();
     Out();

@@ -6,7 +6,6 @@
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
-#include "engine/scene/Time.h"
 #include "play/match/InGameManager.h"
 #include "play/match/IngameData.h"
 #include "play/phases/PhaseManager.h"
@@ -19,8 +18,6 @@ using CommonDefines::Phase;
 using CommonDefines::TutorialType;
 
 namespace {
-
-constexpr int kMillisecondsPerSecond = 1000;
 
 RowPtr<TableHeader_FieldData> TutorialField() {
   return TableManager::GetData<TableHeader_FieldData>(TutorialManager::Instance().GetTutorialFieldID());
@@ -62,9 +59,9 @@ void PhaseTutorial::ChangeState(State target, float delay) {
 }
 
 bool PhaseTutorial::PreloadEnv(IngameAssetsLoader& loader, delegateSceneLoading callback) {
+  // Seed 0, as the field draws its targets with it: another seed could reserve other targets than those placed.
   const auto field = TutorialField();
-  const int seed = static_cast<int>(Time::RealNow() * kMillisecondsPerSecond);
-  return field && loader.LoadData(seed, field, std::move(callback));
+  return field && loader.LoadData(0, field, std::move(callback));
 }
 
 void PhaseTutorial::IvkChangeState() {

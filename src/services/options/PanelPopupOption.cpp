@@ -18,7 +18,7 @@
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/MessageBindings.h"
 #include "play/phases/PhaseManager.h"
-#include "services/options/TutorialField.h"
+#include "play/phases/PhaseTutorial.h"
 #include "services/signin/AppleInterface.h"
 #include "services/web/PanelPopupMoreGame.h"
 #include "shell/assets/IngameAssetsLoader.h"
@@ -217,7 +217,7 @@ void PanelPopupOption::SendMail() {
 }
 
 void PanelPopupOption::SetAimSensitivity() {
-  PreloadTutorialField(m_loader, {this, &PanelPopupOption::OnAimFieldLoaded});
+  PhaseTutorial::PreloadEnv(m_loader, {this, &PanelPopupOption::OnAimFieldLoaded});
 }
 
 void PanelPopupOption::OnAimFieldLoaded(const std::string& /*scene*/) {

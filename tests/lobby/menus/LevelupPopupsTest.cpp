@@ -69,11 +69,10 @@ class SignedInPopupsTest : public GameDriver {
     server.SetTutorialStep(1);
     StartSignedIn();
     WaitFor("PanelSingleSelect");
-    AllowError("The scene has no phase Tutorial");
   }
 
   static bool IsReplaying() { return PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::Tutorial); }
-  bool TriedToReplay() const { return IsReplaying() || CountLogged("no phase Tutorial") > 0; }
+  static bool TriedToReplay() { return IsReplaying(); }
 
   template <class T = UIPopupPanel>
   T& Open(const std::string& name) {
