@@ -55,7 +55,7 @@ TEST_F(HubJourney, ASignedInPlayerStartsAtTheHubAndGoesOnToTheSaga) {
   ArriveAtTheHub();
   EXPECT_EQ(TextOf("PanelSingleSelect/progress"), Progress(0));
   EXPECT_TRUE(IsShown("PanelSingleSelect/objSurveyReward"));
-  Tap("PanelSingleSelect/btnSaga");
+  Tap("PanelSingleSelect/btnSagaPlay");
   WaitFor("PanelSagaSelect");
   EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::Saga));
   Tap("PanelSagaSelect/btnHome");
