@@ -7,6 +7,7 @@
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/ScreenAudit.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/text/Font.h"
 #include "engine/widgets/text/TextLayout.h"
 #include "support/engine/WidgetDriver.h"
 
@@ -62,6 +63,22 @@ TEST_F(LabelTest, CentredLinesAreBalanced) {
   EXPECT_EQ(Read(TextLayout::Of(text, *Font::Find("Lato-Bold"), options)), "one two one|two");
   options.align = 0.5f;
   EXPECT_EQ(Read(TextLayout::Of(text, *Font::Find("Lato-Bold"), options)), "one two|one two");
+}
+
+// The Korean face lists Chinese characters that it leaves blank, so those must come from the next one.
+TEST_F(LabelTest, EachScriptIsDrawnByAFaceThatHasIt) {
+  const Font& latin = *Font::Find("Lato-Bold");
+  const Typeface* own = latin.GlyphFor(U'A').face;
+  const Typeface* korean = Font::Find("NanumSquareB")->GlyphFor(U'\uD55C').face;
+  const Typeface* other = Font::Find("DroidSansFallbackFull")->GlyphFor(U'\u4E2D').face;
+  ASSERT_NE(korean, other);
+  const std::pair<char32_t, const Typeface*> kFaces[] = {
+      {U' ', own}, {U'\uD55C', korean}, {U'\u4E2D', other}, {U'\u8A9E', other}};
+  for (const auto& [character, face] : kFaces) {
+    const Font::Glyph glyph = latin.GlyphFor(character);
+    EXPECT_EQ(glyph.face, face) << static_cast<uint32_t>(character);
+    EXPECT_NE(glyph.index, 0u) << static_cast<uint32_t>(character);
+  }
 }
 
 TEST_F(LabelTest, ColoursNestAndOtherBracketsAreText) {

@@ -20,6 +20,14 @@ const AssetReader kReader(".ttf", [](AssetFile file) -> std::shared_ptr<Asset> {
 
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
 
+// Spaces and the marks that join or shape letters are rightly drawn as nothing.
+bool IsBlank(char32_t character) {
+  return character <= 0x20 || (character >= 0x7F && character <= 0xA0) || character == 0xAD || character == 0x1680 ||
+         (character >= 0x2000 && character <= 0x200F) || (character >= 0x2028 && character <= 0x202F) ||
+         (character >= 0x205F && character <= 0x206F) || character == 0x3000 ||
+         (character >= 0xFE00 && character <= 0xFE0F) || character == 0xFEFF;
+}
+
 GlyphBitmap CopyOf(const FT_BitmapGlyphRec& glyph) {
   const FT_Bitmap& source = glyph.bitmap;
   GlyphBitmap bitmap{static_cast<int>(source.width), static_cast<int>(source.rows), glyph.left, glyph.top, {}};
@@ -65,9 +73,14 @@ Typeface::Glyph Typeface::Find(char32_t character) const {
   Glyph& glyph = entry->second;
   if (isNew) {
     glyph.index = FT_Get_Char_Index(m_face->face, character);
-    if (!FT_Load_Glyph(m_face->face, glyph.index, FT_LOAD_NO_SCALE)) {
-      glyph.advance = m_face->ToEms(m_face->face->glyph->advance.x);
+    const FT_GlyphSlot loaded = m_face->face->glyph;
+    const bool isLoaded = !FT_Load_Glyph(m_face->face, glyph.index, FT_LOAD_NO_SCALE);
+    // Some faces list a whole script but draw only part of it, so the next font must be asked for the rest.
+    if (isLoaded && loaded->format == FT_GLYPH_FORMAT_OUTLINE && loaded->outline.n_points == 0 && !IsBlank(character)) {
+      glyph.index = 0;
+      FT_Load_Glyph(m_face->face, 0, FT_LOAD_NO_SCALE);
     }
+    if (isLoaded) glyph.advance = m_face->ToEms(loaded->advance.x);
   }
   return glyph;
 }
