@@ -3,8 +3,10 @@
 #include <array>
 #include <set>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/ScrollView.h"
 #include "play/field/FieldManager.h"
 #include "support/game/ArcheryDriver.h"
@@ -27,6 +29,7 @@ TEST_F(LandscapeTest, EachStretchOfTheSagaHasItsOwnLandscapeWithinTheBudget) {
                                        {61, "LandscapeSnow"},
                                        {81, "LandscapeHarbour"}};
   std::set<std::array<float, 6>> skies;
+  std::set<std::string> ambiences;
   for (const auto& [stage, picture] : stretches) {
     Restart();
     StartOffline();
@@ -39,6 +42,11 @@ TEST_F(LandscapeTest, EachStretchOfTheSagaHasItsOwnLandscapeWithinTheBudget) {
     const Color horizon = atmosphere->sky.At(0);
     const Color zenith = atmosphere->sky.At(1);
     skies.insert({horizon.r, horizon.g, horizon.b, zenith.r, zenith.g, zenith.b});
+    const SceneObject* ambience = Scenes::FindWithTag("ambsound");
+    ASSERT_NE(ambience, nullptr) << picture;
+    const auto& loop = Ref<AudioSource>(ambience->GetComponent<AudioSource>())->Clip();
+    ASSERT_NE(loop, nullptr) << picture;
+    ambiences.emplace(loop->Ogg());
 
     for (const bool isAiming : {false, true}) {
       if (isAiming) {
@@ -53,6 +61,7 @@ TEST_F(LandscapeTest, EachStretchOfTheSagaHasItsOwnLandscapeWithinTheBudget) {
     Loose();
   }
   EXPECT_EQ(skies.size(), stretches.size()) << "a sky of its own for each landscape";
+  EXPECT_EQ(ambiences.size(), stretches.size()) << "and a sound of its own";
 }
 
 TEST_F(LandscapeTest, EachLandscapeHasItsStretchOfTheSagaMap) {
