@@ -42,21 +42,6 @@ class EquipmentTest : public ArcheryDriver {
       player.ChangeEquipItem(*TableManager::GetData<TableHeader_ItemBase>(id));
     }
   }
-
-  // How far, across the face of a target at fifty, wind of two pushes an arrow aimed as if there were none.
-  float DriftInWind() {
-    TargetObject& target = *NearestTarget();
-    target.SetChangePos(50);
-    std::shared_ptr<ShootData> shot;
-    EventManager::SetShootEvent([&](int64_t, const std::shared_ptr<ShootData>& fired) { shot = fired; }, true);
-    Draw();
-    WindManager::Instance().SetWind({2, 0, 0}, 1);
-    AimAt(CentreOf(target), Wind::Ignored);
-    Loose();
-    if (!shot || shot->listResults.empty()) return -1;
-    const ShootResult& hit = shot->listResults.front();
-    return target.GetAttachPos(hit.hitLocalPos, true).x - target.transCenter->Position().x;
-  }
 };
 
 TEST_F(EquipmentTest, EachKitIsFeltInTheDrawTheViewTheWindAndTheFlight) {

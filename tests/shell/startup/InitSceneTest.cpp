@@ -61,7 +61,6 @@ TEST_F(InitSceneTest, AFailedSignInOffersItAgainOrOfflinePlayWithTheDefaultKit) 
 }
 
 TEST_F(InitSceneTest, OfflineChosenBeforeTheStartSkipsSignInAndStillEquipsTheKit) {
-  AllowError("The scene has no phase Tutorial");  // TODO(#12): the first phase of a player who has not chosen offline
   Launch();
   GlobalData::Instance().game_mode = GameMode::Offline;  // as the title's restart into offline play leaves it
   WaitForMainScene();
@@ -102,7 +101,6 @@ TEST_F(InitSceneTest, WithoutTheShippedVersionsTheStartStopsWithAnError) {
 }
 
 TEST_F(InitSceneTest, TheStoreRoadEndsAtOnceWhenNoProductIsSold) {
-  AllowError("The scene has no phase Tutorial");  // TODO(#12)
   Launch();
   WaitFor("PanelPopupTerms");
   auto rows = TableManager::GetRows<TableHeader_Store_New4>();
@@ -133,7 +131,6 @@ TEST_F(InitSceneTest, TheSocketRoadListsTheServersAndGoesToTheChosenOne) {
 
 // The socket login's registration answer comes back to the terms; the store then closes the road.
 TEST_F(InitSceneTest, TheSocketRoadRejoinsTheTermsAndEndsThroughTheStore) {
-  AllowError("The scene has no phase Tutorial");  // TODO(#12)
   ScriptedPeer peer;
   Launch();
   WaitFor("PanelPopupTerms");
