@@ -22,10 +22,9 @@ namespace {
 
 using enum Enum_GameMode_Type;
 
-class LevelupPopupsTest : public GameDriver {
+// Shows a popup by name, as the screens do, and lets it come in.
+class PopupDriver : public GameDriver {
  protected:
-  LevelupPopupsTest() { StartEmpty(); }
-
   template <class T = UIPopupPanel>
   T& Open(const std::string& name) {
     T& popup = Panel<T>(name);
@@ -33,6 +32,11 @@ class LevelupPopupsTest : public GameDriver {
     Run(1);
     return popup;
   }
+};
+
+class LevelupPopupsTest : public PopupDriver {
+ protected:
+  LevelupPopupsTest() { StartEmpty(); }
 };
 
 TEST_F(LevelupPopupsTest, OkAnnouncesEachModeThatTheRiseOpened) {
@@ -63,7 +67,7 @@ TEST_F(LevelupPopupsTest, TheSagaIsAnnouncedOnlyInItsLockTest) {
   Tap("PanelPopupUnlockSaga/btnClose");
 }
 
-class SignedInPopupsTest : public GameDriver {
+class SignedInPopupsTest : public PopupDriver {
  protected:
   void SetUp() override {
     server.SetTutorialStep(1);
@@ -72,15 +76,6 @@ class SignedInPopupsTest : public GameDriver {
   }
 
   static bool IsReplaying() { return PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::Tutorial); }
-  static bool TriedToReplay() { return IsReplaying(); }
-
-  template <class T = UIPopupPanel>
-  T& Open(const std::string& name) {
-    T& popup = Panel<T>(name);
-    UIPopupPanelManager::PlayPopup(&popup);
-    Run(1);
-    return popup;
-  }
 
   // The first saga stage unlocks these shipped items. The wind break and the zoom are sold by two shop rows each.
   static void UnlockItems(std::initializer_list<int> ids) {
@@ -112,7 +107,7 @@ TEST_F(SignedInPopupsTest, AChoiceStartsTheReplayOnceTheFieldIsThere) {
   Open("PanelPopupTutorial");
   Tap("PanelPopupTutorial/btnMulti");
   EXPECT_EQ(Panel<PanelPopupTutorialSelect>("PanelPopupTutorial").Target(), CommonDefines::TutorialType::MultiTouch);
-  EXPECT_TRUE(RunUntil([this] { return TriedToReplay(); }, 2));
+  EXPECT_TRUE(RunUntil(IsReplaying, 2));
 }
 
 TEST_F(SignedInPopupsTest, ClosingTheChoiceCallsOffTheReplay) {
@@ -121,7 +116,7 @@ TEST_F(SignedInPopupsTest, ClosingTheChoiceCallsOffTheReplay) {
   TouchArea::Of(choice).onClick(choice);  // and closed before the replay begins
   Panel("PanelPopupTutorial").Out();
   Run(1);
-  EXPECT_FALSE(TriedToReplay()) << "no change of phase after the popup has closed";
+  EXPECT_FALSE(IsReplaying()) << "no change of phase after the popup has closed";
   EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::SingleSelect));
 }
 
