@@ -5,6 +5,7 @@
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
+#include "core/messages/GenericRecords.h"
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "engine/scene/Engine.h"
@@ -63,16 +64,20 @@ class VersusPhaseTest : public MatchDriver {
     PhaseManager::Required().ChangePhase(Phase::PvPMatcting);
   }
 
-  // Up to the first arrow that the player may draw.
-  void Play(GameMode mode, int stage) {
-    Enter(mode, stage);
-    WaitForPhase(Phase::Play);
+  void WaitForPlay() {
+    WaitForPhase(CommonDefines::Phase::Play);
     // The versus panel's set-end cut scene, which lets the match go on.
     EventManager::SetRoundEndEvent(
         [](uint8_t, bool isShown, const PlayRule::PlayerPtr&, bool) {
           if (isShown) Engine::Post(EventManager::ExecuteEvent_RoundEndCSEnd);
         },
         true);
+  }
+
+  // Up to the first arrow that the player may draw.
+  void Play(GameMode mode, int stage) {
+    Enter(mode, stage);
+    WaitForPlay();
     if (mode == GameMode::PvP_Bingo) {
       Me().AddBingoData(server->rivalBoard);
       UserManager::RivalPlayer()->AddBingoData(server->rivalBoard);
@@ -177,6 +182,82 @@ TEST_F(VersusPhaseTest, BingoCallsTheNumbersOfBothArchersOnBothBoards) {
   ASSERT_TRUE(RunUntil([] { return UserManager::RivalPlayer()->IsGained(1); }));
   EXPECT_TRUE(Me().IsGained(1));
   EXPECT_TRUE(UserManager::RivalPlayer()->IsGained(2));
+}
+
+TEST_F(VersusPhaseTest, BackBeforeTheEntryAnswerWaitsOnlyWhileTheServerCanStillAnswer) {
+  server->holdsEntry = true;
+  Enter(GameMode::PvP_Match, kClassic);
+  ASSERT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::MatchEnterRequest) == 1; }));
+  Phase().onClickBack();
+  Run(1);
+  EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::PvPMatcting));
+  EXPECT_EQ(server->Count(C2GSProtocol::MatchEnterCancel), 0);
+
+  server->peer.Disconnect();
+  Phase().onClickBack();
+  WaitForPhase(CommonDefines::Phase::PvPSelect);
+}
+
+TEST_F(VersusPhaseTest, BackAfterTheEntryCancelsItOnTheServer) {
+  server->holdsEntry = true;
+  Enter(GameMode::PvP_Match, kClassic);
+  ASSERT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::MatchEnterRequest) == 1; }));
+  server->peer.Send(GS2CProtocol::MatchEnterResult, Pack_ErrCode{});
+  Run(0.5f);
+  Phase().onClickBack();
+  WaitForPhase(CommonDefines::Phase::PvPSelect);
+  EXPECT_EQ(server->Count(C2GSProtocol::MatchEnterCancel), 1);
+}
+
+TEST_F(VersusPhaseTest, AStageWithoutAFieldLeavesTheMatchAndBlocksNothing) {
+  ExpectError("Not Exist PvP Field Data!!");
+  TestTables::Edit<TableHeader_PvPStageInfo_New3>(kClassic, [](auto& stage) { stage.FieldDataID = 0; });
+  Enter(GameMode::PvP_Match, kClassic);
+  ASSERT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::MatchLeave) == 1; }));
+  Run(2);
+  EXPECT_FALSE(IsInputBlocked());
+  EXPECT_EQ(server->Count(C2GSProtocol::ReadyToMatch), 0);
+}
+
+TEST_F(VersusPhaseTest, BeingToldThatWeLeftWhileWaitingForTheStartLiftsTheLoadingBlock) {
+  server->holdsStart = true;
+  Enter(GameMode::PvP_Match, kClassic);
+  ASSERT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::ReadyToMatch) == 1; }));
+  Run(1.5f);
+  EXPECT_TRUE(IsInputBlocked());
+
+  server->peer.Send(GS2CProtocol::MatchPlayerLeave, Pack_Int64{VersusServer::kPlayerId});
+  WaitForPhase(CommonDefines::Phase::PvPSelect);
+  EXPECT_FALSE(IsInputBlocked());
+}
+
+TEST_F(VersusPhaseTest, AStartThatComesLateOrTwiceStartsOneMatch) {
+  server->holdsStart = true;
+  Enter(GameMode::PvP_Match, kClassic);
+  ASSERT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::ReadyToMatch) == 1; }));
+  Run(8);
+  server->SendStart();
+  server->SendStart();
+  WaitForPlay();
+  EXPECT_FALSE(IsInputBlocked());
+  WaitForState(GameState::WaitForShot);
+  Shoot(9);
+  WaitForState(GameState::PlayEndResult, 30);
+  WaitForResult();
+}
+
+TEST_F(VersusPhaseTest, RecordsWithImpossibleValuesTrapNobody) {
+  AllowError("");
+  Play(GameMode::PvP_Match, kClassic);
+  server->peer.Send(GS2CProtocol::HitAndTurnSync,
+                    Pack_HitSync{.hitSessionID = 999, .turnIndex = 7, .setCount = 200, .arrowCount = 60000});
+  server->peer.Send(GS2CProtocol::MatchInfo, Pack_MatchInfo{.pvpTableID = 555, .randomSeed = -1});
+  Run(3);
+  server->peer.Send(GS2CProtocol::MatchEnd,
+                    Pack_MatchEnd{.endType = static_cast<MatchEndType>(9), .winnerSessionID = 12345});
+  WaitForState(GameState::PlayEndResult, 10);
+  EXPECT_EQ(Match().GetGameResult(), static_cast<int>(ResultType::Draw));
+  WaitForResult();
 }
 
 }  // namespace
