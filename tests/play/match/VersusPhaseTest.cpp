@@ -171,7 +171,9 @@ TEST_F(VersusPhaseTest, ARivalWhoLeavesEndsTheMatchWithoutACelebration) {
   server->RivalLeaves();
   WaitForState(GameState::PlayEndResult, 3);
   EXPECT_EQ(Match().GetGameResult(), static_cast<int>(ResultType::Win));
-  WaitForResult();
+  Run(2.1f);  // not the 6.5 s of a win that was played out
+  EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::PvPMatcting));
+  EXPECT_EQ(Phase().TargetState(), State::ShowResult);
 }
 
 TEST_F(VersusPhaseTest, BingoCallsTheNumbersOfBothArchersOnBothBoards) {
