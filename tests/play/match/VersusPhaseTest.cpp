@@ -12,6 +12,7 @@
 #include "play/match/EventManager.h"
 #include "play/phases/PhaseManager.h"
 #include "play/rules/PlayRule.h"
+#include "play/rules/RulesBingo.h"
 #include "shell/ui/PopupUI.h"
 #include "support/core/TestTables.h"
 #include "support/game/MatchDriver.h"
@@ -52,8 +53,16 @@ class VersusPhaseTest : public MatchDriver {
     };
     TestTables::Set({stage(kClassic, Enum_TurnType::Single, 1, 1, 0), stage(kRush, Enum_TurnType::Concurrent, 1, 1, 12),
                      stage(kRandom, Enum_TurnType::Single, 1, 2, 0), stage(kBingo, Enum_TurnType::Single, 1, 1, 0)});
-    TestTables::Set({TableHeader_RandomStagePreset{
-        .ID = 1, .FieldID = fieldId, .TurnTimeOutSec = 20, .TurnType = Enum_TurnType::Single, .RoundArrowCount = 2}});
+    TestTables::Set({TableHeader_RandomStagePreset{.ID = 1,
+                                                   .FieldID = fieldId,
+                                                   .TurnTimeOutSec = 20,
+                                                   .TurnType = Enum_TurnType::Single,
+                                                   .RoundArrowCount = 2},
+                     TableHeader_RandomStagePreset{.ID = 2,
+                                                   .FieldID = fieldId,
+                                                   .TurnTimeOutSec = 20,
+                                                   .TurnType = Enum_TurnType::Concurrent,
+                                                   .RoundArrowCount = 1}});
     TestTables::Set({TableHeader_BingoStagePreset{
         .ID = 1, .FieldID = fieldId, .TurnTimeOutSec = 20, .SetCount = 1, .RoundArrowCount = 1}});
   }
@@ -79,7 +88,7 @@ class VersusPhaseTest : public MatchDriver {
     Enter(mode, stage);
     WaitForPlay();
     if (mode == GameMode::PvP_Bingo) {
-      Me().AddBingoData(server->rivalBoard);
+      Me().AddBingoData(board);
       UserManager::RivalPlayer()->AddBingoData(server->rivalBoard);
       WaitForState(GameState::RoundStart);
       Match().PlayGameBingo();
@@ -97,9 +106,13 @@ class VersusPhaseTest : public MatchDriver {
     EXPECT_EQ(Phase().TargetState(), State::ShowResult);
   }
 
+  static bool IsMyTurn() {
+    return Match().GetState() == GameState::WaitForShot && Match().IsTurnPlayer(Me().SessionID);
+  }
   static bool IsInputBlocked() { return PopupUI::Instance().IsTouchDefended(); }
 
   std::optional<VersusServer> server;
+  std::vector<uint16_t> board{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 };
 
 TEST_F(VersusPhaseTest, AClassicSetDrawnAgainstTheComputerGoesToAShootoffThatThePlayerWins) {
@@ -176,14 +189,35 @@ TEST_F(VersusPhaseTest, ARivalWhoLeavesEndsTheMatchWithoutACelebration) {
   EXPECT_EQ(Phase().TargetState(), State::ShowResult);
 }
 
-TEST_F(VersusPhaseTest, BingoCallsTheNumbersOfBothArchersOnBothBoards) {
+TEST_F(VersusPhaseTest, BingoCallsEveryArrowOnBothBoardsUntilThreeLinesWin) {
   server->rival.aiLevel = 1;
-  server->rivalPoints = {1, 5, 3};
+  server->rivalBoard.assign(16, 9);
+  server->rivalPoints = {2, 4, 6, 8};
+  board = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8};  // four rows from eight numbers
   Play(GameMode::PvP_Bingo, kBingo);
-  Shoot(2);
-  ASSERT_TRUE(RunUntil([] { return UserManager::RivalPlayer()->IsGained(1); }));
-  EXPECT_TRUE(Me().IsGained(1));
-  EXPECT_TRUE(UserManager::RivalPlayer()->IsGained(2));
+
+  AllowError("An analytics event needs a category and an action");  // bingo has no end event of its own
+  for (const int number : {1, 3, 5}) {
+    ASSERT_TRUE(RunUntil([] { return IsMyTurn(); })) << number;
+    Shoot(number);
+  }
+  WaitForState(GameState::PlayEndResult);  // the rival's 6 completes a fourth line on the player's board
+  EXPECT_TRUE(UserManager::RivalPlayer()->IsGained(5));
+  EXPECT_GE(RulesBingo::GetBingoCount(Me()), 3);
+  EXPECT_EQ(RulesBingo::GetBingoCount(*UserManager::RivalPlayer()), 0);
+  EXPECT_EQ(Match().GetGameResult(), static_cast<int>(ResultType::Win));
+  WaitForResult();
+}
+
+TEST_F(VersusPhaseTest, ARandomRushAgainstAPersonAddsUpItsArrows) {
+  server->presetId = 2;
+  Play(GameMode::PvP_Match, kRandom + 1);
+  Shoot(10);
+  WaitForState(GameState::PlayEndResult);
+  EXPECT_EQ(Me().GetTotalScore(), 10);
+  EXPECT_EQ(UserManager::RivalPlayer()->GetTotalScore(), VersusServer::kRivalPoints);
+  EXPECT_EQ(Match().GetGameResult(), static_cast<int>(ResultType::Win));
+  WaitForResult();
 }
 
 TEST_F(VersusPhaseTest, BackBeforeTheEntryAnswerWaitsOnlyWhileTheServerCanStillAnswer) {

@@ -249,6 +249,7 @@ void VersusServer::AdvanceTurn(int team) {
       return;
     }
     case PlayRules::RandomMatch_Classic:
+    case PlayRules::RandomMatch_Rush:
       m_team = 1 - team;
       if (m_arrows[0] >= m_data.max_round && m_arrows[1] >= m_data.max_round) {
         const int winner = m_sums[0] == m_sums[1] ? -1 : (m_sums[0] > m_sums[1] ? 0 : 1);

@@ -78,10 +78,8 @@ class VersusServer {
   void OnFrame();
 
   void StartMatch();
-  bool IsRush() const {
-    return m_data.rule_type == CommonDefines::PlayRules::ShootingRace ||
-           m_data.rule_type == CommonDefines::PlayRules::RandomMatch_Rush;
-  }
+  // Only the rush shoots at once; the random rush takes turns like the random classic.
+  bool IsRush() const { return m_data.rule_type == CommonDefines::PlayRules::ShootingRace; }
   int TeamOf(std::int64_t id) const { return id == kPlayerId ? 0 : 1; }
   std::int64_t IdOf(int team) const { return team == 0 ? kPlayerId : rival.id; }
   // Books one shot and answers its record, with the turn and set that follow it.
