@@ -6,113 +6,27 @@
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "core/messages/GenericRecords.h"
-#include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
-#include "engine/scene/Engine.h"
-#include "play/match/EventManager.h"
 #include "play/phases/PhaseManager.h"
-#include "play/rules/PlayRule.h"
 #include "play/rules/RulesBingo.h"
-#include "shell/ui/PopupUI.h"
 #include "support/core/TestTables.h"
-#include "support/game/MatchDriver.h"
-#include "support/game/VersusServer.h"
+#include "support/game/VersusDriver.h"
 
 namespace {
 
 using namespace CommonDefines;
 using State = PhasePvP::State;
 
-constexpr int kClassic = 1;
-constexpr int kRush = 2;
-constexpr int kRandom = 101;
-constexpr int kBingo = 201;
-
 // From the versus stage into matchmaking and through a match against the scripted server, on the first saga field.
-class VersusPhaseTest : public MatchDriver {
+class VersusPhaseTest : public VersusDriver {
  protected:
   void SetUp() override {
     OpenSaga();
     server.emplace();
     server->peer.GoOnline();
     Me().SessionID = VersusServer::kPlayerId;
-    const int fieldId = TableManager::GetData<TableHeader_ChallengeSagaData>(1)->FieldID;
-    TestTables::Edit<TableHeader_FieldData>(fieldId, [](auto& field) {
-      field.PlayerPos1 = "-2,0,0";
-      field.PlayerPos2 = "2,0,0";
-    });
-    const auto stage = [fieldId](int id, Enum_TurnType turns, int sets, int arrows, int roundTime) {
-      return TableHeader_PvPStageInfo_New3{.ID = id,
-                                           .FieldDataID = fieldId,
-                                           .RuleType = Enum_PlayRuleType::ScoreCount,
-                                           .TurnTimeoutSec = 20,
-                                           .RoundTimeoutSec = roundTime,
-                                           .SetCount = sets,
-                                           .TurnType = turns,
-                                           .RoundArrowCount = arrows};
-    };
-    TestTables::Set({stage(kClassic, Enum_TurnType::Single, 1, 1, 0), stage(kRush, Enum_TurnType::Concurrent, 1, 1, 12),
-                     stage(kRandom, Enum_TurnType::Single, 1, 2, 0), stage(kBingo, Enum_TurnType::Single, 1, 1, 0)});
-    TestTables::Set({TableHeader_RandomStagePreset{.ID = 1,
-                                                   .FieldID = fieldId,
-                                                   .TurnTimeOutSec = 20,
-                                                   .TurnType = Enum_TurnType::Single,
-                                                   .RoundArrowCount = 2},
-                     TableHeader_RandomStagePreset{.ID = 2,
-                                                   .FieldID = fieldId,
-                                                   .TurnTimeOutSec = 20,
-                                                   .TurnType = Enum_TurnType::Concurrent,
-                                                   .RoundArrowCount = 1}});
-    TestTables::Set({TableHeader_BingoStagePreset{
-        .ID = 1, .FieldID = fieldId, .TurnTimeOutSec = 20, .SetCount = 1, .RoundArrowCount = 1}});
+    OfferStages();
   }
-
-  void Enter(GameMode mode, int stage) {
-    GlobalData::Instance().game_mode = mode;
-    GlobalData::Instance().selected_pvp_id = stage;
-    PhaseManager::Required().ChangePhase(Phase::PvPMatcting);
-  }
-
-  void WaitForPlay() {
-    WaitForPhase(CommonDefines::Phase::Play);
-    // The versus panel's set-end cut scene, which lets the match go on.
-    EventManager::SetRoundEndEvent(
-        [](uint8_t, bool isShown, const PlayRule::PlayerPtr&, bool) {
-          if (isShown) Engine::Post(EventManager::ExecuteEvent_RoundEndCSEnd);
-        },
-        true);
-  }
-
-  // Up to the first arrow that the player may draw.
-  void Play(GameMode mode, int stage) {
-    Enter(mode, stage);
-    WaitForPlay();
-    if (mode == GameMode::PvP_Bingo) {
-      Me().AddBingoData(board);
-      UserManager::RivalPlayer()->AddBingoData(server->rivalBoard);
-      WaitForState(GameState::RoundStart);
-      Match().PlayGameBingo();
-    }
-    WaitForState(GameState::WaitForShot);
-  }
-
-  static PhasePvP& Phase() {
-    return dynamic_cast<PhasePvP&>(*PhaseManager::Required().GetPhase(CommonDefines::Phase::PvPMatcting));
-  }
-
-  // Back in the versus phase, with the match's end record.
-  void WaitForResult() {
-    WaitForPhase(CommonDefines::Phase::PvPMatcting);
-    EXPECT_EQ(Phase().TargetState(), State::ShowResult);
-  }
-
-  static bool IsMyTurn() {
-    return Match().GetState() == GameState::WaitForShot && Match().IsTurnPlayer(Me().SessionID);
-  }
-  static bool IsInputBlocked() { return PopupUI::Instance().IsTouchDefended(); }
-
-  std::optional<VersusServer> server;
-  std::vector<uint16_t> board{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 };
 
 TEST_F(VersusPhaseTest, AClassicSetDrawnAgainstTheComputerGoesToAShootoffThatThePlayerWins) {

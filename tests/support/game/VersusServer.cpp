@@ -22,6 +22,7 @@ namespace From = C2GSProtocol;
 namespace To = GS2CProtocol;
 
 constexpr std::uint16_t kNoDistance = 65535;
+constexpr const char* kGameServer = "game";
 
 // The bingo lines, as cells of a board in row order.
 constexpr std::array<std::array<int, 4>, 10> kLines{{{0, 1, 2, 3},
@@ -74,20 +75,23 @@ VersusServer::VersusServer() {
   peer.On(From::MatchLeave, [this](Message&) { m_isMatchOn = false; });
 }
 
+// A request made in the moment of connecting never leaves the game, so the servers speak first, as real ones do.
 void VersusServer::AnswerLogin() {
-  const VersionManager::Revisions shipped = VersionManager::LoadAttachedVersion({}).value();
-  peer.On(C2VSProtocol::VersionRequest, [this, shipped](Message&) {
+  peer.onConnected = [this](const std::string& ip, uint16_t /*port*/) {
+    SessionManager::Instance().SetSessionState(SessionManager::eSessionState::Online);
+    if (ip == kGameServer) {
+      peer.Send(To::RegistResult, Pack_FrontServerRegistResult{Clock::UtcNow().Ticks()});
+      return SendProfile();
+    }
+    if (ip != kVersionServer) return;
+    const VersionManager::Revisions shipped = VersionManager::LoadAttachedVersion({}).value();
     const std::string assets = "versus/" + shipped.asset + ".av";
     peer.Send(VS2CProtocol::VersionResult,
               Pack_VersionResult{.resUrl = "versus/" + shipped.resource + ".res", .assetUrl = assets + "," + assets});
-  });
+  };
   peer.On(C2VSProtocol::AuthRequest, [this](Message&) {
     peer.Send(VS2CProtocol::AuthResult,
-              Pack_Authorization_Result{{}, "versus-player", "versus-key", "versus-ticket", "game", 6000, 9});
-  });
-  peer.On(From::RegistRequest, [this](Message&) {
-    peer.Send(To::RegistResult, Pack_FrontServerRegistResult{Clock::UtcNow().Ticks()});
-    SendProfile();
+              Pack_Authorization_Result{{}, "versus-player", "versus-key", "versus-ticket", kGameServer, 6000, 9});
   });
 }
 

@@ -27,6 +27,7 @@ class VersusServer {
     int level = 12;
   };
   static constexpr std::int64_t kPlayerId = 5;
+  static constexpr const char* kVersionServer = "versus";  // at any port
   static constexpr int kRivalPoints = 8;
 
   VersusServer();
