@@ -13,6 +13,7 @@
 #include "core/tables/TableManager.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Localization.h"
+#include "online/account/AccountNetworkFrame.h"
 #include "online/session/Authenticator.h"
 #include "online/session/MessageBindings.h"
 #include "online/session/SessionManager.h"
@@ -142,9 +143,12 @@ void PhasePvP::IvkChangeState() {
     case State::CheckServerState: return CheckServerState();
     case State::FriendMatchEnter:
     case State::ChangeServer:
-    case State::CompleteChangeServer:
-      // TODO(#17): the friend battle's start, server switch and its confirmation.
+      // TODO(#17): FriendVsManager::SendStartFriendBattle(true), and GetTargetServerInfo for the switch: on failure the
+      // errors "SendStartFriendBattle Error??" and "ChangeServer:GetTargetServerInfo Error" and onClickBack; on success
+      // Authenticator::StopPing and SessionManager::ConnectGameServer, whose connection registers (RegistFrontServer).
       return;
+    case State::CompleteChangeServer:
+      return AccountNetworkFrame::Instance().RequestCompleteChangeFrontServer(m_ServerType);
     case State::MatchEnter: return SendMatchEnter();
     case State::GetRival: return GetRival();
     case State::AssetLoad: return AssetLoad();

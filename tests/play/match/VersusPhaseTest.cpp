@@ -210,4 +210,43 @@ TEST_F(VersusPhaseTest, RecordsWithImpossibleValuesTrapNobody) {
   WaitForResult();
 }
 
+TEST_F(VersusPhaseTest, ARefusedEntryIsExplainedAndItsOkLeadsBackToTheStages) {
+  server->holdsEntry = true;
+  const std::pair<ErrCode, const char*> refusals[] = {{ErrCode::Error_Inactive_stage_request, "Event Closed"},
+                                                      {ErrCode::MatchStateMismatch, "No Rival Found"},
+                                                      {ErrCode::UnknownError, "Connection Lost"}};
+  for (const auto& [code, title] : refusals) {
+    ExpectError(ToText(code));
+    Enter(GameMode::PvP_Match, kClassic);
+    Run(0.5f);
+    server->peer.Send(GS2CProtocol::MatchEnterResult, Pack_ErrCode{code});
+    WaitFor("PanelPopupMessage/objTitle/btnTitleOk");
+    EXPECT_EQ(TextOf("PanelPopupMessage/objTitle/labelTitle"), title) << ToText(code);
+    Tap("btnTitleOk");
+    WaitForPhase(CommonDefines::Phase::PvPSelect);
+  }
+  EXPECT_EQ(server->Count(C2GSProtocol::MatchLeave), 1);  // only a match that the server still holds is left
+}
+
+TEST_F(VersusPhaseTest, AnEntryPaidByAVideoSaysSoAndIsForgottenOnTheWayOut) {
+  server->holdsEntry = true;
+  GlobalData::Instance().selected_free_stage_id = kClassic;
+  Enter(GameMode::PvP_Match, kClassic);
+  ASSERT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::MatchEnterRequestWithVideoAd) == 1; }));
+  EXPECT_EQ(server->Count(C2GSProtocol::MatchEnterRequest), 0);
+  server->peer.Disconnect();
+  Phase().onClickBack();
+  WaitForPhase(CommonDefines::Phase::PvPSelect);
+  EXPECT_EQ(GlobalData::Instance().selected_free_stage_id, 0);
+}
+
+TEST_F(VersusPhaseTest, AMatchEndInsteadOfTheStartStillLeadsIntoPlay) {
+  server->holdsStart = true;
+  Enter(GameMode::PvP_Match, kClassic);
+  ASSERT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::ReadyToMatch) == 1; }));
+  server->peer.Send(GS2CProtocol::MatchEnd, Pack_MatchEnd{.endType = MatchEndType::NoPlay});
+  WaitForPlay();
+  EXPECT_FALSE(Phase().IsMatchEntered());
+}
+
 }  // namespace
