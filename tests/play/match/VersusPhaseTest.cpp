@@ -249,4 +249,43 @@ TEST_F(VersusPhaseTest, AMatchEndInsteadOfTheStartStillLeadsIntoPlay) {
   EXPECT_FALSE(Phase().IsMatchEntered());
 }
 
+TEST_F(VersusPhaseTest, ACancelThatTheServerRefusesIsExplainedOrKeepsThePlayerWaiting) {
+  server->holdsEntry = true;
+  server->peer.On(C2GSProtocol::MatchEnterCancel, {});
+  const std::pair<ErrCode, const char*> answers[] = {{ErrCode::Error_Inactive_stage_request, "Event Closed"},
+                                                     {ErrCode::Stage_AI_Off_And_ExpireTime, "No Rival Found"}};
+  for (const auto& [code, title] : answers) {
+    Enter(GameMode::PvP_Match, kClassic);
+    Run(0.5f);
+    server->peer.Send(GS2CProtocol::MatchEnterResult, Pack_ErrCode{});
+    Run(0.5f);
+    Phase().onClickBack();
+    server->peer.Send(GS2CProtocol::MatchEnterCancel, Pack_ErrCode{code});
+    WaitFor("PanelPopupMessage/objTitle/btnTitleOk");
+    EXPECT_EQ(TextOf("PanelPopupMessage/objTitle/labelTitle"), title) << ToText(code);
+    Tap("btnTitleOk");
+    WaitForPhase(CommonDefines::Phase::PvPSelect);
+  }
+
+  ExpectError("MatchCancel >> UnknownError");
+  Enter(GameMode::PvP_Match, kClassic);
+  Run(0.5f);
+  server->peer.Send(GS2CProtocol::MatchEnterCancel, Pack_ErrCode{ErrCode::UnknownError});
+  Run(1);
+  EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::PvPMatcting));
+}
+
+TEST_F(VersusPhaseTest, ATurnThatRunsOutOnTheServersClockPassesTheBow) {
+  server->rival.aiLevel = 1;
+  server->rivalPoints = {6};
+  Play(GameMode::PvP_Match, kClassic);
+  Run(3);
+  server->TimeOut();
+  WaitForState(GameState::PlayEndResult);
+  EXPECT_EQ(Me().GetScore(0), 0);
+  EXPECT_EQ(UserManager::RivalPlayer()->GetScore(0), 6);
+  EXPECT_EQ(Match().GetGameResult(), static_cast<int>(ResultType::Lose));
+  WaitForResult();
+}
+
 }  // namespace
