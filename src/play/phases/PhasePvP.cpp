@@ -295,9 +295,12 @@ void PhasePvP::SendStartEventAnalytics() const {
   using AnalyticsDefine::Category;
   const Category category = Mode() == GameMode::PvP_ShootingRace ? Category::RushStart : Category::ClassicStart;
   const Player* rival = UserManager::RivalPlayer().get();
-  const int playType = m_isResultState ? 2 : (rival && rival->AILevel > 0 ? 1 : 0);  // rematch, computer, player
+  using AnalyticsDefine::PlayTypeLabelValue;
+  const PlayTypeLabelValue playType = m_isResultState               ? PlayTypeLabelValue::Rematch
+                                      : rival && rival->AILevel > 0 ? PlayTypeLabelValue::AI
+                                                                    : PlayTypeLabelValue::Player;
   GoogleAnalytics::SendEvent(EnumName(category), GetAcionValue(category, GlobalData::Instance().selected_pvp_id),
-                             ToText(playType));
+                             ToText(static_cast<int>(playType)));
 }
 
 void PhasePvP::OnMatchEnter(const Pack_ErrCode& packet) {

@@ -7,6 +7,7 @@
 #include "core/account/UserManager.h"
 #include "core/messages/GenericRecords.h"
 #include "core/tables/StageRows.h"
+#include "online/session/SessionManager.h"
 #include "play/phases/PhaseManager.h"
 #include "play/rules/RulesBingo.h"
 #include "support/core/TestTables.h"
@@ -286,6 +287,23 @@ TEST_F(VersusPhaseTest, ATurnThatRunsOutOnTheServersClockPassesTheBow) {
   EXPECT_EQ(UserManager::RivalPlayer()->GetScore(0), 6);
   EXPECT_EQ(Match().GetGameResult(), static_cast<int>(ResultType::Lose));
   WaitForResult();
+}
+
+TEST_F(VersusPhaseTest, ARematchFromTheResultPlaysTheSameStageAgain) {
+  server->rival.aiLevel = 1;
+  Play(GameMode::PvP_Match, kClassic);
+  Shoot(10);
+  WaitForResult();
+  EXPECT_FALSE(Phase().IsEnterStatus());
+
+  // TODO(#14): the result screen's rematch button sends this.
+  SessionManager::Instance().SendMessage(C2GSProtocol::ReMatchRequest);
+  WaitForPlay();
+  EXPECT_EQ(server->Count(C2GSProtocol::ReadyToMatch), 2);
+  WaitForState(GameState::WaitForShot);
+  Shoot(kMiss);
+  WaitForState(GameState::PlayEndResult);
+  EXPECT_EQ(Match().GetGameResult(), static_cast<int>(ResultType::Lose));
 }
 
 }  // namespace

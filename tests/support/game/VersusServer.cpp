@@ -73,6 +73,11 @@ VersusServer::VersusServer() {
   peer.On(From::HitRequest, [this](Message& body) { OnHitRequest(body); });
   peer.On(From::RelayRequest, [this](Message& body) { OnRelay(body); });
   peer.On(From::MatchLeave, [this](Message&) { m_isMatchOn = false; });
+  peer.On(From::ReMatchRequest, [this](Message&) {
+    peer.Send(To::ReMatchResult, Pack_ErrCode{});
+    m_isMatchOn = true;
+    StartMatch();
+  });
 }
 
 // A request made in the moment of connecting never leaves the game, so the servers speak first, as real ones do.
