@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Preferences.h"
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
@@ -304,6 +305,15 @@ TEST_F(VersusPhaseTest, ARematchFromTheResultPlaysTheSameStageAgain) {
   Shoot(kMiss);
   WaitForState(GameState::PlayEndResult);
   EXPECT_EQ(Match().GetGameResult(), static_cast<int>(ResultType::Lose));
+}
+
+TEST_F(VersusPhaseTest, TheFirstBingoEntryAloneAsksForTheGuide) {
+  server->holdsEntry = true;
+  TestTables::SetConfig("BingoGuidePopUpOnOff", 0);
+  ASSERT_FALSE(Preferences::HasKey("IngameBingoTutorial"));
+  Enter(GameMode::PvP_Bingo, kBingo);
+  ASSERT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::MatchEnterRequest) == 1; }));
+  EXPECT_EQ(Preferences::GetInt("IngameBingoTutorial"), 1);
 }
 
 }  // namespace
