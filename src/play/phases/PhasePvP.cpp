@@ -13,6 +13,7 @@
 #include "core/tables/TableManager.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Localization.h"
+#include "lobby/versus/PanelVSMatching.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/Authenticator.h"
 #include "online/session/MessageBindings.h"
@@ -25,6 +26,7 @@
 #include "shell/assets/ResourceManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/PopupUI.h"
+#include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
 
 using CommonDefines::GameMode;
@@ -161,7 +163,11 @@ void PhasePvP::IvkChangeState() {
 }
 
 void PhasePvP::CheckServerState() {
-  // TODO(#14): "PanelVSMatching": play it and SetIntro(selected_pvp_id, onClickBack).
+  _VSMatchingPopup = PopupUI::Instance().GetPanel<PanelVSMatching>("PanelVSMatching");
+  if (_VSMatchingPopup) {
+    UIPopupPanelManager::Play(_VSMatchingPopup.Get());
+    _VSMatchingPopup->SetIntro(GlobalData::Instance().selected_pvp_id, {this, &PhasePvP::onClickBack});
+  }
   // TODO(#17): FriendMatchEnter while a friend battle is activated.
   ChangeState(State::MatchEnter);
 }
@@ -174,9 +180,8 @@ void PhasePvP::SendMatchEnter() {
 }
 
 void PhasePvP::GetRival() {
-  // TODO(#14): the result screen's rematch animation (GetRetryAniDelay) in the result state, else the matchmaking
-  // view's rival-found animation (PlayOutro1).
-  const float delay = 0;
+  // TODO(#14): in the result state, the result screen's rematch animation (PanelVSResult::GetRetryAniDelay).
+  const float delay = !m_isResultState && _VSMatchingPopup ? _VSMatchingPopup->PlayOutro1() : 0;
   m_fOutroCSTime = Time::Now() + delay;
   ChangeState(State::AssetLoad, delay);
 }
@@ -220,8 +225,8 @@ void PhasePvP::SetReadyToStart() { ChangeState(State::ReadyToStart, RestOfOutro(
 
 void PhasePvP::ReadyToStart() {
   HideLoadingPopup();
-  // TODO(#14): outside the result state, the matchmaking view's start animation (PlayOutro2) is the delay.
-  ChangeState(State::StartPlay, 0);
+  const float delay = !m_isResultState && _VSMatchingPopup ? _VSMatchingPopup->PlayOutro2() : 0;
+  ChangeState(State::StartPlay, delay);
 }
 
 void PhasePvP::StartPlay() {
@@ -253,10 +258,10 @@ void PhasePvP::onClickBack() {
   // TODO(#17): during a friend battle: SendRejectFriendBattle, ClearForFriendBattle and BackToMainMenu.
   // Without a connection no entry answer will ever come: let the player out.
   if (!SessionManager::Instance().IsConnected()) {
-    // TODO(#14): close the matchmaking view (BackOut).
+    if (_VSMatchingPopup) _VSMatchingPopup->BackOut();
     return BackToMainMenu();
   }
-  // TODO(#14): show the matchmaking view's Back again (BackBtnActivate).
+  if (_VSMatchingPopup) _VSMatchingPopup->BackBtnActivate();
 }
 
 void PhasePvP::BackToMainMenu() {
@@ -267,7 +272,11 @@ void PhasePvP::BackToMainMenu() {
 }
 
 void PhasePvP::ClearForFriendBattle() {
-  // TODO(#14): BackBtnActivate and BackOut on the matchmaking view. TODO(#17): FriendVsManager::ClearActivated.
+  if (_VSMatchingPopup) {
+    _VSMatchingPopup->BackBtnActivate();
+    _VSMatchingPopup->BackOut();
+  }
+  // TODO(#17): FriendVsManager::ClearActivated.
 }
 
 void PhasePvP::onEndResult(CommonDefines::PhasePlayEndType command) {
@@ -323,7 +332,7 @@ void PhasePvP::OnMatchEnter(const Pack_ErrCode& packet) {
 }
 
 void PhasePvP::OnMatchCancel(const Pack_ErrCode& packet) {
-  // TODO(#14): show the matchmaking view's Back again.
+  if (_VSMatchingPopup) _VSMatchingPopup->BackBtnActivate();
   const PanelPopupMessage::CallbackVoid leave{this, [this] {
                                                 m_isMatchEntered = false;
                                                 BackToMainMenu();
@@ -331,7 +340,7 @@ void PhasePvP::OnMatchCancel(const Pack_ErrCode& packet) {
   using Localization::Get;
   switch (packet.errCode) {
     case ErrCode::ErrorNone:
-      // TODO(#14): close the matchmaking view (BackOut).
+      if (_VSMatchingPopup) _VSMatchingPopup->BackOut();
       return leave();
     case ErrCode::Error_Inactive_stage_request:
       return PanelPopupMessage::ShowOk(Get("MessageBox_EventStageCloseTitle"), Get("MessageBox_EventStageClose"),

@@ -8,6 +8,7 @@
 #include "play/phases/BasePhase.h"
 #include "shell/assets/IngameAssetsLoader.h"
 
+class PanelVSMatching;
 class Player;
 struct Pack_ErrCode;
 struct Pack_FrontServerRegistResult;
@@ -77,6 +78,7 @@ class PhasePvP final : public BasePhase {
   void OnChangeFrontServer() { ChangeState(State::ChangeServer); }
   void OnRegistResult(const Pack_FrontServerRegistResult& packet);
 
+  Ref<PanelVSMatching> _VSMatchingPopup;
   bool m_isMatchEntered = false;
   int m_nSeed = 0;
   float m_fOutroCSTime = 0;

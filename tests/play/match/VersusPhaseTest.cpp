@@ -140,13 +140,13 @@ TEST_F(VersusPhaseTest, BackBeforeTheEntryAnswerWaitsOnlyWhileTheServerCanStillA
   server->holdsEntry = true;
   Enter(GameMode::PvP_Match, kClassic);
   ASSERT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::MatchEnterRequest) == 1; }));
-  Phase().onClickBack();
+  Tap("PanelVSMatching/btnBack");
   Run(1);
   EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::PvPMatcting));
   EXPECT_EQ(server->Count(C2GSProtocol::MatchEnterCancel), 0);
 
   server->peer.Disconnect();
-  Phase().onClickBack();
+  Tap("PanelVSMatching/btnBack");
   WaitForPhase(CommonDefines::Phase::PvPSelect);
 }
 
@@ -156,7 +156,7 @@ TEST_F(VersusPhaseTest, BackAfterTheEntryCancelsItOnTheServer) {
   ASSERT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::MatchEnterRequest) == 1; }));
   server->peer.Send(GS2CProtocol::MatchEnterResult, Pack_ErrCode{});
   Run(0.5f);
-  Phase().onClickBack();
+  Tap("PanelVSMatching/btnBack");
   WaitForPhase(CommonDefines::Phase::PvPSelect);
   EXPECT_EQ(server->Count(C2GSProtocol::MatchEnterCancel), 1);
 }
@@ -237,7 +237,7 @@ TEST_F(VersusPhaseTest, AnEntryPaidByAVideoSaysSoAndIsForgottenOnTheWayOut) {
   ASSERT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::MatchEnterRequestWithVideoAd) == 1; }));
   EXPECT_EQ(server->Count(C2GSProtocol::MatchEnterRequest), 0);
   server->peer.Disconnect();
-  Phase().onClickBack();
+  Tap("PanelVSMatching/btnBack");
   WaitForPhase(CommonDefines::Phase::PvPSelect);
   EXPECT_EQ(GlobalData::Instance().selected_free_stage_id, 0);
 }
@@ -261,7 +261,7 @@ TEST_F(VersusPhaseTest, ACancelThatTheServerRefusesIsExplainedOrKeepsThePlayerWa
     Run(0.5f);
     server->peer.Send(GS2CProtocol::MatchEnterResult, Pack_ErrCode{});
     Run(0.5f);
-    Phase().onClickBack();
+    Tap("PanelVSMatching/btnBack");
     server->peer.Send(GS2CProtocol::MatchEnterCancel, Pack_ErrCode{code});
     WaitFor("PanelPopupMessage/objTitle/btnTitleOk");
     EXPECT_EQ(TextOf("PanelPopupMessage/objTitle/labelTitle"), title) << ToText(code);
@@ -314,6 +314,36 @@ TEST_F(VersusPhaseTest, TheFirstBingoEntryAloneAsksForTheGuide) {
   Enter(GameMode::PvP_Bingo, kBingo);
   ASSERT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::MatchEnterRequest) == 1; }));
   EXPECT_EQ(Preferences::GetInt("IngameBingoTutorial"), 1);
+}
+
+TEST_F(VersusPhaseTest, TheMatchingScreenCountsTheStakesIntoTheWholePot) {
+  server->rival.aiLevel = 1;
+  server->holdsEntry = true;
+  server->holdsStart = true;
+  TestTables::Edit<TableHeader_PvPStageInfo_New3>(kClassic, [](auto& stage) {
+    stage.EntryFee = 20;
+    stage.RentFee = 5;
+  });
+  GlobalData::Instance().reward_chip = 50;  // as the stage select stores it
+  Enter(GameMode::PvP_Match, kClassic);
+  WaitFor("PanelVSMatching/objSearch");
+  EXPECT_EQ(TextOf("PanelVSMatching/objMyNormalRoot"), "25");
+  EXPECT_EQ(TextOf("labelRivalChipBackground"), "25");
+  EXPECT_EQ(TextOf("labelChipBackground"), "50");
+  Run(0.6f);
+  TakePicture("VsMatchingSearch");
+  server->SendEntry();
+
+  ASSERT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::ReadyToMatch) == 1; }));
+  Run(1);
+  EXPECT_EQ(TextOf("labelChip"), "50");  // a pot this small loses every frame's fraction to the whole numbers
+  EXPECT_EQ(TextOf("PanelVSMatching/objMyNormalRoot"), "0");
+  EXPECT_EQ(TextOf("labelRivalChip"), "0");
+  TakePicture("VsMatchingFound");
+  server->SendStart();
+  Run(0.5f);
+  TakePicture("VsMatchingStart");
+  WaitForPlay();
 }
 
 }  // namespace

@@ -139,6 +139,7 @@ void VersusServer::StartMatch() {
   opponent.SessionID = rival.id;
   opponent.AILevel = rival.aiLevel;
   opponent.Level = rival.level;
+  opponent.SetNickName(rival.nickName);
   opponent.TeamIndex = 1;
   for (const auto& item : UserManager::LocalPlayer()->GetEquipGameItemEnumerable()) {
     opponent.EquipIdList.push_back(item->TableID);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/CommonDefines.h"
@@ -25,6 +26,7 @@ class VersusServer {
     std::int64_t id = 77;
     int aiLevel = 0;
     int level = 12;
+    std::string nickName = "Robin";
   };
   static constexpr std::int64_t kPlayerId = 5;
   static constexpr const char* kVersionServer = "versus";  // at any port
