@@ -346,4 +346,16 @@ TEST_F(VersusPhaseTest, TheMatchingScreenCountsTheStakesIntoTheWholePot) {
   WaitForPlay();
 }
 
+TEST_F(VersusPhaseTest, TheFieldWaitsForTheRivalFoundAnimationAndPlayForTheStartAnimation) {
+  Enter(GameMode::PvP_Match, kClassic);
+  ASSERT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::MatchEnterRequest) == 1; }));
+  Run(1.5f);  // "VsMatchingOutro1" lasts 2 s; only then does the field load
+  EXPECT_EQ(server->Count(C2GSProtocol::ReadyToMatch), 0);
+  Run(1.5f);  // the start comes at once, and "VsMatchingOutro2" lasts 1.4 s
+  EXPECT_EQ(server->Count(C2GSProtocol::ReadyToMatch), 1);
+  EXPECT_FALSE(PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::Play));
+  Run(1);
+  EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::Play));
+}
+
 }  // namespace
