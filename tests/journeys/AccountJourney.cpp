@@ -14,6 +14,7 @@ class AccountJourney : public GameDriver {
  protected:
   void StartOnASecondDevice() {
     server.SetPurse(4321, 7);
+    server.SetTutorialStep(1);
     server.LinkTo("the first device");
     Launch();
     AcceptTerms();
@@ -28,7 +29,8 @@ TEST_F(AccountJourney, ASecondDeviceTakesTheAccountOver) {
   Tap("_btnDeviceChange");
   EXPECT_EQ(server.Account().DeviceID, DeviceId::Unique());
   EXPECT_EQ(UserManager::LocalPlayer()->Chip(), 4321);
-  // TODO(#12): go on into the main scene, whose first phases for a signed-in player are missing.
+  WaitForMainScene();
+  WaitFor("PanelSingleSelect");
 }
 
 TEST_F(AccountJourney, ASecondDeviceMayLeaveTheAccountWhereItIs) {

@@ -85,17 +85,7 @@ TEST_F(ShootingJourney, AShotFromRestToHit) {
 
 TEST_F(ShootingJourney, WindOfOneCostsAboutARing) {
   Play(kWindyStage);
-  TargetObject& target = *NearestTarget();
-  target.SetChangePos(50);
-  std::shared_ptr<ShootData> shot;
-  EventManager::SetShootEvent([&](int64_t, const std::shared_ptr<ShootData>& fired) { shot = fired; }, true);
-  Draw();
-  WindManager::Instance().SetWind({2, 0, 0}, 1);
-  AimAt(CentreOf(target), Wind::Ignored);
-  Loose();
-  ASSERT_TRUE(shot && !shot->listResults.empty());
-  const ShootResult hit = shot->listResults.front();
-  EXPECT_NEAR(target.GetAttachPos(hit.hitLocalPos, true).x - target.transCenter->Position().x, 2 * 0.2f, 0.05f);
+  EXPECT_NEAR(DriftInWind(), 2 * 0.2f, 0.05f);
 }
 
 TEST_F(ShootingJourney, LettingGoEarlyOrCancellingCostsNoArrow) {

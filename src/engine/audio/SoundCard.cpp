@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <span>
@@ -26,6 +27,15 @@ int ToVolume(float gain) { return static_cast<int>(std::lround(gain * MIX_MAX_VO
 
 SDL_RWops* Reader(const AudioClip& clip) {
   return SDL_RWFromConstMem(clip.Ogg().data(), static_cast<int>(clip.Ogg().size()));
+}
+
+// Without any sound device, the ALSA library fills the terminal with complaints before it gives up.
+bool HasSoundDevices() {
+  std::error_code noFolder;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", noFolder)) {
+    if (entry.path().filename().string().starts_with("pcm")) return true;
+  }
+  return false;
 }
 
 // Many sounds at once can pass full scale; rounded peaks are far less ugly than cut ones.
@@ -87,6 +97,7 @@ class Mixer final : public Speakers {
   };
 
   static bool Open() {
+    if (!HasSoundDevices()) SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio");  // the sound servers only
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       if (Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) == 0) {
         Mix_AllocateChannels(kChannels);

@@ -171,7 +171,7 @@ void UIEffectManager::PlayWarningSound() const {
     case WarningLevel::None: return SetHeartbeat(*sounds, Sound::None);
     case WarningLevel::Level1: return SetHeartbeat(*sounds, kSlowHeartbeat);
     case WarningLevel::Level2: return SetHeartbeat(*sounds, kFastHeartbeat);
-    case WarningLevel::Level3:
+    case WarningLevel::Level3: sounds->StopLoopClip(kSlowHeartbeat); return sounds->PlayClip(Sound::VO_COUNT0);
     case WarningLevel::Level4: SetHeartbeat(*sounds, Sound::None); return sounds->PlayClip(Sound::VO_COUNT0);
   }
 }

@@ -79,7 +79,8 @@ void UIObjectIngame::SetPull(bool enabled) {
 }
 
 void UIObjectIngame::SetArrowCount() {
-  if (const auto quiver = Equipped(Enum_EquipType::Arrow); quiver && quiver->Wears()) {
+  // Called again from within by the answer to the change of arrows: that call only draws.
+  if (const auto quiver = Equipped(Enum_EquipType::Arrow); quiver && quiver->Wears() && !m_isChangingArrow) {
     RecordCount(*quiver);
     if (quiver->DurablePoint <= 0) EquipFirstArrow();
   }
@@ -151,7 +152,6 @@ void UIObjectIngame::ShowQuiver() {
 
 // The answer to the change calls SetArrowCount at once, and the first arrow may be the empty one again.
 void UIObjectIngame::EquipFirstArrow() {
-  if (m_isChangingArrow) return;
   GameItemList& owned = UserManager::Instance().LocalUser()->Items;
   std::ranges::stable_sort(owned, {}, &GameItem::TableID);
   const auto first = std::ranges::find(owned, Enum_EquipType::Arrow, &GameItem::EquipType);

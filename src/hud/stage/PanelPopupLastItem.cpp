@@ -106,11 +106,13 @@ void PanelPopupLastItem::OnEventEscape() {
   if (btnClose->IsActiveInHierarchy()) OnClickBtn(*btnClose);
 }
 
+// The ad starts at once with sound of its own, so only the other two buttons click.
 void PanelPopupLastItem::OnClickBtn(SceneObject& button) {
-  SoundManager::Instance().PlayBtnSE(button);
   if (&button == btnBuy) {
-    AdsManager::Instance().Show(AdsManager::kLastChance, {this, &PanelPopupLastItem::ExecuteCallback});
-  } else if (&button == btnShop) {
+    return AdsManager::Instance().Show(AdsManager::kLastChance, {this, &PanelPopupLastItem::ExecuteCallback});
+  }
+  SoundManager::Instance().PlayBtnSE(button);
+  if (&button == btnShop) {
     UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel("PanelPopupRewardCenter2"));
   } else {
     ExecuteCallback(false);

@@ -3,15 +3,23 @@
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
+#include "lobby/menus/PanelPopupLevelup.h"
 #include "play/phases/PhaseManager.h"
 #include "shell/sound/HapticManager.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/ui/PopupUI.h"
+#include "shell/ui/UIPopupPanelManager.h"
 
 namespace {
 
-void AnnounceLevel(std::string_view /*panelName*/, int level) {
-  // TODO(#12): give the panel of this name `pre_level` as its previous level, and show it hiding the panels below.
-  GlobalData::Instance().pre_level = level;
+constexpr bool kHideBelow = true;
+
+void AnnounceLevel(std::string_view panelName, int level) {
+  GlobalData& global = GlobalData::Instance();
+  auto* popup = PopupUI::Instance().GetPanel<PanelPopupLevelup>(panelName);
+  if (popup) popup->SetData(global.pre_level);
+  global.pre_level = level;
+  UIPopupPanelManager::PlayPopup(popup, kHideBelow);
 }
 
 }  // namespace

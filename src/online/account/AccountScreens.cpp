@@ -5,6 +5,7 @@
 #include "hud/stage/PanelInGameStage.h"
 #include "lobby/saga/PanelPopupStamina.h"
 #include "lobby/saga/PanelSagaSelect.h"
+#include "lobby/single/PanelSingleSelect.h"
 #include "play/match/InGameUI.h"
 #include "play/phases/PhaseManager.h"
 #include "shell/ui/PopupUI.h"
@@ -28,12 +29,12 @@ void UpdateProfile() {
   if (!phases || phases->IsCurrentPhase(CommonDefines::Phase::None)) return;
 
   if (auto* map = PopupUI::Instance().GetPanel<PanelSagaSelect>("PanelSagaSelect")) map->UpdateProfile();
-  // TODO(#12): PanelSingleSelect::UpdateProfile of "PanelSingleSelect".
+  if (auto* hub = PopupUI::Instance().GetPanel<PanelSingleSelect>("PanelSingleSelect")) hub->UpdateProfile();
   // TODO(#13): PanelEquipment::UpdateProfile of "PanelEquipmentIngame".
 }
 
 void UpdateOnlineCount() {
-  // TODO(#12): PanelModeSelect::UpdateOnlineCount of "PanelModeSelect".
+  // TODO(#14): PanelModeSelect::UpdateOnlineCount of "PanelModeSelect".
 }
 
 void CloseHeartRecharge() {

@@ -1,6 +1,9 @@
 #include "platform/desktop/Desktop.h"
 
 #include <thread>
+#include <utility>
+
+#include "base/Log.h"
 
 #include "engine/audio/Speakers.h"
 #include "engine/input/Device.h"
@@ -59,6 +62,7 @@ void Run(const Program& program) {
   program.start();
 
   FramePacer pacer(WallClock::now());
+  bool isFirstFrame = true;
   while (!Engine::IsQuitRequested()) {
     std::this_thread::sleep_until(pacer.NextStep());
     window.TakeEvents();
@@ -66,6 +70,7 @@ void Run(const Program& program) {
     for (int due = pacer.TakeDueSteps(WallClock::now()); due > 0 && !Engine::IsQuitRequested(); --due) Step(program);
     Engine::Guarded("drawing a frame", [] { Graphics::DrawFrame(); });
     window.Present();
+    if (std::exchange(isFirstFrame, false)) Log::Info("The first frame is on screen");
   }
 }
 

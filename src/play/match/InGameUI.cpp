@@ -5,6 +5,7 @@
 #include "hud/common/PanelInGameCommon.h"
 #include "hud/common/UIEffectManager.h"
 #include "hud/common/UIObjectPullCancel.h"
+#include "hud/tutorial/PanelInGameTutorialNew.h"
 #include "play/match/EventManager.h"
 #include "play/match/IngameData.h"
 #include "shell/sound/SoundManager.h"
@@ -37,6 +38,14 @@ std::string_view ModePanelName(const IngameData& data) {
 
 UIEffectManager* Hub() { return UIEffectManager::Instance(); }
 
+void StartLesson(PanelInGameTutorialNew& lesson, CommonDefines::TutorialType type) {
+  switch (type) {
+    case CommonDefines::TutorialType::MultiTouch: return lesson.TutoMultiTouch();
+    case CommonDefines::TutorialType::AimSensitivity: return lesson.TutoAimSensitivity();
+    default: return lesson.TutoControl();
+  }
+}
+
 }  // namespace
 
 int& InGameUI::PopupState() { return PerRun<InputLock>().bits; }
@@ -56,7 +65,7 @@ void InGameUI::Load(const IngameData& data, float checkRoundTime, bool applyExtr
   scriptGameUI = name.empty() ? nullptr : panels.GetPanel<PanelInGameCommon>(name);
   if (!scriptGameUI) return;
 
-  // TODO(#12): tell the tutorial's panel its variant, by data.tuto_type.
+  if (auto* lesson = dynamic_cast<PanelInGameTutorialNew*>(scriptGameUI.Get())) StartLesson(*lesson, data.tuto_type);
   if (data.tuto_type == CommonDefines::TutorialType::None) {
     const PlayRules rule = data.rule_type;
     if (rule == PlayRules::Bingo || rule == PlayRules::Stage || rule == PlayRules::Saga) scriptGameUI->SetRule(rule);

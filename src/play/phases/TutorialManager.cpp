@@ -50,7 +50,8 @@ void TutorialManager::CompleteTutorial(Type type) {
 }
 
 bool TutorialManager::TryNextTutorialStep() {
-  if (IsCompleteTutorial()) return true;
+  // After the offline choice the step cannot be stored, and a replayed lesson must still end.
+  if (IsCompleteTutorial() || GlobalData::Instance().game_mode2 == CommonDefines::GameMode::Offline) return true;
   bool isStored = false;  // the account answers before the call returns
   NetworkManager::Instance().ChangeTutorialStep(AccountManager::Instance().CurrentTutorialStep + 1,
                                                 [&isStored](bool success) { isStored = success; });

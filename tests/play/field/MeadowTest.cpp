@@ -18,6 +18,9 @@ TEST_F(MeadowTest, KeepsItsBudgetWhereverTheArcherLooks) {
     EXPECT_LE(cost.triangles, 20'000) << yaw;
     EXPECT_LE(cost.drawCalls, 60);
   }
+  camera.Node().SetEulerAngles({0, 0, 0});
+  Run(2);  // the flags and the leaves settle into the wind
+  TakePicture("Meadow");
 }
 
 }  // namespace

@@ -9,11 +9,14 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Time.h"
 #include "play/field/FieldManager.h"
+#include "play/match/EventManager.h"
 #include "play/match/InGameUI.h"
+#include "play/match/WindManager.h"
 #include "play/phases/PhaseManager.h"
 #include "play/phases/PhaseSaga.h"
 #include "play/shooting/AimController.h"
 #include "play/shooting/DragProcessor.h"
+#include "play/shooting/ShootData.h"
 #include "play/shooting/ShooterManager.h"
 #include "play/shooting/ShotSolver.h"
 #include "shell/animation/Bezier.h"
@@ -141,4 +144,18 @@ bool ArcheryDriver::ShootAtCentreUntil(const std::function<bool()>& isDone, floa
     if (IsOwnTurn() && NearestTarget()) ShootAtCentre();
   }
   return true;
+}
+
+float ArcheryDriver::DriftInWind() {
+  TargetObject& target = *NearestTarget();
+  target.SetChangePos(50);
+  std::shared_ptr<ShootData> shot;
+  EventManager::SetShootEvent([&](int64_t, const std::shared_ptr<ShootData>& fired) { shot = fired; }, true);
+  Draw();
+  WindManager::Instance().SetWind({2, 0, 0}, 1);
+  AimAt(CentreOf(target), Wind::Ignored);
+  Loose();
+  if (!shot || shot->listResults.empty()) return -2;
+  const ShootResult& hit = shot->listResults.front();
+  return target.GetAttachPos(hit.hitLocalPos, true).x - target.transCenter->Position().x;
 }

@@ -41,6 +41,9 @@ class ArcheryDriver : public GameDriver {
   void ShootAtCentre(Vec2 offset = {});
   // Shoots whenever it is the player's turn and a target stands. False when the time runs out first.
   [[nodiscard]] bool ShootAtCentreUntil(const std::function<bool()>& isDone, float seconds = 180);
+  // How far, across the face of the nearest target moved to fifty, wind of two pushes an arrow aimed as if there
+  // were none. Below -1 when the arrow hit nothing.
+  float DriftInWind();
 
  private:
   Vec2 m_bowFinger;

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 
+#include "DataFolder.h"
+#include "base/Files.h"
+#include "base/Json.h"
 #include "content/ContentError.h"
 #include "content/sound/RecipeBook.h"
 #include "content/sound/SoundCheck.h"
@@ -107,6 +111,69 @@ TEST(SoundCheckTest, HearsSilenceClippingAndClicks) {
   EXPECT_THAT(FindSoundFault(once, Tone(440.25f)), Optional(HasSubstr("ends with a click")));
   EXPECT_THAT(FindSoundFault(once, Tone(0)), Optional(HasSubstr("silent")));
   EXPECT_THAT(FindSoundFault(once, loud), Optional(HasSubstr("clips")));
+}
+
+// The shipped recipes, by name; parts are left out. The build holds every file to its recipe's level and loop.
+std::map<std::string, Recipe> ShippedSounds() {
+  std::map<std::string, Recipe> sounds;
+  for (const char* folder : {"sounds", "music"}) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(kDataFolder) / folder)) {
+      if (entry.path().extension() != RecipeBook::kExtension) continue;
+      for (Recipe& recipe : RecipeBook::Parse(Files::Read(entry.path()), entry.path())) {
+        if (!recipe.isPart) sounds.emplace(recipe.name, std::move(recipe));
+      }
+    }
+  }
+  return sounds;
+}
+
+TEST(ShippedSoundsTest, EveryIdHasASoundAndEachFamilyIsEvenlyLoud) {
+  const std::map<std::string, Recipe> sounds = ShippedSounds();
+  const Json list = Json::Parse(Files::Read(std::filesystem::path(kDataFolder) / "soundlist.json"));
+  for (const auto& [id, clip] : list.Members()) {
+    const std::string name = clip.AsString().substr(clip.AsString().find('/') + 1);
+    EXPECT_TRUE(sounds.contains(name)) << id << " plays " << clip.AsString() << ", which no recipe makes";
+  }
+  EXPECT_THAT(list["BGM_LASTSET"].AsString(), HasSubstr("BGM_LASTSET"));
+
+  // Families that play one after another must not jump in level; music and ambience loop.
+  struct Family {
+    std::vector<std::string_view> prefixes;
+    float quietest;
+    float loudest;
+    bool loops;
+  };
+  const Family families[] = {
+      {{"VO_"}, -18, -16, false},
+      {{"Hit", "Break", "Pop", "Burst", "Pass"}, -19, -14, false},
+      {{"SE_SHOOT", "SE_MISS"}, -22, -15, false},
+      {{"BGM_"}, -21, -19, true},
+      {{"Amb", "INGAME_AMB_", "AMB_"}, -32, -24, true},
+      {{"UI_BUTTON", "UI_BACKWARD"}, -25, -21, false},
+  };
+  for (const Family& family : families) {
+    int members = 0;
+    for (const auto& [name, recipe] : sounds) {
+      if (std::ranges::none_of(family.prefixes, [&](std::string_view prefix) { return name.starts_with(prefix); })) {
+        continue;
+      }
+      ++members;
+      EXPECT_GE(recipe.level, family.quietest) << name;
+      EXPECT_LE(recipe.level, family.loudest) << name;
+      EXPECT_EQ(recipe.loop > 0, family.loops) << name;
+    }
+    EXPECT_GT(members, 0) << family.prefixes.front();
+  }
+  // Lobby and last-set music last a minute or so before they come round.
+  for (const char* tune : {"BGM_LOBBY", "BGM_LASTSET"}) {
+    EXPECT_GE(sounds.at(tune).loop, 50) << tune;
+    EXPECT_LE(sounds.at(tune).loop, 90) << tune;
+  }
+  // Applause grows with what it cheers.
+  EXPECT_LT(sounds.at("SE_ClapSmall").level, sounds.at("SE_ClapNormal").level);
+  EXPECT_LT(sounds.at("SE_ClapNormal").level, sounds.at("SE_ClapMiddle").level);
+  EXPECT_LT(sounds.at("SE_ClapMiddle").level, sounds.at("SE_ClapBig").level);
 }
 
 }  // namespace

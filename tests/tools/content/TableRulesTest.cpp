@@ -48,6 +48,9 @@ TEST(TableRulesTest, FindsARowThatBreaksOne) {
       {AccountCreateReward, "2,0,0,0,1,501,1001,1501,", "exactly one row"},
       {ItemBase, "400,Equipment,Arrow,Standard,,,,,0,0,0,1,0,1", "lowest id"},
       {ItemBase, "400,Equipment,Bow,Standard,,,,,50,500,0,1,0,2", "needs a store row"},
+      {ItemBase, "400,Equipment,Bow,Standard,,,,,0,0,0,1,21,2", "RequiredLevel is above the last UserLevel"},
+      {ItemEffect, "Blind,Zoom,Effect_Zoom,0,0,Play", "Zoom or AimingSpeed Value must be above 0"},
+      {ItemEffect, "Stuck,AimingSpeed,Effect_AimingSpeed,0,0,Play", "Zoom or AimingSpeed Value must be above 0"},
       {Store_New4, "90001,4001,0,0,5,0,1,1,0,1,0,,,0,0,0,ArrowCountAdd,", "needs exactly one row"},
       {ChallengeSagaData, "90001,1,,,,,,,,0,1,Count,3,20,10,30,Intro,0,0,0,0", "bronze <= silver"},
       {ChallengeSagaData, "90001,1,,,,,,,,0,1,Count,3,10,20,30,Intro,2,0,0,0", "is a wall"}};

@@ -1,5 +1,6 @@
 #include "content/tables/TableRules.h"
 
+#include <algorithm>
 #include <map>
 
 #include "base/Text.h"
@@ -167,16 +168,28 @@ void CheckItems(TableCheck& check) {
       {Enum_EquipType::Crosshair, check.IdsOf<TableHeader_CrosshairResource>()},
       {Enum_EquipType::Arm, check.IdsOf<TableHeader_ArmResource>()}};
   const TableCheck::Keys effects = check.IdsOf<TableHeader_ItemEffect>();
+  int topLevel = 0;
+  for (const auto& level : check.Rows<TableHeader_UserLevel>()) topLevel = std::max(topLevel, level.ID);
   for (const auto& item : check.Rows<Item>()) {
+    check.Expect(item, item.RequiredLevel <= topLevel, "RequiredLevel is above the last UserLevel");
     check.Refers(item, item.EffectID, effects, item.ItemType == Enum_ItemType::ConsumableItem ? One : List);
     if (models.contains(item.EquipType)) check.Refers(item, item.ResourceID, models.at(item.EquipType));
-    if (std::ranges::count(kBasicItems, item.ID))
+    if (std::ranges::count(kBasicItems, item.ID)) {
       check.Expect(item, item.DefaultDurability == 0, "a basic item never wears");
+      // The level only rises when signed in, so what a new account holds must need none.
+      check.Expect(item, item.RequiredLevel == 0, "a basic item needs no level");
+    }
     if (item.EquipType == Enum_EquipType::Arrow) {
       check.Expect(item, item.ID >= kBasicArrow, "the basic arrow must have the lowest id of all arrows");
     }
   }
   for (const int id : kBasicItems) ExpectRows<Item>(check, ToText(id));
+  // The view's field of view and the pace of the draw are divided by these.
+  for (const auto& effect : check.Rows<TableHeader_ItemEffect>()) {
+    if (effect.EffectType == Enum_EffectType::Zoom || effect.EffectType == Enum_EffectType::AimingSpeed) {
+      check.Expect(effect, effect.Value > 0, "a Zoom or AimingSpeed Value must be above 0");
+    }
+  }
 
   // The rows that go with the stand-in models.
   ExpectRows<TableHeader_BowResource>(check, "2");

@@ -215,6 +215,19 @@ void TreeBuilder::ReadRecord(Blueprint& node, const FieldType& type, void* recor
     if (!field) element.Fail(Format("<{0}> has no field {1}", element.tag, name));
     Assign(node, *field, value, origin);
   }
+  // Records within records are child elements too.
+  std::map<std::string, std::vector<Origin>> itemsByField;
+  for (const DataNode& child : element.children) itemsByField[child.tag].push_back({&child, origin.scope});
+  for (const auto& [name, items] : itemsByField) {
+    const Field* field = fields.Find(name);
+    if (!field) items.front().element->Fail(Format("<{0}> has no field {1}", element.tag, name));
+    const bool isList = field->type->kind == Kind::List;
+    if (isList) field->type->resize(field->value, items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+      const Field item = isList ? ItemOf(*field, i) : *field;
+      ReadRecord(node, *item.type, item.value, items[i]);
+    }
+  }
   for (const Field& field : fields.All()) {
     const bool isRequired = field.type->kind == Kind::Reference && !field.type->isOptional;
     if (isRequired && !RefOf(field).Target() && !element.Find(field.name)) element.FailMissing(field.name);

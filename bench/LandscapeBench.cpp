@@ -1,0 +1,138 @@
+#include <benchmark/benchmark.h>
+
+#include <fmt/core.h>
+
+#include <chrono>
+
+#include "Budget.h"
+#include "engine/input/Device.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Template.h"
+#include "support/game/MatchDriver.h"
+
+namespace {
+
+constexpr glm::ivec2 kFrame{720, 1280};
+
+// The first stage of each landscape's stretch of the saga.
+constexpr int kMeadow = 1;
+constexpr int kForest = 21;
+constexpr int kCanyon = 41;
+constexpr int kSnow = 61;
+constexpr int kHarbour = 81;
+
+// The game up to the saga's map, from which a stage is started as the map would.
+class SagaStage final : public MatchDriver {
+ public:
+  SagaStage() {
+    Screen::Resize(kFrame.x, kFrame.y);
+    OpenSaga();
+  }
+
+  // Up to the field standing ready, its scenery and targets built, before the intro's flight.
+  void Enter(int stage) {
+    RequestStage(stage);
+    WaitForState(GameState::WaitForShot);
+  }
+  void WaitForTheFirstArrow(int stage) { PlayStage(stage); }
+  void Frame() {
+    Step();
+    Graphics::DrawFrame();
+    Graphics::WaitUntilDrawn();
+  }
+
+ private:
+  void TestBody() override {}
+};
+
+// A landscape as the archer sees it, with a full face at middle range, measured as the meadow's showcase is.
+void MeasureField(benchmark::State& state, const char* land, bool smoothsEdges) {
+  Screen::Resize(kFrame.x, kFrame.y);
+  Device::Current().isHighQuality = smoothsEdges;
+  const std::shared_ptr<Template> field = Template::Parse("Field", fmt::format(R"(
+    <Node>
+      <{0}/>
+      <DriftingLeaves/>
+      <Node at="0 0 36">
+        <Mesh>
+          <TargetEasel shadow="0.2"/>
+          <TargetBoss at="0 4 0" shadow="0.3"/>
+          <TargetFace at="0 4 0"/>
+        </Mesh>
+      </Node>
+    </Node>)",
+                                                                               land));
+  field->Instantiate();
+  SceneObject& eye = SceneObject::Create("Camera");
+  eye.SetPosition({0, 4, 0});
+  eye.AddComponent<Camera>().fieldOfView = 50;
+  Engine::Step();
+  Graphics::DrawFrame();
+  for (auto _ : state) {
+    Engine::Step();
+    Graphics::DrawFrame();
+    Graphics::WaitUntilDrawn();
+  }
+  state.counters["triangles"] = Graphics::DrawFrame().triangles;
+  Engine::Shutdown();
+}
+
+void FieldFrame(benchmark::State& state, const char* land) {
+  MeasureField(state, land, false);
+  Budget::TimesOf(state, 6, "Floor");
+}
+
+void FieldFrameSmoothed(benchmark::State& state, const char* land) {
+  MeasureField(state, land, true);
+  Budget::TimesOf(state, 12, "Floor");
+}
+
+// A frame of the stage as the archer waits to draw, with the whole game around it: the bow, the scope and the HUD.
+void MeasureLandscape(benchmark::State& state, bool smoothsEdges) {
+  Device::Current().isHighQuality = smoothsEdges;
+  SagaStage game;
+  game.WaitForTheFirstArrow(static_cast<int>(state.range(0)));
+  game.Frame();
+  for (auto _ : state) game.Frame();
+  state.counters["triangles"] = Graphics::DrawFrame().triangles;
+}
+
+void GameFrame(benchmark::State& state) {
+  MeasureLandscape(state, false);
+  Budget::TimesOf(state, 6, "Floor");
+}
+
+void GameFrameSmoothed(benchmark::State& state) {
+  MeasureLandscape(state, true);
+  Budget::TimesOf(state, 12, "Floor");
+}
+
+// From the map's request to the field standing ready.
+void StageLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    SagaStage game;
+    state.ResumeTiming();
+    game.Enter(static_cast<int>(state.range(0)));
+  }
+  Budget::Milliseconds(state, 300);
+}
+
+#define EACH_FIELD(measure)                                        \
+  BENCHMARK_CAPTURE(measure, Meadow, "MeadowLand")->UseRealTime(); \
+  BENCHMARK_CAPTURE(measure, Forest, "ForestLand")->UseRealTime(); \
+  BENCHMARK_CAPTURE(measure, Canyon, "CanyonLand")->UseRealTime(); \
+  BENCHMARK_CAPTURE(measure, Snow, "SnowLand")->UseRealTime();     \
+  BENCHMARK_CAPTURE(measure, Harbour, "HarbourLand")->UseRealTime()
+EACH_FIELD(FieldFrame);
+EACH_FIELD(FieldFrameSmoothed);
+
+#define EACH_LANDSCAPE Arg(kMeadow)->Arg(kForest)->Arg(kCanyon)->Arg(kSnow)->Arg(kHarbour)
+BENCHMARK(GameFrame)->EACH_LANDSCAPE->UseRealTime();
+BENCHMARK(GameFrameSmoothed)->EACH_LANDSCAPE->UseRealTime();
+BENCHMARK(StageLoad)->EACH_LANDSCAPE->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "core/GlobalData.h"
+#include "core/account/Player.h"
+#include "core/tables/ItemRows.h"
+#include "core/tables/StoreRows.h"
+#include "engine/widgets/Localization.h"
+#include "hud/common/PanelInGameCommon.h"
+#include "hud/score/UIObjectScoreMoveEff.h"
+#include "support/core/TestTables.h"
+#include "support/game/MatchDriver.h"
+
+namespace {
+
+class StageHudTest : public MatchDriver {};
+
+TEST_F(StageHudTest, AScoreOfOneEndsARunOfTens) {
+  OpenSaga();
+  SetStage(Enum_ConstraintType::Count, 4, 50, 60, 70);
+  PlayStage();
+  std::vector<int> combos;
+  for (const int points : {10, 10, 1, 10}) {
+    Shoot(points);
+    combos.push_back(Me().GetComboCount());
+  }
+  EXPECT_THAT(combos, testing::ElementsAre(1, 2, 0, 1));
+}
+
+TEST_F(StageHudTest, AMatchSetUpAgainWithoutShowingHearsEachEventOnce) {
+  OpenSaga();
+  SetStage(Enum_ConstraintType::Count, 4, 50, 60, 70);
+  PlayStage();
+  Panel<PanelInGameCommon>("InGameStage").SetData(1, 4, 0, false);  // as a match loaded but never shown leaves it
+  Shoot(10);
+  EXPECT_EQ(Me().GetComboCount(), 1);
+}
+
+TEST_F(StageHudTest, AnEmptyQuiverIsReplacedOnceAndItsCountSentOnce) {
+  constexpr int kArrows = 501;  // the only arrows there are, so the empty quiver is put on again
+  OpenSaga();
+  TestTables::Edit<TableHeader_ItemBase>(kArrows, [](auto& arrows) { arrows.DefaultDurability = 10; });
+  PlayStage();
+  Me().AddItem(kArrows, 0);
+  const int sent = CountLogged("Try Send BuyItem");
+  const int equipped = CountLogged("Try Send EquipItem");
+
+  // The answer to the change of arrows asks for the count again, from within.
+  Panel<PanelInGameCommon>("InGameStage").SetArrowCount();
+  EXPECT_EQ(CountLogged("Try Send BuyItem") - sent, 1);
+  EXPECT_EQ(CountLogged("Try Send EquipItem") - equipped, 1);
+  EXPECT_EQ(Me().GetEquipId(Enum_EquipType::Arrow), kArrows);
+}
+
+TEST_F(StageHudTest, AFailedItemUseLeavesTheItemButtonsWorking) {
+  constexpr int kWindBreak = 2001;
+  OpenSaga();
+  GlobalData::Instance().game_mode2 = CommonDefines::GameMode::None;  // items are for those with an account
+  Me().AddItem(kWindBreak, 2);
+  const std::string effect = TableManager::GetData<TableHeader_ItemBase>(kWindBreak)->EffectID;
+  TestTables::Edit<TableHeader_ItemBase>(kWindBreak, [](auto& item) { item.EffectID = ""; });
+  PlayStage();
+
+  ExpectError("Error");  // the match frame logs the refusal by its code's name alone
+  Tap("InGameStage/btnItem1");
+  EXPECT_TRUE(IsShown("InGameStage/btnItem1"));
+  TestTables::Edit<TableHeader_ItemBase>(kWindBreak, [&](auto& item) { item.EffectID = effect; });
+  Tap("InGameStage/btnItem1");
+  EXPECT_FALSE(IsShown("InGameStage/btnItem1"));  // used for this turn
+}
+
+TEST_F(StageHudTest, TheRefillNoticeSaysHowThePurchaseWent) {
+  constexpr int kArrows = 501;
+  constexpr int kRefill = 9501;
+  const struct {
+    CommonDefines::GameMode choice;
+    std::string_view term;
+  } cases[] = {
+      {CommonDefines::GameMode::Offline, "Ingame_RechargeMsg8"},  // settled on the device
+      {CommonDefines::GameMode::None, "Ingame_RechargeMsg1"},     // no account server to record it
+  };
+  for (const auto& each : cases) {
+    OpenSaga();
+    TestTables::Edit<TableHeader_ItemBase>(kArrows, [](auto& arrows) { arrows.DefaultDurability = 10; });
+    TestTables::Put(TableHeader_Store_New4{.ID = kRefill, .ItemTableID = kArrows, .Chip = 10, .Amount = 20});
+    GlobalData::Instance().game_mode2 = each.choice;
+    Me().SetChip(100);
+    Me().AddItem(kArrows, 4);
+    PlayStage();
+    AllowError("OnPurchaseItemResultError");
+
+    Shoot(5);
+    Tap("InGameStage/btnRechargeOk");
+    EXPECT_EQ(TextOf("InGameStage/labelNoti"), Localization::Get(each.term)) << each.term;
+    Restart();
+  }
+}
+
+// Points summed over several targets can exceed the numbers that have an effect of their own.
+TEST_F(StageHudTest, AScoreBeyondTheEffectsStillFliesToTheBoard) {
+  StartEmpty();
+  SceneObject& root = Spawn(R"(
+    <Widget component="UIObjectScoreMoveEff" sprScoreEff="number" transScoreEff="number" scoreEff="e0 e1 e2"
+            timeOutEff="e0" comboEff="combo">
+      <Sprite id="number" active="false"/>
+      <Widget id="e0" component="UIObjectOnOffEff" objSelf="e0" aniSelf="e0"><Clip length="0.2"/></Widget>
+      <Widget id="e1" component="UIObjectOnOffEff" objSelf="e1" aniSelf="e1"><Clip length="0.2"/></Widget>
+      <Widget id="e2" component="UIObjectOnOffEff" objSelf="e2" aniSelf="e2" at="30 40"><Clip length="0.2"/></Widget>
+      <Widget id="combo" component="UIObjectScoreEff" objSelf="combo" aniSelf="combo" objScoreLabel="combo">
+        <Clip length="0.2"/>
+      </Widget>
+    </Widget>)");
+  auto& effect = *root.GetComponent<UIObjectScoreMoveEff>();
+  int landings = 0;
+  effect.Init([&] { ++landings; });
+
+  const Vec3 board{0.5f, 0.5f, 0};
+  effect.PlayNoEffect(25, UIObjectScoreMoveEff::Argument::None, board);
+  Run(0.5f);
+  effect.Play(25, UIObjectScoreMoveEff::Argument::None, board);
+  Run(0.5f);
+  EXPECT_EQ(landings, 2);
+}
+
+}  // namespace
