@@ -169,12 +169,10 @@ Sequence PanelVSMatching::CountUp() {
   co_await Seconds(kCountUpDelay);
   const auto reward = static_cast<float>(GlobalData::Instance().reward_chip);
   m_playChip_timer = kCountUpTime;
-  while (m_playChip_timer > 0) {
-    if (m_reward_chip < reward) {
-      m_playChip_timer -= Time::Delta();
-      m_reward_chip = std::floor(std::min(m_reward_chip + Time::Delta() * reward, reward));
-      ShowPot();
-    }
+  while (m_reward_chip < reward && m_playChip_timer > 0) {
+    m_playChip_timer -= Time::Delta();
+    m_reward_chip = std::floor(std::min(m_reward_chip + Time::Delta() * reward, reward));
+    ShowPot();
     co_await NextFrame();
   }
   // A fraction per frame is lost to the whole numbers, so a small pot would stop short of itself.
