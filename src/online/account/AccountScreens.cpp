@@ -6,6 +6,7 @@
 #include "lobby/saga/PanelPopupStamina.h"
 #include "lobby/saga/PanelSagaSelect.h"
 #include "lobby/single/PanelSingleSelect.h"
+#include "play/match/InGameUI.h"
 #include "play/phases/PhaseManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanel.h"
@@ -14,6 +15,12 @@ namespace AccountScreens {
 namespace {
 
 PanelInGameStage* StageHud() { return PopupUI::Instance().GetPanel<PanelInGameStage>("InGameStage"); }
+
+// The panel of whichever mode is in play: the stage's, or a versus mode's.
+PanelInGame* ModeHud() {
+  const InGameUI* ui = InGameUI::Instance_noneCreate();
+  return ui ? dynamic_cast<PanelInGame*>(ui->ModePanel()) : nullptr;
+}
 
 }  // namespace
 
@@ -42,8 +49,7 @@ void OnPurchaseItemResult(const Pack_PurchaseItems& packet) {
 }
 
 void OnUseItemResult(const Pack_UseItem& packet) {
-  // TODO(#14): tell the panel of the versus mode in play instead.
-  if (PanelInGameStage* hud = StageHud()) hud->OnUseItemResult(packet);
+  if (PanelInGame* hud = ModeHud()) hud->OnUseItemResult(packet);
 }
 
 void OnRecoverItemResult(const Pack_ErroCodeInt32& packet) {

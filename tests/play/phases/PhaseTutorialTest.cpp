@@ -69,12 +69,11 @@ TEST_F(PhaseTutorialTest, APlayThatEndsGoesOnToTheVersusMatchOrOfflineToTheMenu)
   WaitForPhase(Phase::MainMenu);
   EXPECT_EQ(global.game_mode, GameMode::None);
 
-  ExpectError("The scene has no phase PvPMatcting");  // built with the versus matches
   TestTables::Put(TableHeader_PvPStageInfo_New3{.ID = 2, .EntryFee = 100, .RentFee = 30});
   TutorialManager::Instance().IsSkipNetWarning = true;
   global.game_mode = GameMode::Tutorial;
   Enter(StageResult{});
-  Run(0.1f);
+  WaitForPhase(Phase::PvPMatcting);
   EXPECT_EQ(global.game_mode, GameMode::PvP_Match);
   EXPECT_EQ(global.selected_pvp_id, TutorialManager::Instance().GetTutorialPvPID());
   EXPECT_EQ(global.entry_fee, 100);

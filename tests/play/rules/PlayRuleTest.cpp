@@ -131,6 +131,39 @@ TEST_F(PlayRuleTest, RandomFieldEndsWithItsLastArrow) {
   EXPECT_EQ(rule->GetCurrFireType(*me), FireType::GameEnd);
 }
 
+TEST_F(PlayRuleTest, VersusRulesCelebrateOnlyAWinAndCountTimeOutsAsTheSetsEnd) {
+  using enum MatchEndType;
+  struct Case {
+    PlayRules rule;
+    float win, draw;
+    uint8_t afterShot, afterTimeOut;
+  };
+  const Case cases[] = {{PlayRules::MatchPoints, 6.5f, 2, 0, 0},
+                        {PlayRules::RandomMatch_Classic, 5.5f, 5.5f, 1, 2},
+                        {PlayRules::ShootingRace, 5.5f, 5.5f, 1, 2},
+                        {PlayRules::Bingo, 4.2f, 2, 0, 0}};
+  for (const Case& each : cases) {
+    StartVersus(each.rule);
+    EnterSet(1);
+    EXPECT_EQ(rule->GetPlayEndDelay(HasWinner), each.win) << ToText(each.rule);
+    EXPECT_EQ(rule->GetPlayEndDelay(Draw), each.draw) << ToText(each.rule);
+    EXPECT_EQ(rule->GetPlayEndDelay(NoPlay), each.draw) << ToText(each.rule);
+    if (each.afterShot == 0) continue;
+    EXPECT_EQ(rule->CalcNextSetIndex(false), each.afterShot) << ToText(each.rule);
+    EXPECT_EQ(rule->CalcNextSetIndex(true), each.afterTimeOut) << ToText(each.rule);
+  }
+}
+
+TEST_F(PlayRuleTest, ClassicEndsTheSetThatTheRecordClosesWhoeverShootsNext) {
+  StartVersus(PlayRules::MatchPoints);
+  rule->SetNextInfo({.turnIndex = 0, .setCount = 1, .arrowCount = 6});
+  EXPECT_EQ(NextStep(), ChangeSet);
+  rule->UpdateSetIndex();
+  rule->SetNextInfo({.turnIndex = 0, .setCount = 1, .arrowCount = 7});
+  EXPECT_EQ(NextStep(), ChangeTeam);  // the record names the team; the same one may shoot again
+  EXPECT_EQ(rule->ProcessShotEnd(*me, false, true), ChangeSet);
+}
+
 TEST_F(PlayRuleTest, BingoCallsEachNumberForBothBoardsAndCountsALineOnce) {
   StartVersus(PlayRules::Bingo);
   std::vector<uint16_t> board(16);

@@ -21,6 +21,15 @@ class ScriptedPeer::Session final : public ClientSession {
   void SendMessage(RmiID command, const Message& message) override {
     if (IsConnected()) m_peer->Receive(command, message);
   }
+  void Update() override {
+    if (!IsConnected()) return;
+    SessionManager& session = SessionManager::Instance();
+    using enum SessionManager::eSessionState;
+    if (m_peer->holdsLink && (session.CompareSessionState(JustConnected) || session.CompareSessionState(Connected))) {
+      session.SetSessionState(Online);
+    }
+    if (m_peer->onFrame) m_peer->onFrame();
+  }
 
  private:
   Ref<ScriptedPeer> m_peer;
@@ -49,5 +58,5 @@ int ScriptedPeer::Count(RmiID command) const {
 void ScriptedPeer::Receive(RmiID command, const Message& body) {
   m_requests.push_back({command, body});
   Message copy = body;
-  m_handlers[command](copy);
+  if (const auto handler = m_handlers.find(command); handler != m_handlers.end()) handler->second(copy);
 }

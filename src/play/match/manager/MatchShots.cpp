@@ -201,7 +201,9 @@ void InGameManager::ProcessAIShot(Shooter& archer, const PlayerPtr& player, uint
   if (!result || result->listHitInfos.empty()) return Debug::LogError("Not Exist ShotData!!!");
 
   const HitInfo goal = result->listHitInfos.back();
-  if (auto aim = fieldManger->CalcRandomPos(goal.targetId, goal.point, result->shootoffDistance, result->is_extend)) {
+  // The record that announces the shoot-off still scores its shot by rings: it carries no distance.
+  const bool aimsByDistance = result->is_extend && result->shootoffDistance != Player::kNoDistance;
+  if (auto aim = fieldManger->CalcRandomPos(goal.targetId, goal.point, result->shootoffDistance, aimsByDistance)) {
     aim->shot_key = shotKey;
     return archer.SetAIShoot(*aim);
   }

@@ -1,0 +1,387 @@
+#include "play/phases/PhasePvP.h"
+
+#include "base/Preferences.h"
+#include "core/Debug.h"
+#include "core/GlobalData.h"
+#include "core/account/Player.h"
+#include "core/account/UserManager.h"
+#include "core/analytics/AnalyticsDefine.h"
+#include "core/messages/GenericRecords.h"
+#include "core/messages/LoginRecords.h"
+#include "core/tables/FieldRows.h"
+#include "core/tables/StageRows.h"
+#include "core/tables/TableManager.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Localization.h"
+#include "lobby/versus/PanelVSMatching.h"
+#include "online/account/AccountNetworkFrame.h"
+#include "online/session/Authenticator.h"
+#include "online/session/MessageBindings.h"
+#include "online/session/SessionManager.h"
+#include "play/field/FieldManager.h"
+#include "play/match/InGameManager.h"
+#include "play/match/IngameData.h"
+#include "play/phases/PhaseManager.h"
+#include "services/analytics/GoogleAnalytics.h"
+#include "shell/assets/ResourceManager.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/ui/PopupUI.h"
+#include "shell/ui/UIPopupPanelManager.h"
+#include "shell/ui/boxes/PanelPopupMessage.h"
+
+using CommonDefines::GameMode;
+using CommonDefines::Phase;
+
+namespace {
+
+constexpr float kLoadingPopupDelay = 1;
+constexpr std::string_view kBingoGuideShownKey = "IngameBingoTutorial";
+
+void Send(RmiID command, const auto&... packet) { SessionManager::Instance().SendMessage(command, packet...); }
+
+GameMode Mode() { return GlobalData::Instance().game_mode; }
+
+struct MatchRows {
+  IngameData data;
+  RowPtr<TableHeader_FieldData> field;
+};
+
+// The rows that the server's choice for this match names: a bingo or random preset, or the versus stage itself.
+std::optional<MatchRows> FindMatchRows() {
+  const InGameManager* match = InGameManager::Instance_noneCreate();
+  if (!match) return std::nullopt;
+  const int stageId = match->GetPvPTableID();
+  const auto rowsOf = [](const auto& row, int fieldId) -> std::optional<MatchRows> {
+    if (!row || fieldId == 0) return std::nullopt;
+    return MatchRows{IngameData::GetData(*row), TableManager::GetData<TableHeader_FieldData>(fieldId)};
+  };
+  if (Mode() == GameMode::PvP_Bingo) {
+    const auto preset = TableManager::GetData<TableHeader_BingoStagePreset>(match->GetRandomID());
+    Debug::LogWarning(Format("bingo Field : {0}", preset ? preset->FieldID : 0));
+    return rowsOf(preset, preset ? preset->FieldID : 0);
+  }
+  if (TableManager::IsRandomStage(stageId)) {
+    const auto preset = TableManager::GetData<TableHeader_RandomStagePreset>(match->GetRandomID());
+    Debug::LogWarning(Format("random Field : {0}", preset ? preset->FieldID : 0));
+    return rowsOf(preset, preset ? preset->FieldID : 0);
+  }
+  const auto stage = TableManager::GetData<TableHeader_PvPStageInfo_New3>(stageId);
+  return rowsOf(stage, stage ? stage->FieldDataID : 0);
+}
+
+}  // namespace
+
+void PhasePvP::BindMessages(MessageBindings& bind) const {
+  using namespace GS2CProtocol;
+  constexpr eMethodSequence kSequence = eMethodSequence::Second;
+  BasePhase::BindMessages(bind);
+  bind.On(MatchEnterResult, kSequence, &PhasePvP::OnMatchEnter);
+  bind.On(GS2CProtocol::MatchEnterCancel, kSequence, &PhasePvP::OnMatchCancel);
+  bind.On(MatchInfo, kSequence, &PhasePvP::OnMatchInfo);
+  bind.On(MatchStart, kSequence, &PhasePvP::OnMatchStart);
+  bind.On(MatchEnd, kSequence, &PhasePvP::OnMatchEnd);
+  bind.On(MatchPlayerLeave, kSequence, &PhasePvP::OnPlayerLeave);
+  bind.On(ReMatchResult, kSequence, &PhasePvP::OnRematchResult);
+  bind.On(NotifyRequestChangeFrontServer, kSequence, &PhasePvP::OnChangeFrontServer);
+  bind.On(RegistResult, kSequence, &PhasePvP::OnRegistResult);
+  bind.OnRelay(CommonDefines::RelayProtocol::OnNextShot, kSequence, &PhasePvP::OnEmoticon);
+  // TODO(#17): the friend-battle notices 3507, 3501, 3505 and 3504.
+}
+
+void PhasePvP::OnEnter(const PhaseArgument& arg) {
+  m_isMatchEntered = false;
+  m_isRematchStart = false;
+  if (const auto* result = std::get_if<VersusResult>(&arg)) {
+    m_resultData = *result;
+    m_isResultState = true;
+    return ChangeState(State::ShowResult);
+  }
+  m_isResultState = false;
+  if (Mode() == GameMode::PvP_Bingo && !Preferences::HasKey(kBingoGuideShownKey)) {
+    Preferences::SetInt(kBingoGuideShownKey, 1);
+    if (TableManager::GetConfigValue<int>("BingoGuidePopUpOnOff") == 1) {
+      // TODO(#14): open "PanelPopupBingoInfo" with BingoTutorialEnd as its completion, and wait for it.
+      return BingoTutorialEnd();
+    }
+  }
+  ChangeState(State::CheckServerState);
+}
+
+void PhasePvP::OnLeave(Phase nextPhase) {
+  ClearDelayedFuncs();
+  // A failed load or a notice that the player left must not leave the input blocked behind it.
+  PopupUI::Instance().StopTouchDefence(PopupUI::MANUAL);
+  if (nextPhase != Phase::Play) {
+    UserManager::Instance().Clear();
+    m_loader.Clear();
+    // TODO(#17): FriendVsManager::ExecuteDelayedEvent outside the result state.
+  }
+  m_isMatchEntered = false;
+  m_nSeed = 0;
+  m_targetState = State::None;
+  m_isResultState = false;
+  m_isRematchStart = false;
+  m_resultData.reset();
+  m_ServerType = CommonDefines::EChangeServerType::FriendBattle;
+  GlobalData::Instance().selected_free_stage_id = 0;
+}
+
+void PhasePvP::ChangeState(State target, float delay) {
+  Debug::LogWarning(Format("PhasePvP ChangeState : {0}", target));
+  m_targetState = target;
+  CancelInvoke(&PhasePvP::IvkChangeState);
+  Invoke(&PhasePvP::IvkChangeState, delay);
+}
+
+void PhasePvP::ClearDelayedFuncs() {
+  CancelInvoke(&PhasePvP::IvkChangeState);
+  CancelInvoke(&PhasePvP::IvkShowLoadingPopup);
+}
+
+void PhasePvP::IvkChangeState() {
+  switch (m_targetState) {
+    case State::None:
+    case State::WaitForStart: return;
+    case State::CheckServerState: return CheckServerState();
+    case State::FriendMatchEnter:
+    case State::ChangeServer:
+      // TODO(#17): FriendVsManager::SendStartFriendBattle(true), and GetTargetServerInfo for the switch: on failure the
+      // errors "SendStartFriendBattle Error??" and "ChangeServer:GetTargetServerInfo Error" and onClickBack; on success
+      // Authenticator::StopPing and SessionManager::ConnectGameServer, whose connection registers (RegistFrontServer).
+      return;
+    case State::CompleteChangeServer:
+      return AccountNetworkFrame::Instance().RequestCompleteChangeFrontServer(m_ServerType);
+    case State::MatchEnter: return SendMatchEnter();
+    case State::GetRival: return GetRival();
+    case State::AssetLoad: return AssetLoad();
+    case State::MakeFields: return MakeFields();
+    case State::SendReadyToStart: return SendReadyToStart();
+    case State::ReadyToStart: return ReadyToStart();
+    case State::StartPlay: return StartPlay();
+    case State::ShowResult: return ShowResult();
+  }
+}
+
+void PhasePvP::CheckServerState() {
+  _VSMatchingPopup = PopupUI::Instance().GetPanel<PanelVSMatching>("PanelVSMatching");
+  if (_VSMatchingPopup) {
+    UIPopupPanelManager::Play(_VSMatchingPopup.Get());
+    _VSMatchingPopup->SetIntro(GlobalData::Instance().selected_pvp_id, {this, &PhasePvP::onClickBack});
+  }
+  // TODO(#17): FriendMatchEnter while a friend battle is activated.
+  ChangeState(State::MatchEnter);
+}
+
+void PhasePvP::SendMatchEnter() {
+  const GlobalData& session = GlobalData::Instance();
+  const Pack_MatchRequest request{session.selected_pvp_id};
+  const bool isPaidByVideo = session.selected_free_stage_id > 0;
+  Send(isPaidByVideo ? C2GSProtocol::MatchEnterRequestWithVideoAd : C2GSProtocol::MatchEnterRequest, request);
+}
+
+void PhasePvP::GetRival() {
+  // TODO(#14): in the result state, the result screen's rematch animation (PanelVSResult::GetRetryAniDelay).
+  const float delay = !m_isResultState && _VSMatchingPopup ? _VSMatchingPopup->PlayOutro1() : 0;
+  m_fOutroCSTime = Time::Now() + delay;
+  ChangeState(State::AssetLoad, delay);
+}
+
+void PhasePvP::AssetLoad() {
+  Invoke(&PhasePvP::IvkShowLoadingPopup, kLoadingPopupDelay);
+  const std::optional<MatchRows> rows = FindMatchRows();
+  if (!rows || !rows->field) return LeaveMatch("Not Exist PvP Field Data!!");
+  if (!PreloadFields(m_nSeed, rows->field->ID)) ChangeState(State::MakeFields);
+}
+
+bool PhasePvP::PreloadFields(int seed, int fieldId) {
+  return m_loader.LoadData(seed, TableManager::GetData<TableHeader_FieldData>(fieldId),
+                           {this, &PhasePvP::OnResCallbackScene});
+}
+
+void PhasePvP::OnResCallbackScene(const std::string& /*sceneName*/) { ChangeState(State::MakeFields); }
+
+void PhasePvP::MakeFields() {
+  GlobalData::Instance().pre_level = UserManager::LocalPlayer()->Level;
+  const std::optional<MatchRows> rows = FindMatchRows();
+  InGameManager* match = InGameManager::Instance_noneCreate();
+  if (rows && match && match->Load(rows->data, rows->field)) return ChangeState(State::SendReadyToStart);
+  if (match) match->Clear();
+  LeaveMatch("Load Field Error");
+}
+
+void PhasePvP::LeaveMatch(std::string_view error) {
+  Debug::LogError(error);
+  HideLoadingPopup();
+  Send(C2GSProtocol::MatchLeave);
+}
+
+void PhasePvP::SendReadyToStart() {
+  if (m_isMatchEntered) Send(C2GSProtocol::ReadyToMatch);
+}
+
+float PhasePvP::RestOfOutro() const { return std::max(0.f, m_fOutroCSTime - Time::Now()); }
+
+void PhasePvP::SetReadyToStart() { ChangeState(State::ReadyToStart, RestOfOutro()); }
+
+void PhasePvP::ReadyToStart() {
+  HideLoadingPopup();
+  const float delay = !m_isResultState && _VSMatchingPopup ? _VSMatchingPopup->PlayOutro2() : 0;
+  ChangeState(State::StartPlay, delay);
+}
+
+void PhasePvP::StartPlay() {
+  SoundManager::Instance().SetEvnBGMVolume(1);
+  PhaseManager::Required().ChangePhase(Phase::Play);
+  FieldManager::Required().ShowMainCamera();
+  GlobalData::Instance().SetUnlockItemList();
+  // TODO(#17): FriendVsManager::ClearActivated.
+  SendStartEventAnalytics();
+}
+
+void PhasePvP::ShowResult() {
+  // TODO(#14): "PanelVSResult": SetData(selected_pvp_id, the match end, the player-left flag, onEndResult,
+  // onChipAniEnd), then play it.
+  m_resultData.reset();
+}
+
+void PhasePvP::IvkShowLoadingPopup() {
+  if (m_targetState <= State::WaitForStart) PopupUI::Instance().PlayTouchDefence(PopupUI::MANUAL);
+}
+
+void PhasePvP::HideLoadingPopup() {
+  CancelInvoke(&PhasePvP::IvkShowLoadingPopup);
+  PopupUI::Instance().StopTouchDefence(PopupUI::MANUAL);
+}
+
+void PhasePvP::onClickBack() {
+  if (m_isMatchEntered) return Send(C2GSProtocol::MatchEnterCancel);
+  // TODO(#17): during a friend battle: SendRejectFriendBattle, ClearForFriendBattle and BackToMainMenu.
+  // Without a connection no entry answer will ever come: let the player out.
+  if (!SessionManager::Instance().IsConnected()) {
+    if (_VSMatchingPopup) _VSMatchingPopup->BackOut();
+    return BackToMainMenu();
+  }
+  if (_VSMatchingPopup) _VSMatchingPopup->BackBtnActivate();
+}
+
+void PhasePvP::BackToMainMenu() {
+  ResourceManager::Instance().ClearIngameAssets();
+  if (InGameManager* match = InGameManager::Instance_noneCreate()) match->Clear();
+  ClearDelayedFuncs();
+  PhaseManager::Required().ChangePhase(Phase::PvPSelect);
+}
+
+void PhasePvP::ClearForFriendBattle() {
+  if (_VSMatchingPopup) {
+    _VSMatchingPopup->BackBtnActivate();
+    _VSMatchingPopup->BackOut();
+  }
+  // TODO(#17): FriendVsManager::ClearActivated.
+}
+
+void PhasePvP::onEndResult(CommonDefines::PhasePlayEndType command) {
+  using Answer = CommonDefines::PhasePlayEndType;
+  switch (command) {
+    case Answer::RetryGame: return;  // the result screen asks for the rematch itself
+    case Answer::ToPvPSelectPhase: return PhaseManager::Required().ChangePhase(Phase::PvPSelect);
+    case Answer::ToPvPMatchingPhase: return PhaseManager::Required().ChangePhase(Phase::PvPMatcting);
+    default: return Debug::LogError(Format("PhasePvP onEndResult >> {0}", command));
+  }
+}
+
+void PhasePvP::onChipAniEnd() {
+  // TODO(#16): EventScheduleManager::PlayScheduledEvent: Result_Classic (PvP_Match), Result_Bingo (PvP_Bingo),
+  // Result_Rush (PvP_ShootingRace).
+}
+
+void PhasePvP::ReserveObject(const Player& player) {
+  for (const auto& [type, name] : player.GetEquipResources()) {
+    ResourceManager::Instance().LoadSceneObject(name, SaveFlag::Ingame);
+  }
+}
+
+void PhasePvP::SendStartEventAnalytics() const {
+  using AnalyticsDefine::Category;
+  const Category category = Mode() == GameMode::PvP_ShootingRace ? Category::RushStart : Category::ClassicStart;
+  const Player* rival = UserManager::RivalPlayer().get();
+  using AnalyticsDefine::PlayTypeLabelValue;
+  const PlayTypeLabelValue playType = m_isResultState               ? PlayTypeLabelValue::Rematch
+                                      : rival && rival->AILevel > 0 ? PlayTypeLabelValue::AI
+                                                                    : PlayTypeLabelValue::Player;
+  GoogleAnalytics::SendEvent(EnumName(category), GetAcionValue(category, GlobalData::Instance().selected_pvp_id),
+                             ToText(static_cast<int>(playType)));
+}
+
+void PhasePvP::OnMatchEnter(const Pack_ErrCode& packet) {
+  if (packet.errCode == ErrCode::ErrorNone) {
+    m_isMatchEntered = true;
+    return;
+  }
+  Debug::LogError(ToText(packet.errCode));
+  const PanelPopupMessage::CallbackVoid backToMenu{this, &PhasePvP::BackToMainMenu};
+  using Localization::Get;
+  switch (packet.errCode) {
+    case ErrCode::Error_Inactive_stage_request:
+      return PanelPopupMessage::ShowOk(Get("MessageBox_EventStageCloseTitle"), Get("MessageBox_EventStageClose"),
+                                       backToMenu);
+    case ErrCode::MatchStateMismatch:
+      Send(C2GSProtocol::MatchLeave);
+      return PanelPopupMessage::ShowOk(Get("MessageBox_NoMatchPlayerTitle"), Get("Match_Error"), backToMenu);
+    default: return PanelPopupMessage::ShowOk(Get("Network_Cutoff"), ToText(packet.errCode), backToMenu);
+  }
+}
+
+void PhasePvP::OnMatchCancel(const Pack_ErrCode& packet) {
+  if (_VSMatchingPopup) _VSMatchingPopup->BackBtnActivate();
+  const PanelPopupMessage::CallbackVoid leave{this, [this] {
+                                                m_isMatchEntered = false;
+                                                BackToMainMenu();
+                                              }};
+  using Localization::Get;
+  switch (packet.errCode) {
+    case ErrCode::ErrorNone:
+      if (_VSMatchingPopup) _VSMatchingPopup->BackOut();
+      return leave();
+    case ErrCode::Error_Inactive_stage_request:
+      return PanelPopupMessage::ShowOk(Get("MessageBox_EventStageCloseTitle"), Get("MessageBox_EventStageClose"),
+                                       leave);
+    case ErrCode::Stage_AI_Off_And_ExpireTime:
+      return PanelPopupMessage::ShowOk(Get("MessageBox_NoMatchPlayerTitle"), Get("Match_Error"), leave);
+    default: return Debug::LogError(Format("MatchCancel >> {0}", packet.errCode));
+  }
+}
+
+void PhasePvP::OnMatchInfo(const Pack_MatchInfo& packet) {
+  m_nSeed = packet.randomSeed;
+  m_isMatchEntered = true;
+  ChangeState(State::GetRival);
+}
+
+void PhasePvP::OnMatchStart() { SetReadyToStart(); }
+
+void PhasePvP::OnMatchEnd(const Pack_MatchEnd& /*packet*/) {
+  m_isMatchEntered = false;
+  if (m_targetState == State::SendReadyToStart) SetReadyToStart();
+}
+
+void PhasePvP::OnPlayerLeave(const Pack_Int64& packet) {
+  if (m_isMatchEntered && UserManager::Instance().IsLocalPlayer(packet.bigInt)) BackToMainMenu();
+}
+
+void PhasePvP::OnRematchResult(const Pack_ErrCode& packet) {
+  if (packet.errCode != ErrCode::ErrorNone) return;
+  m_isRematchStart = true;
+  // TODO(#17): FriendVsManager::UpdatePhaseState.
+}
+
+void PhasePvP::OnEmoticon(std::int64_t id, int value) {
+  if (UserManager::Instance().IsLocalPlayer(id) || !m_isResultState) return;
+  // TODO(#14): PanelVSResult::PlayEmoticon(id, value) while the result screen shows.
+  (void)value;
+}
+
+void PhasePvP::OnRegistResult(const Pack_FrontServerRegistResult& packet) {
+  if (packet.code != ErrCode::ErrorNone) return;
+  Authenticator::Instance().ConnectPing(false);
+  ChangeState(State::CompleteChangeServer);
+}
