@@ -15,13 +15,6 @@ class TutorialJourney : public ArcheryDriver {
     Run(1);
   }
 
-  // The control lesson, by the finger: a hit, then the wind button and two hits in the wind.
-  void PassTheLessons() {
-    ShootAtCentre();
-    TapTheWindButton();
-    ASSERT_TRUE(ShootAtCentreUntil([this] { return IsShown("btnPlay"); }));
-  }
-
   void TapTheWindButton() {
     WaitFor("IngameTutorialNew/btnWind");
     Tap("IngameTutorialNew/btnWind");
@@ -36,11 +29,20 @@ class TutorialJourney : public ArcheryDriver {
 };
 
 TEST_F(TutorialJourney, ANewPlayerLearnsToShootAndGoesOnToTheHub) {
+  // The control lesson, by the finger: a hit, then the wind button and two hits in the wind.
   MeetTheFirstLesson();
   TakePicture("Tutorial1Draw");
-  PassTheLessons();
+  ShootAtCentre();
+  WaitFor("IngameTutorialNew/btnWind");
+  Run(0.5f);
+  TakePicture("Tutorial2Wind");
+  TapTheWindButton();
+  ASSERT_TRUE(ShootAtCentreUntil([this] { return IsShown("windHit1"); }));
+  Run(1);  // the star settles and the new wind comes up
+  TakePicture("Tutorial3WindHit");
+  ASSERT_TRUE(ShootAtCentreUntil([this] { return IsShown("btnPlay"); }));
   Run(1);
-  TakePicture("Tutorial2Done");
+  TakePicture("Tutorial4Done");
   EXPECT_EQ(server.Account().TutorialStep, 1);
 
   Tap("btnPlay");
