@@ -6,6 +6,7 @@
 #include "core/tables/StoreRows.h"
 #include "core/tables/TableManager.h"
 #include "economy/shop/UIObjectShopItem.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/TouchArea.h"
 #include "online/session/MessageBindings.h"
 #include "services/analytics/GoogleAnalytics.h"
@@ -43,6 +44,13 @@ void PanelPopupShopList::OnOut() {
 
 void PanelPopupShopList::OnEventEscape() {
   if (btnClose && btnClose->IsActiveInHierarchy()) OnClickClose(*btnClose);
+}
+
+void PanelPopupShopList::SetProductType(Enum_ProductFamily family) {
+  m_productFamily = family;
+  if (!labelTitle) return;
+  if (family == Enum_ProductFamily::Hearts) labelTitle->SetTerm("CategoryHeart");
+  if (family == Enum_ProductFamily::Tickets) labelTitle->SetTerm("CategoryTicket");
 }
 
 void PanelPopupShopList::LoadData(bool /*reflesh*/) {

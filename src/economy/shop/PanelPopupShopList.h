@@ -7,6 +7,7 @@
 #include "economy/shop/PanelPopupShopCommon.h"
 
 class CustomUIWrapContent;
+class Label;
 class UIObjectProfile;
 
 // A page of product cards of one item type: cash, chips, items, packages or a stamina. During play the cash and chip
@@ -15,7 +16,7 @@ class PanelPopupShopList final : public PanelPopupShopCommon {
  public:
   void LoadData(bool reflesh) override;
   // Only the rows of that family; none lists them all.
-  void SetProductType(Enum_ProductFamily family) override { m_productFamily = family; }
+  void SetProductType(Enum_ProductFamily family) override;
   // During play: what runs when the page closes.
   void SetData(Delegate<void()> callback) { m_callback = std::move(callback); }
   void UpdateProfile();
@@ -37,6 +38,7 @@ class PanelPopupShopList final : public PanelPopupShopCommon {
   Ref<CustomUIWrapContent> wrapContent;
   OptionalRef<SceneObject> btnClose;
   OptionalRef<UIObjectProfile> scriptProfile;
+  OptionalRef<Label> labelTitle;
   Enum_ItemType itemType = Enum_ItemType::Cash;
   std::string eventAction;  // of the analytics event on showing; empty for none
 
@@ -44,5 +46,6 @@ class PanelPopupShopList final : public PanelPopupShopCommon {
   Enum_ProductFamily m_productFamily = Enum_ProductFamily::none;
   Delegate<void()> m_callback;
 
-  COMPONENT(PanelPopupShopList, PanelPopupShopCommon, wrapContent, btnClose, scriptProfile, itemType, eventAction);
+  COMPONENT(PanelPopupShopList, PanelPopupShopCommon, wrapContent, btnClose, scriptProfile, labelTitle, itemType,
+            eventAction);
 };

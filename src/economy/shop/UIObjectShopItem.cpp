@@ -36,7 +36,8 @@ std::string Amount(int amount) { return Format("{0:#,0}", amount); }
 
 std::string UIObjectShopItem::BonusText(int defaultAmount, int amount) {
   if (defaultAmount == 0) return {};  // no regular amount to compare with
-  const float bonus = static_cast<float>(amount - defaultAmount) / static_cast<float>(defaultAmount) * 100.f;
+  // Worked out in full and only then kept in single precision, as the cards have always printed it.
+  const auto bonus = static_cast<float>(static_cast<double>(amount - defaultAmount) / defaultAmount * 100);
   return Format("+{0}%", bonus);
 }
 
@@ -111,10 +112,10 @@ void UIObjectShopItem::OnClickBtn(SceneObject& button) {
 }
 
 bool UIObjectShopItem::ValidPurchaseItem() const {
-  if (!NetworkManager::Instance().GetMyItem(m_targetData->ID)) return true;
+  const int held = UserManager::LocalPlayer()->GetCount(m_targetData->ID);
+  if (held <= 0) return true;
   const auto refill = TableDataManager::GetShopDataForRecover(m_targetData->ID);
-  const int refillAmount = refill ? refill->Amount : 0;
-  if (UserManager::LocalPlayer()->GetCount(m_targetData->ID) + refillAmount <= m_targetData->MaxAmount) return true;
+  if (held + (refill ? refill->Amount : 0) <= m_targetData->MaxAmount) return true;
   PanelPopupMessage::ShowOk({}, Format(Localization::Get("Noti_ItemMaxOut"), m_targetData->MaxAmount));
   return false;
 }

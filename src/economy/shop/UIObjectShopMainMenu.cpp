@@ -3,6 +3,7 @@
 #include "core/GlobalData.h"
 #include "core/tables/StoreRows.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchArea.h"
 #include "shell/sound/SoundManager.h"
 
@@ -28,6 +29,7 @@ void UIObjectShopMainMenu::SetData(Callback callback, RowPtr<TableHeader_StoreCa
   const std::string_view term = m_data ? TermOf(m_data->ShopCategoryType) : std::string_view();
   term.empty() ? labelMenu->SetText({}) : labelMenu->SetTerm(term);
   if (objSale) objSale->SetActive(false);
+  if (sprIcon && m_data && !m_data->AssetID.empty()) sprIcon->SetSpriteName(m_data->AssetID);
 }
 
 void UIObjectShopMainMenu::Clear() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 class Label;
+class Sprite;
 
 // One category button of the shop's menu.
 class UIObjectShopMainMenu final : public Component {
@@ -22,10 +23,11 @@ class UIObjectShopMainMenu final : public Component {
 
   Ref<SceneObject> objButton;
   Ref<Label> labelMenu;
+  OptionalRef<Sprite> sprIcon;  // the row's AssetID
   OptionalRef<SceneObject> objSale;
   OptionalRef<Label> labelTime;
   Callback m_callback;
   RowPtr<TableHeader_StoreCategory_New> m_data;
 
-  COMPONENT(UIObjectShopMainMenu, Component, objButton, labelMenu, objSale, labelTime);
+  COMPONENT(UIObjectShopMainMenu, Component, objButton, labelMenu, sprIcon, objSale, labelTime);
 };
