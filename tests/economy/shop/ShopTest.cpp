@@ -1,15 +1,10 @@
-#include <filesystem>
-
-#include "base/Files.h"
-#include "base/Paths.h"
 #include "core/GlobalData.h"
 #include "core/account/UserManager.h"
+#include "economy/ShopDriver.h"
 #include "economy/shop/PanelPopupShop.h"
 #include "economy/shop/PanelPopupShopList.h"
 #include "economy/shop/UIObjectShopItem.h"
 #include "engine/widgets/UIRoot.h"
-#include "online/account/AccountDriver.h"
-#include "shell/assets/ResourceManager.h"
 #include "social/profile/UIObjectProfile.h"
 
 namespace {
@@ -19,20 +14,11 @@ using enum Enum_ShopCategoryType;
 constexpr int kChipsForCash = 5101;  // 2,000 chips for 10 cash
 constexpr int kManyChips = 5102;     // 10,000 chips, 9,000 without the promotion, for 45 cash
 
-class ShopTest : public AccountDriver {
+class ShopTest : public ShopDriver {
  protected:
   ShopTest() {
     server.SetPurse(1000, 50);
-    SignIn();
-    TestTables::LoadShipped();
-    LoadShippedArchives();
-  }
-
-  // So that the cards find their pictures.
-  static void LoadShippedArchives() {
-    for (const auto& file : std::filesystem::directory_iterator(Paths::Content() / "streaming" / "aos")) {
-      if (file.path().extension() == ".av") ResourceManager::Instance().LoadAssetList(true, Files::Read(file.path()));
-    }
+    SignInToShop();
   }
 
   void Open(Enum_ShopCategoryType category) {
@@ -80,9 +66,7 @@ TEST_F(ShopTest, AChipPackPaysWithCashAndTheBarShowsTheNewBalance) {
 
 TEST_F(ShopTest, ShortFundsLeadToTheirPageAndRealMoneyFailsPolitely) {
   server.SetPurse(100, 5);
-  SignIn();
-  TestTables::LoadShipped();
-  LoadShippedArchives();
+  SignInToShop();
   Open(Chip);
   Tap("PanelShopChip/0/btnBuy");
   WaitFor("PanelShopCash");
