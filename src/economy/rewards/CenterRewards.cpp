@@ -48,12 +48,16 @@ void ShowVideo(PeriodRewardType type, const PeriodRewardManager::VideoArg& reque
   if (VideoAdManager* ads = VideoAdManager::Instance()) ads->ShowAds(type, requester);
 }
 
+bool IsVideoAllowed() {
+  const auto afterNo = TableManager::GetData<TableHeader_CommonConfig>("ConsentTargetedVideoAdOfferWallAfterNo");
+  const bool videoAfterNo = afterNo && Text::TryParse<int>(afterNo->Value1).value_or(0) == 1;
+  return GlobalData::Instance().privacy_policy == GlobalData::kConsentAccepted || videoAfterNo;
+}
+
 bool MayShowVideoAfter(const Pack_PrivacyPolicyUpdateResult& answer) {
   const GlobalData& global = GlobalData::Instance();
   if (answer.code != ErrCode::ErrorNone || global.show_policy_type != GlobalData::ShowPolicyType::Ad) return false;
-  const auto afterNo = TableManager::GetData<TableHeader_CommonConfig>("ConsentTargetedVideoAdOfferWallAfterNo");
-  const bool videoAfterNo = afterNo && Text::TryParse<int>(afterNo->Value1).value_or(0) == 1;
-  if (global.privacy_policy == GlobalData::kConsentAccepted || videoAfterNo) return true;
+  if (IsVideoAllowed()) return true;
   PanelPopupMessage::ShowOk({}, "ConsentTargetedVideoAdOfferWallNo");
   return false;
 }

@@ -21,6 +21,8 @@ RowPtr<TableHeader_Reward> LadderReward(int sequenceId);
 bool AskConsentFirst();
 // A rewarded video of the second network; its success is routed to the requester, if any.
 void ShowVideo(PeriodRewardType type, const PeriodRewardManager::VideoArg& requester = {});
+// Whether videos may play after the player's answer to targeted ads.
+bool IsVideoAllowed();
 // After the consent answer asked for a video: whether the video may now be shown. Explains a refusal in a box.
 bool MayShowVideoAfter(const Pack_PrivacyPolicyUpdateResult& answer);
 
