@@ -1,5 +1,10 @@
 #include "core/GlobalData.h"
 #include "economy/shop/PanelPopupPaybackGift.h"
+#include "shell/startup/UrlData.h"
+#include "shell/startup/WWWManager.h"
+#include "shell/ui/UIPopupPanel.h"
+#include "shell/ui/UIPopupPanelManager.h"
+#include "support/core/TestTables.h"
 #include "support/game/GameDriver.h"
 
 namespace {
@@ -54,6 +59,27 @@ TEST_F(GainedItemsTest, SeveralGainsAreListedItemsFirstAndPaybacksBeforeThem) {
   Show({}, {}, {{.itemID = 2001, .giveCount = 1, .paybackCount = 0, .paybackChip = 0}});
   WaitFor("PanelPopupItemMax");
   EXPECT_FALSE(IsShown("PanelPopupItemMax/result")) << "nothing was paid back";
+}
+
+TEST_F(GainedItemsTest, TheFirstPurchaseGiftLeadsToTheShopUntilItCanBeTaken) {
+  const auto open = [this] {
+    UIPopupPanelManager::PlayPopup(&Panel("PanelPopupPurchaseReward"));
+    Step(2);
+  };
+  TestTables::SetConfig("FirstPurchaseImgID", "");
+  open();
+  EXPECT_FALSE(WWWManager::Instance().IsExist(UrlData::GetFirstPurchaseUrl())) << "no picture, no download";
+  Run(0.5f);
+  EXPECT_TRUE(IsShown("btnShop"));
+  EXPECT_FALSE(IsShown("btnReward"));
+  TakePicture("FirstPurchase");
+  PressBack();
+  WaitUntilGone("PanelPopupPurchaseReward");
+
+  GlobalData::Instance().HaveFristPurchaseReward = true;
+  open();
+  EXPECT_TRUE(IsShown("btnReward"));
+  EXPECT_FALSE(IsShown("btnShop")) << "the gift is bought already";
 }
 
 }  // namespace
