@@ -92,6 +92,10 @@ void PanelPopupRewardCenterOfferwall2::OnOut() {
   StopSequence("CollectTimer");
 }
 
+void PanelPopupRewardCenterOfferwall2::OnEventEscape() {
+  if (btnClose->IsActiveInHierarchy()) OnClickBtn(*btnClose);
+}
+
 void PanelPopupRewardCenterOfferwall2::SetButton() {
   btnReward->SetActive(false);
   btnWait->SetActive(false);

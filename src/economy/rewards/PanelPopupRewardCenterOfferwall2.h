@@ -30,6 +30,7 @@ class PanelPopupRewardCenterOfferwall2 final : public UIPopupPanelAttach {
   void OnAwake() override;
   void OnIn(bool isFirstCall) override;
   void OnOut() override;
+  void OnEventEscape() override;
 
   void OnClickBtn(SceneObject& button);
   void ClickOfferwall(SceneObject& button);
