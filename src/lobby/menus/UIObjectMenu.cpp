@@ -82,6 +82,7 @@ void UIObjectMenu::SetActType(ActType type) {
   m_activatedType = type;
   for (const BtnData& entry : btnData) {
     if (entry.objActivated) entry.objActivated->SetActive(entry.actType == type);
+    if (entry.objIdle) entry.objIdle->SetActive(entry.actType != type);
   }
 }
 
