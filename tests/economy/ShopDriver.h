@@ -13,6 +13,7 @@ class ShopDriver : public AccountDriver {
  protected:
   void SignInToShop() {
     SignIn();
+    Frame().Init();  // as the start-up does: the store's answers reach the account frame
     TestTables::LoadShipped();
     for (const auto& file : std::filesystem::directory_iterator(Paths::Content() / "streaming" / "aos")) {
       if (file.path().extension() == ".av") ResourceManager::Instance().LoadAssetList(true, Files::Read(file.path()));

@@ -95,9 +95,11 @@ void PanelPopupShop::OnIn(bool isFirstCall) {
   StartSequence("Tick", Tick());
 }
 
+// A popup above may have changed the balances: the reward centre and the recharge popup pay without telling the shop.
 void PanelPopupShop::OnFocus() {
   Super::OnFocus();
   m_menu->SetBadge();
+  UpdateProfile();
 }
 
 void PanelPopupShop::OnOut() {

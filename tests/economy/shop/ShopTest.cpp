@@ -77,7 +77,6 @@ TEST_F(ShopTest, ShortFundsLeadToTheirPageAndRealMoneyFailsPolitely) {
 
   AllowError("OnInAppPurchase");
   AllowError("Billing is unavailable");
-  Frame().Init();
   Tap("PanelShopCash/0/btnBuy");
   WaitFor("PanelPopupMessage");
   EXPECT_FALSE(PopupUI::Instance().IsTouchDefended()) << "the finger is free again";
