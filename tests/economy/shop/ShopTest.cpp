@@ -5,6 +5,7 @@
 #include "economy/shop/PanelPopupShopList.h"
 #include "economy/shop/UIObjectShopItem.h"
 #include "engine/widgets/UIRoot.h"
+#include "shell/ui/UIPopupPanelManager.h"
 #include "social/profile/UIObjectProfile.h"
 
 namespace {
@@ -98,6 +99,23 @@ TEST_F(ShopTest, ACategoryShownAlreadyStaysAndHeartsHaveTheirOwnBar) {
   EXPECT_EQ(TextOf("PanelShopStamina/labelTitle"), "Hearts");
   EXPECT_TRUE(shell.GetAttachedScript<UIObjectProfile>("ItemBarMain")
                   ->IsApplyVisualAttrib(UIObjectProfile::VisualSet::Stamina));
+}
+
+TEST_F(ShopTest, DuringPlayTheChipPageOpensAloneAndSaysWhenItCloses) {
+  auto& page = Panel<PanelPopupShopList>("PanelShopChipIngame");
+  int closed = 0;
+  page.SetData([&] { ++closed; });
+  UIPopupPanelManager::PlayPopup(&page);
+  Run(1);
+  EXPECT_EQ(Listed("PanelShopChipIngame"), (std::vector<int>{5101, 5102, 5103}));
+  EXPECT_EQ(TextOf("PanelShopChipIngame/objChipRoot"), "1,000");
+  Tap("PanelShopChipIngame/0/btnBuy");
+  Run(0.5f);
+  EXPECT_EQ(TextOf("PanelShopChipIngame/objChipRoot"), "3,000") << "its own bar shows the purchase";
+  TakePicture("ShopChipsInPlay");
+  PressBack();
+  WaitUntilGone("PanelShopChipIngame");
+  EXPECT_EQ(closed, 1);
 }
 
 class ShopCardTest : public ShopTest {
