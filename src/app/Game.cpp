@@ -6,12 +6,15 @@
 #include "core/ports/AccountPort.h"
 #include "core/ports/AttributionPort.h"
 #include "core/ports/ReportPort.h"
+#include "core/ports/RewardPopupPort.h"
 #include "core/ports/SagaServerPort.h"
 #include "core/ports/SchedulePort.h"
 #include "core/ports/SocialPort.h"
 #include "core/ports/StorePort.h"
 #include "economy/rewards/PeriodRewardManager.h"
 #include "economy/schedule/ExposureRule.h"
+#include "economy/shop/PanelPopupGetItem.h"
+#include "economy/shop/PanelPopupPaybackGift.h"
 #include "economy/store/InAppManager.h"
 #include "engine/scene/Scenes.h"
 #include "online/account/NetworkManager.h"
@@ -21,6 +24,7 @@
 #include "shell/startup/UrlData.h"
 #include "shell/startup/VersionManager.h"
 #include "shell/startup/WWWManager.h"
+#include "shell/ui/boxes/PanelPopupMessage.h"
 #include "social/network/FacebookInterface.h"
 
 namespace Game {
@@ -36,6 +40,26 @@ void PlugShell() {
     WWWManager::Instance().RequestUpdateSaga(pid, record);
   };
   PerRun<SocialPort>().UserID = [] { return SocialManager::Instance().UserID(); };
+}
+
+void PlugRewardPopups() {
+  RewardPopupPort& port = PerRun<RewardPopupPort>();
+  port.ShowMessage = [](const std::string& title, const std::string& text, Delegate<void()> onOk) {
+    PanelPopupMessage::ShowOk(title, text, std::move(onOk));
+  };
+  port.ShowStat = [](const std::string& title, CommonDefines::EPlayerStat stat, int amount) {
+    PanelPopupGetItem::Show(title, stat, amount);
+  };
+  port.ShowItem = [](const std::string& title, int itemId, int count) {
+    PanelPopupGetItem::Show(title, itemId, count);
+  };
+  port.ShowPayback = [](const PaybackInfo& payback) {
+    PanelPopupPaybackGift::Show("PanelPopupItemMax", {payback}, {}, {});
+  };
+  port.ShowList = [](const RewardPopupPort::Paybacks& paybacks, const RewardPopupPort::Items& items,
+                     const RewardPopupPort::Stats& stats) {
+    PanelPopupPaybackGift::Show("PanelPopupItemList", paybacks, items, stats);
+  };
 }
 
 void PlugAccount() {
@@ -73,6 +97,7 @@ void PlugServices() {
 
 void PlugPorts() {
   PlugShell();
+  PlugRewardPopups();
   PlugAccount();
   PlugServices();
 }

@@ -144,8 +144,10 @@ void ContentBuild::CheckNames() {
     if (rule.wholeFolder) {
       for (const fs::path& part : conversion.sources) claim(std::string(rule.under) + ":" + part.stem().string(), part);
     }
+    // An archived asset is found through its archive, so two archives may each hold one of a name.
     const bool isArchived = !conversion.place.archive.empty();
-    const std::string scope = isArchived ? "#" : conversion.place.resources + std::string(rule.makes) + "/";
+    const std::string scope = isArchived ? conversion.place.ArchiveOf(conversion.name) + "#"
+                                         : conversion.place.resources + std::string(rule.makes) + "/";
     return !claim(scope + conversion.name, conversion.Source());
   });
 }

@@ -1,6 +1,7 @@
 #include "content_check/AssetColumns.h"
 
 #include "base/Text.h"
+#include "economy/shop/UIObjectShopItem.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
@@ -41,6 +42,9 @@ Names TargetIcons(const std::string& cell) {
   return icons;
 }
 
+// A shop card shows the card version of an item's icon.
+Names CardIcon(const std::string& cell) { return {UIObjectShopItem::CardIconName(cell)}; }
+
 constexpr AssetColumn kColumns[] = {
     {"ArmResource", "ResourceName", kModel, One},
     {"ArmResource", "SkinName", kTexture, One},
@@ -62,6 +66,7 @@ constexpr AssetColumn kColumns[] = {
     {"FieldShapeData", "IconTextureName", kTexture, One},
     {"FieldShapeData", "ResourceName", kScene, One},
     {"ItemBase", "IconID", kTexture, One},
+    {"ItemBase", "IconID", kTexture, CardIcon},
     {"ItemDetail_Package", "IconID", kTexture, One},
     {"RandomStageData", "BGIconName", kTexture, One},
     {"RandomStageData", "EmblemIconName", kTexture, One},

@@ -9,6 +9,7 @@
 #include "core/GlobalData.h"
 #include "core/messages/ItemRecords.h"
 #include "core/messages/SocialRecords.h"
+#include "economy/shop/PanelPopupShop.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchArea.h"
 #include "shell/sound/SoundManager.h"
@@ -60,7 +61,7 @@ void UIObjectMenu::ChangeBaseState(ActType type) {
       break;
     case Shop:
       ActivatedState() = type;
-      // TODO(#13): PanelPopupShop::Show(MAX, false) of "PanelShopBack".
+      PanelPopupShop::Open(Enum_ShopCategoryType::MAX, false);
       break;
     default: break;
   }
@@ -81,6 +82,7 @@ void UIObjectMenu::SetActType(ActType type) {
   m_activatedType = type;
   for (const BtnData& entry : btnData) {
     if (entry.objActivated) entry.objActivated->SetActive(entry.actType == type);
+    if (entry.objIdle) entry.objIdle->SetActive(entry.actType != type);
   }
 }
 

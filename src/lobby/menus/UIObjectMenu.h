@@ -18,7 +18,8 @@ class UIObjectMenu final : public Component {
     ActType actType = ActType::All;
     Ref<SceneObject> btn;
     OptionalRef<SceneObject> objActivated;
-    FIELDS(actType, btn, objActivated);
+    OptionalRef<SceneObject> objIdle;  // the plain look, which the highlight replaces
+    FIELDS(actType, btn, objActivated, objIdle);
   };
 
   // The base screen that is open, shared by all bars; MainMenu when there is none.

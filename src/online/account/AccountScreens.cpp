@@ -2,6 +2,7 @@
 
 #include "core/messages/GenericRecords.h"
 #include "core/messages/ItemRecords.h"
+#include "economy/rewards/PanelPopupRewardCenterOfferwall2.h"
 #include "hud/stage/PanelInGameStage.h"
 #include "lobby/saga/PanelPopupStamina.h"
 #include "lobby/saga/PanelSagaSelect.h"
@@ -20,6 +21,10 @@ PanelInGameStage* StageHud() { return PopupUI::Instance().GetPanel<PanelInGameSt
 PanelInGame* ModeHud() {
   const InGameUI* ui = InGameUI::Instance_noneCreate();
   return ui ? dynamic_cast<PanelInGame*>(ui->ModePanel()) : nullptr;
+}
+
+PanelPopupRewardCenterOfferwall2* RewardCentre() {
+  return PopupUI::Instance().GetPanel<PanelPopupRewardCenterOfferwall2>("PanelPopupRewardCenter2");
 }
 
 }  // namespace
@@ -56,12 +61,12 @@ void OnRecoverItemResult(const Pack_ErroCodeInt32& packet) {
   if (PanelInGameStage* hud = StageHud()) hud->OnRecoverItemResult(packet);
 }
 
-void OnNotifyProgressiveVideoADInfo(const Pack_NotifyProgressiveVideoADInfo& /*packet*/) {
-  // TODO(#13): the handler of this name of "PanelPopupRewardCenter2".
+void OnNotifyProgressiveVideoADInfo(const Pack_NotifyProgressiveVideoADInfo& packet) {
+  if (auto* centre = RewardCentre()) centre->OnNotifyProgressiveVideoADInfo(packet);
 }
 
-void OnRewardProgressiveVideoADResult(const Pack_RewardProgressiveVideoADResult& /*packet*/) {
-  // TODO(#13): the handler of this name of "PanelPopupRewardCenter2".
+void OnRewardProgressiveVideoADResult(const Pack_RewardProgressiveVideoADResult& packet) {
+  if (auto* centre = RewardCentre()) centre->OnRewardProgressiveVideoADResult(packet);
 }
 
 }  // namespace AccountScreens

@@ -14,6 +14,7 @@
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/shop/PanelPopupMultiRecharge.h"
 #include "engine/widgets/Localization.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/MessageBindings.h"
@@ -94,9 +95,7 @@ void PhaseStage::OnSingleStartResult(const Pack_ErrCode& packet) {
       return GlobalData::Instance().selected_stage_index == 1 ? Retry() : ShowSeasonResetBox();
     case ErrCode::Insufficient_Stamina_Count:
       // TODO(#16): a hot deal that is scheduled for Entrance_TimeRace is shown instead.
-      // TODO(#13): the recharge popup for Tickets: "PanelPopupMultiRecharge" when "TimeRaceVideoStaminaOnOff" is not 0,
-      // else "PanelPopupMultiRecharge_NoVideo".
-      return;
+      return PanelPopupMultiRecharge::ShowFor(Enum_ProductFamily::Tickets, {});
     default: return Debug::LogWarning(Format("OnSingleStartResult : {0}", packet.errCode));
   }
 }

@@ -12,6 +12,7 @@
 #include "core/tables/ConfigRows.h"
 #include "core/tables/RewardRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/shop/PanelPopupMultiRecharge.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchArea.h"
@@ -46,7 +47,7 @@ void OfferHearts() {
     PanelPopupMessage::ShowOk({}, "Max Heart");
     return;
   }
-  // TODO(#13): "PanelPopupMultiRecharge" with the product family Hearts and an action that does nothing.
+  PanelPopupMultiRecharge::ShowFor(Enum_ProductFamily::Hearts, {}, "PanelPopupMultiRecharge");
 }
 
 }  // namespace

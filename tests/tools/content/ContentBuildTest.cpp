@@ -11,6 +11,7 @@
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -84,13 +85,15 @@ TEST_F(ContentBuildTest, FaultsNameFileAndLineAndTheRestIsBuilt) {
     Put(archive + "/place.ini", "archive = " + archive);
     Put(archive + "/Same.txt", "");
   }
+  Put("y/deeper/Same.txt", "");
 
   const std::string faults = Text::Join(Build(), "\n");
   for (const char* fault :
        {"Torn.xml:3: ", "Odd.doc:1: no step", "lost/place.ini:2: ", "b/Twin.svg:1: has the same name",
-        "b/Twin.svg:1: data-border", "y/Same.txt:1: has the same name"}) {
+        "b/Twin.svg:1: data-border", "deeper/Same.txt:1: has the same name"}) {
     EXPECT_THAT(faults, HasSubstr(fault));
   }
+  EXPECT_THAT(faults, Not(HasSubstr("x/Same.txt"))) << "each archive may hold one of a name";
   EXPECT_EQ(Built("resources/Fine.txt"), "fine");
 }
 

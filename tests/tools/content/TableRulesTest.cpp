@@ -63,4 +63,19 @@ TEST(TableRulesTest, FindsARowThatBreaksOne) {
   }
 }
 
+TEST(TableRulesTest, FindsAValueThatBreaksOne) {
+  using enum TableType;
+  const std::tuple<TableType, std::vector<std::pair<const char*, const char*>>, const char*> cases[] = {
+      {CommonConfig, {{"CustomizedShopLineUp,0,", "CustomizedShopLineUp,1,"}}, "line-up must be 0"},
+      {ProgressiveVideoAds, {{",102,", ",101,"}, {",104,", ",101,"}, {",106,", ",101,"}}, "must pay cash"}};
+  for (const auto& [table, changes, fault] : cases) {
+    std::vector<TableSheet> sheets = TableSheet::ReadAll(kTables);
+    TableSheet& sheet = sheets[static_cast<size_t>(table)];
+    std::string text = Files::Read(sheet.Source());
+    for (const auto& [from, to] : changes) text = Text::Replace(text, from, to);
+    sheet = TableSheet(table, text, "changed.csv");
+    EXPECT_THAT(CheckTableRules(sheets), testing::Contains(HasSubstr(fault)));
+  }
+}
+
 }  // namespace

@@ -73,6 +73,8 @@ void CheckConfiguration(TableCheck& check) {
     if (IsAmong(row.ID, "ChallengeSaga_Stamina_Full_Item_ID TimeRaceResetStoreId")) {
       check.Refers(row, row.Value1, check.IdsOf<Product>(), Optional);
     }
+    // Its pick goes by the player's level, which the account never raises.
+    if (row.ID == "CustomizedShopLineUp") check.Expect(row, row.Value1 == "0", "the level-based line-up must be 0");
   }
 }
 
@@ -300,10 +302,14 @@ void CheckRewards(TableCheck& check) {
 
   check.ExpectIdsFromOne<Video>();
   check.Expect(Video::kTable, check.Rows<Video>().size() == 6, "the ladder has six steps");
+  bool paysCash = false;
   for (const auto& step : check.Rows<Video>()) {
     check.Expect(step, step.ID == 1 ? step.Cooltime == 0 : step.Cooltime < 3600,
                  "the first step opens at once, the others within an hour");
+    for (const auto& reward : check.Rows<TableHeader_Reward>())
+      paysCash |= reward.ID == step.RewardID && reward.Cash > 0;
   }
+  check.Expect(Video::kTable, paysCash, "some step of the ladder must pay cash");
 }
 
 }  // namespace

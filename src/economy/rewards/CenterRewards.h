@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "core/tables/RowsFwd.h"
+#include "economy/rewards/PeriodRewardManager.h"
+
+struct Pack_PrivacyPolicyUpdateResult;
+
+// What the reward centre pays for a reward kind, and the consent step that comes before a reward's video.
+namespace CenterRewards {
+
+// The RewardCenter_New row named after the kind.
+std::optional<int> CenterId(PeriodRewardType type);
+RowPtr<TableHeader_Reward> RewardOf(PeriodRewardType type);
+int ChipsOf(PeriodRewardType type);
+// The reward of a step of the daily video ladder.
+RowPtr<TableHeader_Reward> LadderReward(int sequenceId);
+
+// Opens the targeted-ad consent popup when it is due; the video then waits for its answer.
+bool AskConsentFirst();
+// A rewarded video of the second network; its success is routed to the requester, if any.
+void ShowVideo(PeriodRewardType type, const PeriodRewardManager::VideoArg& requester = {});
+// Whether videos may play after the player's answer to targeted ads.
+bool IsVideoAllowed();
+// After the consent answer asked for a video: whether the video may now be shown. Explains a refusal in a box.
+bool MayShowVideoAfter(const Pack_PrivacyPolicyUpdateResult& answer);
+
+}  // namespace CenterRewards

@@ -1,0 +1,134 @@
+#include "economy/rewards/PanelPopupRewardCenter.h"
+
+#include "base/Enum.h"
+#include "base/Format.h"
+#include "core/Debug.h"
+#include "core/GlobalData.h"
+#include "core/account/UserManager.h"
+#include "core/messages/ItemRecords.h"
+#include "economy/rewards/CenterRewards.h"
+#include "economy/rewards/PanelPopupRewardAgain.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Localization.h"
+#include "engine/widgets/TouchArea.h"
+#include "online/account/AccountNetworkFrame.h"
+#include "online/session/MessageBindings.h"
+#include "shell/sound/HapticManager.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/ui/PopupUI.h"
+#include "shell/ui/UIPopupPanelManager.h"
+#include "social/profile/UIObjectProfile.h"
+
+using enum PeriodRewardType;
+
+namespace {
+
+constexpr float kTick = 0.5f;
+
+}  // namespace
+
+void PanelPopupRewardCenter::BindMessages(MessageBindings& bind) const {
+  Super::BindMessages(bind);
+  bind.On(GS2CProtocol::PeriodRewardItemList, eMethodSequence::Second, &PanelPopupRewardCenter::OnPeriodRewardList);
+  bind.On(GS2CProtocol::PeriodRewardResult, eMethodSequence::Third, &PanelPopupRewardCenter::OnPeriodRewardResult);
+}
+
+void PanelPopupRewardCenter::OnAwake() {
+  Super::OnAwake();
+  for (SceneObject* button : {btnClose, btnReward, btnVideo}) {
+    TouchArea::Of(*button).onClick = {this, &PanelPopupRewardCenter::OnClickBtn};
+  }
+}
+
+void PanelPopupRewardCenter::OnIn(bool isFirstCall) {
+  Super::OnIn(isFirstCall);
+  SetButton();
+  objRewardEffect->SetActive(false);
+  RefreshProfile();
+}
+
+void PanelPopupRewardCenter::OnFocus() {
+  Super::OnFocus();
+  RefreshProfile();
+}
+
+void PanelPopupRewardCenter::OnOut() {
+  Super::OnOut();
+  StopSequence("CollectTimer");
+}
+
+void PanelPopupRewardCenter::OnEventEscape() {
+  if (btnClose->IsActiveInHierarchy()) OnClickBtn(*btnClose);
+}
+
+void PanelPopupRewardCenter::RefreshProfile() {
+  if (auto* profile = GetAttachedScript<UIObjectProfile>("ItemBarMain")) {
+    profile->SetData(UserManager::Instance().LocalUser());
+  }
+}
+
+void PanelPopupRewardCenter::SetButton() {
+  btnReward->SetActive(false);
+  btnWait->SetActive(false);
+  const std::string chipsOn = Localization::Get("Freechips_Btn");
+  if (PeriodRewardManager::Instance().IsAvailable(FreeChip)) {
+    btnReward->SetActive(true);
+    objRewardEffect->SetActive(false);
+    labelRewardChip->SetText(Format(chipsOn, CenterRewards::ChipsOf(FreeChip)));
+    StopSequence("CollectTimer");
+  } else {
+    btnWait->SetActive(true);
+    objRewardEffect->SetActive(true);
+    StopSequence("CollectTimer");
+    StartSequence("CollectTimer", CollectTimer());
+  }
+  labelRewardVedio->SetText(Format(chipsOn, CenterRewards::ChipsOf(Video)));
+}
+
+void PanelPopupRewardCenter::OnClickBtn(SceneObject& button) {
+  if (&button == btnClose) {
+    SoundManager::Instance().PlayBtnSE(button);
+    return Out();
+  }
+  if (&button == btnReward) {
+    HapticManager::Instance().Play(HapticManager::Type::Impact_medium);
+    if (const std::optional<int> row = CenterRewards::CenterId(FreeChip)) {
+      AccountNetworkFrame::Instance().RequestRecvPeriodReward(*row);
+    }
+    return;
+  }
+  SoundManager::Instance().PlayBtnSE(button);
+  if (!CenterRewards::AskConsentFirst()) CenterRewards::ShowVideo(Video);
+}
+
+Sequence PanelPopupRewardCenter::CollectTimer() {
+  while (true) {
+    const TimeSpan wait = PeriodRewardManager::Instance().GetCooldownTime(FreeChip, 0);
+    if (wait >= TimeSpan()) {
+      labelTimer->SetText(GlobalData::GetRewardCenterTime(wait));
+    } else {
+      SetButton();
+    }
+    co_await Seconds(kTick);
+  }
+}
+
+void PanelPopupRewardCenter::OnPeriodRewardResult(const Pack_PeriodResult& result) {
+  if (result.errCode == ErrCode::PeriodReward_Need_MoreTime) return SetButton();
+  if (result.errCode != ErrCode::ErrorNone) {
+    return Debug::LogWarning("PeriodRewardResult Error : " + EnumName(result.errCode));
+  }
+  if (result.requestTableID == CenterRewards::CenterId(FreeChip)) {
+    SetButton();
+    if (PeriodRewardManager::Instance().IsAvailable(FreeChipVideo)) {
+      UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel("PanelPopupRewardType"));
+      Out();
+    }
+  } else if (result.requestTableID == CenterRewards::CenterId(Video)) {
+    auto* again = PopupUI::Instance().GetPanel<PanelPopupRewardAgain>("PanelPopupRewardAgain");
+    again->SetData(Video);
+    UIPopupPanelManager::PlayPopup(again);
+    Out();
+  }
+  SoundManager::Instance().PlaySE(AttachedSoundData::UI_RECEIVE);
+}

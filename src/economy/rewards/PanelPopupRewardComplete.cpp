@@ -1,0 +1,96 @@
+#include "economy/rewards/PanelPopupRewardComplete.h"
+
+#include "base/Format.h"
+#include "core/GlobalData.h"
+#include "core/account/Player.h"
+#include "core/account/UserManager.h"
+#include "core/tables/RewardRows.h"
+#include "core/tables/StageRows.h"
+#include "core/tables/TableManager.h"
+#include "economy/rewards/CenterRewards.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TouchArea.h"
+#include "online/account/NetworkManager.h"
+#include "shell/sound/SoundManager.h"
+#include "social/profile/UIObjectProfile.h"
+
+using enum PeriodRewardType;
+
+void PanelPopupRewardComplete::OnAwake() {
+  Super::OnAwake();
+  TouchArea::Of(*btnOk).onClick = {this, &PanelPopupRewardComplete::OnClickBtn};
+}
+
+void PanelPopupRewardComplete::OnIn(bool isFirstCall) {
+  Super::OnIn(isFirstCall);
+  labelTitle->SetTerm("Congratulations!");
+  sprCoin->SetSpriteName("IconRewardCoin");
+  labelCoinText->SetActive(true);
+  labelCashText->SetActive(false);
+
+  switch (m_rewardType) {
+    case Survey:
+      ShowAmount(kSurveyChips);
+      UserManager::LocalPlayer()->SetChip(UserManager::LocalPlayer()->Chip() + kSurveyChips);
+      break;
+    case SuccessInGame: ShowAmount(PayMedal()); break;
+    case SuccessiveVideo: ShowLadderStep(); break;
+    default: ShowAmount(CenterRewards::ChipsOf(m_rewardType)); break;
+  }
+  if (auto* profile = GetAttachedScript<UIObjectProfile>("ItemBarMain")) {
+    profile->SetData(UserManager::Instance().LocalUser());
+  }
+}
+
+void PanelPopupRewardComplete::OnOut() {
+  Super::OnOut();
+  m_rewardType = None;
+}
+
+void PanelPopupRewardComplete::OnEventEscape() {
+  if (btnOk->IsActiveInHierarchy()) OnClickBtn(*btnOk);
+}
+
+void PanelPopupRewardComplete::OnClickBtn(SceneObject& button) {
+  SoundManager::Instance().PlayBtnSE(button);
+  Out();
+}
+
+void PanelPopupRewardComplete::ShowAmount(std::int64_t amount) { labelCoin->SetText(Format("{0:#,0}", amount)); }
+
+// Paid before it is shown: chips that the server refused are shown as none.
+std::int64_t PanelPopupRewardComplete::PayMedal() {
+  const GlobalData& global = GlobalData::Instance();
+  const auto stage = TableManager::GetItemDetailData<TableHeader_ChallengeSagaData>(global.curStageID);
+  if (!stage) return 0;
+  int amount = 0;
+  switch (global.curGrade) {
+    case CommonDefines::ScoreGrade::Bronze:
+      amount = stage->BronzeMedalCoinReward;
+      labelTitle->SetTerm("SagaReward_Bronze_Title");
+      break;
+    case CommonDefines::ScoreGrade::Silver:
+      amount = stage->SilverMedalCoinReward;
+      labelTitle->SetTerm("SagaReward_Silver_Title");
+      break;
+    case CommonDefines::ScoreGrade::Gold:
+      amount = stage->GoldMedalCoinReward;
+      labelTitle->SetTerm("SagaReward_Gold_Title");
+      break;
+    default: break;
+  }
+  if (amount <= 0) return 0;
+  const Player& player = *UserManager::LocalPlayer();
+  return NetworkManager::Instance().UpdateChip(player.Chip() + amount) ? amount : 0;
+}
+
+void PanelPopupRewardComplete::ShowLadderStep() {
+  const auto reward = CenterRewards::LadderReward(GlobalData::Instance().SequenceID());
+  if (!reward) return;
+  if (reward->Chip > 0) return ShowAmount(reward->Chip);
+  ShowAmount(reward->Cash);
+  sprCoin->SetSpriteName("IconRewardCash");
+  labelCoinText->SetActive(false);
+  labelCashText->SetActive(true);
+}

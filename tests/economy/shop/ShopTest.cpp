@@ -1,0 +1,176 @@
+#include "core/GlobalData.h"
+#include "core/account/UserManager.h"
+#include "economy/ShopDriver.h"
+#include "economy/shop/PanelPopupShop.h"
+#include "economy/shop/PanelPopupShopList.h"
+#include "economy/shop/UIObjectShopItem.h"
+#include "engine/widgets/UIRoot.h"
+#include "shell/ui/UIPopupPanelManager.h"
+#include "social/profile/UIObjectProfile.h"
+
+namespace {
+
+using enum Enum_ShopCategoryType;
+
+constexpr int kChipsForCash = 5101;  // 2,000 chips for 10 cash
+constexpr int kManyChips = 5102;     // 10,000 chips, 9,000 without the promotion, for 45 cash
+
+class ShopTest : public ShopDriver {
+ protected:
+  ShopTest() {
+    server.SetPurse(1000, 50);
+    SignInToShop();
+  }
+
+  void Open(Enum_ShopCategoryType category) {
+    PanelPopupShop::Open(category, false);
+    Run(1);
+  }
+
+  void ExpectPurse(std::int64_t chips, std::int64_t cash) {
+    const auto stored = server.Account();
+    EXPECT_EQ(std::pair(stored.Chip, stored.Cash), std::pair(chips, cash)) << "on the server";
+    EXPECT_EQ(std::pair(Local().Chip(), Local().Cash()), std::pair(chips, cash)) << "on the device";
+  }
+
+  std::vector<int> Listed(const char* page) {
+    std::vector<int> ids;
+    for (const auto& row : Panel<PanelPopupShopList>(page).Rows()) ids.push_back(row->ID);
+    return ids;
+  }
+};
+
+TEST_F(ShopTest, TheMenuListsTheCategoriesInTheirOrder) {
+  Open(MAX);
+  const std::pair<const char*, const char*> cells[] = {
+      {"cell1", "Equipment"}, {"cell2", "Chips"}, {"cell3", "Cash"}, {"cell4", "Items"}, {"cell5", "Hearts"}};
+  for (const auto& [cell, name] : cells) EXPECT_EQ(TextOf(std::string("PanelShopMain/") + cell), name);
+  EXPECT_FALSE(IsShown("PanelShopMain/cell6"));
+  TakePicture("ShopMenu");
+
+  Tap("PanelShopMain/cell2/button");
+  WaitFor("PanelShopChip");
+  EXPECT_FALSE(IsShown("PanelShopMain"));
+  EXPECT_EQ(Listed("PanelShopChip"), (std::vector<int>{5101, 5102, 5103}));
+  EXPECT_EQ(Panel<PanelPopupShop>("PanelShopBack").ShownCategory(), Chip);
+}
+
+TEST_F(ShopTest, AChipPackPaysWithCashAndTheBarShowsTheNewBalance) {
+  Open(Chip);
+  TakePicture("ShopChips");
+  Tap("PanelShopChip/0/btnBuy");
+  Run(0.5f);
+  ExpectPurse(3000, 40);
+  EXPECT_EQ(TextOf("PanelShopBack/objChipRoot"), "3,000");
+  EXPECT_FALSE(PopupUI::Instance().IsTouchDefended());
+}
+
+TEST_F(ShopTest, ShortFundsLeadToTheirPageAndRealMoneyFailsPolitely) {
+  server.SetPurse(100, 5);
+  SignInToShop();
+  Open(Chip);
+  Tap("PanelShopChip/0/btnBuy");
+  WaitFor("PanelShopCash");
+  EXPECT_FALSE(IsShown("PanelShopChip"));
+  EXPECT_EQ(Listed("PanelShopCash"), (std::vector<int>{5201, 5202, 5203}));
+  Run(1);
+  TakePicture("ShopCash");
+
+  AllowError("OnInAppPurchase");
+  AllowError("Billing is unavailable");
+  Tap("PanelShopCash/0/btnBuy");
+  WaitFor("PanelPopupMessage");
+  EXPECT_FALSE(PopupUI::Instance().IsTouchDefended()) << "the finger is free again";
+  TakePicture("ShopPurchaseFailed");
+  ExpectPurse(100, 5);
+}
+
+TEST_F(ShopTest, ACategoryShownAlreadyStaysAndHeartsHaveTheirOwnBar) {
+  Open(Cash);
+  PanelPopupShop& shell = Panel<PanelPopupShop>("PanelShopBack");
+  PanelPopupShop::Open(Cash, true);
+  Run(1);
+  EXPECT_TRUE(IsShown("PanelShopCash"));
+  EXPECT_EQ(shell.ShownCategory(), Cash);
+
+  PanelPopupShop::Open(Heart, true);
+  Run(1);
+  EXPECT_EQ(Listed("PanelShopStamina"), (std::vector<int>{3001}));
+  EXPECT_EQ(TextOf("PanelShopStamina/labelTitle"), "Hearts");
+  EXPECT_TRUE(shell.GetAttachedScript<UIObjectProfile>("ItemBarMain")
+                  ->IsApplyVisualAttrib(UIObjectProfile::VisualSet::Stamina));
+}
+
+TEST_F(ShopTest, DuringPlayTheChipPageOpensAloneAndSaysWhenItCloses) {
+  auto& page = Panel<PanelPopupShopList>("PanelShopChipIngame");
+  int closed = 0;
+  page.SetData([&] { ++closed; });
+  UIPopupPanelManager::PlayPopup(&page);
+  Run(1);
+  EXPECT_EQ(Listed("PanelShopChipIngame"), (std::vector<int>{5101, 5102, 5103}));
+  EXPECT_EQ(TextOf("PanelShopChipIngame/objChipRoot"), "1,000");
+  Tap("PanelShopChipIngame/0/btnBuy");
+  Run(0.5f);
+  EXPECT_EQ(TextOf("PanelShopChipIngame/objChipRoot"), "3,000") << "its own bar shows the purchase";
+  TakePicture("ShopChipsInPlay");
+  PressBack();
+  WaitUntilGone("PanelShopChipIngame");
+  EXPECT_EQ(closed, 1);
+}
+
+class ShopCardTest : public ShopTest {
+ protected:
+  UIObjectShopItem& Card() {
+    SceneObject& card = Spawn("<ShopItemCard/>", &UIRoot::All().front()->Node());
+    card.name = "ShopItemCard";
+    return *card.GetComponent<UIObjectShopItem>();
+  }
+};
+
+TEST_F(ShopCardTest, APromotionShowsTheRegularAmountAndItsBonus) {
+  const std::tuple<int, int, std::string> bonuses[] = {
+      {100, 120, "+20%"}, {3, 4, "+33.33333%"}, {9000, 10000, "+11.11111%"}};
+  for (const auto& [before, now, text] : bonuses) EXPECT_EQ(UIObjectShopItem::BonusText(before, now), text);
+
+  UIObjectShopItem& card = Card();
+  card.Activate(TableManager::GetData<TableHeader_Store_New4>(kManyChips));
+  Run(0.1f);
+  EXPECT_FALSE(IsShown("ShopItemCard/plain"));
+  EXPECT_EQ(TextOf("ShopItemCard/bonus/amount"), "10,000");
+  EXPECT_EQ(TextOf("ShopItemCard/bonus/prev"), "9,000");
+  EXPECT_EQ(TextOf("ShopItemCard/badge"), "+11.11111%");
+}
+
+TEST_F(ShopCardTest, PricesComeFromTheRowAndARowWithoutOneShowsNone) {
+  UIObjectShopItem& card = Card();
+  TestTables::Put(TableHeader_Store_New4{.ID = 9100, .ItemTableID = 2001, .DefaultAmount = 1, .Amount = 1});
+  const std::tuple<int, std::string, bool> prices[] = {
+      {5201, "$0.99", false}, {kChipsForCash, "10", true}, {9100, "", false}};
+  for (const auto& [row, price, hasIcon] : prices) {
+    card.Activate(TableManager::GetData<TableHeader_Store_New4>(row));
+    Run(0.1f);
+    EXPECT_EQ(TextOf("ShopItemCard/price"), price) << row;
+    EXPECT_EQ(IsShown("ShopItemCard/money"), hasIcon) << row;
+  }
+  EXPECT_EQ(UIObjectShopItem::CardIconName("ShopIcon#Bow2"), "ShopIconNew#Bow2");
+  EXPECT_EQ(UIObjectShopItem::CardIconName("Default/IconBowBig"), "Default/IconBowBig");
+}
+
+TEST_F(ShopCardTest, TheHoldingLimitStopsAPurchaseThatWouldPassIt) {
+  UIObjectShopItem& card = Card();
+  const auto windBreak = TableManager::GetData<TableHeader_Store_New4>(2001);  // one; at most 999 are held
+  for (const auto& [held, isBought] : {std::pair(999, false), {998, true}}) {
+    Local().AddItem(2001, held);
+    card.Activate(windBreak);
+    Run(0.1f);
+    Tap("ShopItemCard/btnBuy");
+    Run(0.5f);
+    EXPECT_EQ(IsShown("PanelPopupMessage"), !isBought) << held;
+    EXPECT_EQ(Local().GetCount(2001), isBought ? held + 1 : held);
+    if (!isBought) PressBack();
+    Run(0.5f);
+  }
+  EXPECT_EQ(server.Account().Items[2001], 999);
+}
+
+}  // namespace
