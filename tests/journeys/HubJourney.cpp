@@ -77,6 +77,9 @@ TEST_F(HubJourney, TheSurveyPaysOnceWhenThePlayerComesBack) {
   TakeTheSurvey();
   ComeBackToTheGame();
   EXPECT_EQ(server.Account().Chip, kChips + 5000);
+  EXPECT_EQ(TextOf("PanelPopupRewardComplete/labelCoin"), "5,000");
+  Tap("PanelPopupRewardComplete/btnOk");
+  WaitUntilGone("PanelPopupRewardComplete");
   EXPECT_FALSE(IsShown("PanelSingleSelect/objSurveyReward"));
 
   TakeTheSurvey();

@@ -14,6 +14,7 @@
 #include "core/tables/SocialRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/rewards/PanelPopupRewardComplete.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/TouchArea.h"
@@ -176,7 +177,11 @@ Sequence PanelPopupSagaResult::Close() {
 Sequence PanelPopupSagaResult::PayMedal() {
   const auto row = TableManager::GetData<TableHeader_ChallengeSagaData>(m_stage_index);
   if (!row || (*row).*OutcomeOf(m_grade).reward <= 0) co_return;
-  // TODO(#13): show "PanelPopupRewardComplete" with the reward type SuccessInGame, and wait while it is shown.
+  auto* reward = PopupUI::Instance().GetPanel<PanelPopupRewardComplete>("PanelPopupRewardComplete");
+  if (!reward) co_return;
+  reward->SetData(PeriodRewardType::SuccessInGame);
+  UIPopupPanelManager::PlayPopup(reward);
+  while (reward->IsIn()) co_await NextFrame();
 }
 
 void PanelPopupSagaResult::OnClickBtn(SceneObject& button) {

@@ -9,6 +9,7 @@
 #include "core/messages/ItemRecords.h"
 #include "core/tables/StoreRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/shop/PanelPopupShop.h"
 #include "economy/store/InAppManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
@@ -102,9 +103,9 @@ void PanelPopupStamina::Buy() {
     InAppManager::Instance().PurchaseItem(product->ProductID, {}, "lobby");
     GoogleAnalytics::SendEventPurchase(product->ProductID, product->Amount);
   } else if (product->Cash > 0 && player.Cash() < product->Cash) {
-    // TODO(#13): PanelPopupShop::Show(Cash, true) of "PanelShopBack".
+    PanelPopupShop::Open(Enum_ShopCategoryType::Cash, true);
   } else if (product->Chip > 0 && player.GetDisplayChipValue() < product->Chip) {
-    // TODO(#13): PanelPopupShop::Show(Chip, true) of "PanelShopBack".
+    PanelPopupShop::Open(Enum_ShopCategoryType::Chip, true);
   } else {
     AccountNetworkFrame::Instance().RequestPurchaseItem(product->ID);
   }

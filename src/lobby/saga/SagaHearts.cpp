@@ -8,6 +8,7 @@
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "core/tables/TableManager.h"
+#include "economy/shop/PanelPopupMultiRecharge.h"
 #include "lobby/saga/PanelPopupStamina.h"
 #include "shell/startup/WWWManager.h"
 #include "shell/ui/PopupUI.h"
@@ -48,10 +49,9 @@ void Refill(JSONSaga record) {
   Store(record);
 }
 
-void OfferMore(const Delegate<void()>& /*playForFree*/) {
+void OfferMore(const Delegate<void()>& playForFree) {
   if (GlobalData::Instance().IsNetPlay()) {
-    // TODO(#13): "PanelPopupMultiRecharge", or "PanelPopupMultiRecharge_NoVideo" when the config value
-    // "ChallengeVideoHeartOnOff" is 0, with the product family Hearts and the action `playForFree`.
+    PanelPopupMultiRecharge::ShowFor(Enum_ProductFamily::Hearts, playForFree);
   } else if (UserManager::Instance().IsPurchasable(PanelPopupStamina::GetStoreID())) {
     UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel("PanelPopupStamina"));
   }

@@ -12,6 +12,7 @@
 #include "core/messages/RankingRecords.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/rewards/PanelPopupRewardComplete.h"
 #include "economy/rewards/PeriodRewardManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -235,11 +236,9 @@ void PanelSingleSelect::OnClickBtn(SceneObject& button) {
     }
     SoundManager::Instance().PlaySE(AttachedSoundData::UI_BUTTON);
   } else if (&button == btnFreeChip || &button == btnFreeChipInPurchaseReward) {
-    // TODO(#13): the reward centre, "PanelPopupRewardCenter2".
     UIPopupPanelManager::PlayPopup(popups.GetPanel("PanelPopupRewardCenter2"));
     SoundManager::Instance().PlaySE(AttachedSoundData::UI_POPUP);
   } else if (&button == btnPurchaseReward) {
-    // TODO(#13): the first-purchase reward, "PanelPopupPurchaseReward".
     UIPopupPanelManager::PlayPopup(popups.GetPanel("PanelPopupPurchaseReward"));
     SoundManager::Instance().PlaySE(AttachedSoundData::UI_POPUP);
   }
@@ -267,8 +266,10 @@ void PanelSingleSelect::OnSurveyChipsWritten(bool success) {
   GlobalData::Instance().IsSurvey = true;
   Show(*objSurveyReward, false);
   SoundManager::Instance().PlaySE(AttachedSoundData::UI_RECEIVE);
-  // TODO(#13): the reward popup "PanelPopupRewardComplete", for the reward type Survey.
-  UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel("PanelPopupRewardComplete"));
+  if (auto* reward = PopupUI::Instance().GetPanel<PanelPopupRewardComplete>("PanelPopupRewardComplete")) {
+    reward->SetData(PeriodRewardType::Survey);
+    UIPopupPanelManager::PlayPopup(reward);
+  }
   UpdateProfile();
 }
 

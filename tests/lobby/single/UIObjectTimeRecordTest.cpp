@@ -70,7 +70,7 @@ TEST_F(UIObjectTimeRecordTest, TheBlockFollowsTheHistory) {
   Step();
   EXPECT_EQ(ShownBlock(), "objRecording");
   EXPECT_EQ(TextOf("labelTimer"), "[FE9D72]Running[-] 5min 0s");
-  EXPECT_TRUE(TextOf("labelResetAfter").starts_with("Season ends in 1h 29min")) << TextOf("labelResetAfter");
+  EXPECT_TRUE(TextOf("labelResetAfter").starts_with("Resets in 1h 29min")) << TextOf("labelResetAfter");
 }
 
 TEST_F(UIObjectTimeRecordTest, AFinishedRunShowsItsPlaceOrItsTime) {
