@@ -34,6 +34,9 @@ void GlTexture::Bind(const Texture& texture) {
       const Image image = Premultiplied(texture.Pixels());
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    image.pixels.data());
+      constexpr size_t kLevelsOverBase = 3;  // the smaller levels together add a third
+      m_bytes = image.pixels.size() * sizeof(Color32);
+      if (hasMipmaps) m_bytes += m_bytes / kLevelsOverBase;
     }
     if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   } else if (patched.height > 0) {
