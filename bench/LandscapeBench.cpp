@@ -128,11 +128,15 @@ void StageLoad(benchmark::State& state) {
   BENCHMARK_CAPTURE(measure, Canyon, "CanyonLand")->UseRealTime(); \
   BENCHMARK_CAPTURE(measure, Snow, "SnowLand")->UseRealTime();     \
   BENCHMARK_CAPTURE(measure, Harbour, "HarbourLand")->UseRealTime()
+BENCHMARK(Budget::Floor)->Name("Floor")->UseRealTime();
 EACH_FIELD(FieldFrame);
+BENCHMARK(Budget::Floor)->Name("Floor")->UseRealTime();
 EACH_FIELD(FieldFrameSmoothed);
 
 #define EACH_LANDSCAPE Arg(kMeadow)->Arg(kForest)->Arg(kCanyon)->Arg(kSnow)->Arg(kHarbour)
+BENCHMARK(Budget::Floor)->Name("Floor")->UseRealTime();
 BENCHMARK(GameFrame)->EACH_LANDSCAPE->UseRealTime();
+BENCHMARK(Budget::Floor)->Name("Floor")->UseRealTime();
 BENCHMARK(GameFrameSmoothed)->EACH_LANDSCAPE->UseRealTime();
 BENCHMARK(StageLoad)->EACH_LANDSCAPE->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
