@@ -18,4 +18,8 @@ inline void TimesOf(benchmark::State& state, double times, const std::string& re
 
 inline void Milliseconds(benchmark::State& state, double limit) { state.counters[kMilliseconds] = limit; }
 
+// The least that a frame can cost on this machine. The machine's load drifts, so it is measured again before each
+// group of frames, and a figure is held against the floor measured nearest to it.
+void Floor(benchmark::State& state);
+
 }  // namespace Budget

@@ -91,10 +91,11 @@ void FieldFrameSmoothed(benchmark::State& state, const char* land) {
 }
 
 // A frame of the stage as the archer waits to draw, with the whole game around it: the bow, the scope and the HUD.
+// The quality is set once the game runs: starting it begins a fresh run, and the game picks its own level.
 void MeasureLandscape(benchmark::State& state, bool smoothsEdges) {
-  Device::Current().isHighQuality = smoothsEdges;
   SagaStage game;
   game.WaitForTheFirstArrow(static_cast<int>(state.range(0)));
+  Device::Current().isHighQuality = smoothsEdges;
   game.Frame();
   for (auto _ : state) game.Frame();
   state.counters["triangles"] = Graphics::DrawFrame().triangles;
@@ -127,11 +128,15 @@ void StageLoad(benchmark::State& state) {
   BENCHMARK_CAPTURE(measure, Canyon, "CanyonLand")->UseRealTime(); \
   BENCHMARK_CAPTURE(measure, Snow, "SnowLand")->UseRealTime();     \
   BENCHMARK_CAPTURE(measure, Harbour, "HarbourLand")->UseRealTime()
+BENCHMARK(Budget::Floor)->Name("Floor")->UseRealTime();
 EACH_FIELD(FieldFrame);
+BENCHMARK(Budget::Floor)->Name("Floor")->UseRealTime();
 EACH_FIELD(FieldFrameSmoothed);
 
 #define EACH_LANDSCAPE Arg(kMeadow)->Arg(kForest)->Arg(kCanyon)->Arg(kSnow)->Arg(kHarbour)
+BENCHMARK(Budget::Floor)->Name("Floor")->UseRealTime();
 BENCHMARK(GameFrame)->EACH_LANDSCAPE->UseRealTime();
+BENCHMARK(Budget::Floor)->Name("Floor")->UseRealTime();
 BENCHMARK(GameFrameSmoothed)->EACH_LANDSCAPE->UseRealTime();
 BENCHMARK(StageLoad)->EACH_LANDSCAPE->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

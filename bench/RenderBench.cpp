@@ -35,21 +35,6 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& drawFra
   for (auto _ : state) drawFrame();
 }
 
-// The least that a frame can cost on this machine: a clear and one full-screen textured quad.
-void Floor(benchmark::State& state) {
-  const OffscreenContext context;
-  GlDevice device;
-  const Mesh quad = FullScreenQuad();
-  Material material("Unlit");
-  material.texture = Texture::Blank(kFrame.x, kFrame.y);
-  MeasureFrames(state, [&] {
-    device.BeginFrame(kFrame);
-    device.BeginPass({.view = View(Mat4(1), Mat4(1)), .clear = Color()});
-    device.Draw({.mesh = &quad, .material = &material, .testsDepth = false});
-    device.WaitUntilDrawn();
-  });
-}
-
 void MeasureMeadow(benchmark::State& state, bool smoothsEdges) {
   Screen::Resize(kFrame.x, kFrame.y);
   Device::Current().isHighQuality = smoothsEdges;
@@ -115,7 +100,7 @@ void MenuStep(benchmark::State& state) {
   Budget::Milliseconds(state, 0.02);
 }
 
-BENCHMARK(Floor)->UseRealTime();
+BENCHMARK(Budget::Floor)->Name("Floor")->UseRealTime();
 BENCHMARK(MeadowFrame)->UseRealTime();
 BENCHMARK(MeadowFrameSmoothed)->UseRealTime();
 BENCHMARK(MeadowBuild)->UseRealTime();
@@ -123,3 +108,18 @@ BENCHMARK(MenuFrame)->UseRealTime();
 BENCHMARK(MenuStep)->UseRealTime();
 
 }  // namespace
+
+// A clear and one full-screen textured quad.
+void Budget::Floor(benchmark::State& state) {
+  const OffscreenContext context;
+  GlDevice device;
+  const Mesh quad = FullScreenQuad();
+  Material material("Unlit");
+  material.texture = Texture::Blank(kFrame.x, kFrame.y);
+  MeasureFrames(state, [&] {
+    device.BeginFrame(kFrame);
+    device.BeginPass({.view = View(Mat4(1), Mat4(1)), .clear = Color()});
+    device.Draw({.mesh = &quad, .material = &material, .testsDepth = false});
+    device.WaitUntilDrawn();
+  });
+}

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "Budget.h"
@@ -31,6 +32,18 @@ class BudgetTable final : public benchmark::BenchmarkReporter {
     return fmt::format("at most {:g}: {}", limit, figure <= limit ? "ok" : "OVER");
   }
 
+  // Of the runs of the reference, the one nearest in the order of the table, which ran under the most similar load.
+  std::vector<Run>::const_iterator Nearest(const Run& run, const std::string& reference) const {
+    const auto at = std::ranges::find_if(m_runs, [&](const Run& other) { return &other == &run; });
+    auto nearest = m_runs.end();
+    for (auto other = m_runs.begin(); other != m_runs.end(); ++other) {
+      if (Name(*other) == reference && (nearest == m_runs.end() || std::abs(other - at) < std::abs(nearest - at))) {
+        nearest = other;
+      }
+    }
+    return nearest;
+  }
+
   std::string Verdict(const Run& run) const {
     if (run.error_occurred) return "FAILED: " + run.error_message;
     if (run.counters.contains(Budget::kMilliseconds)) {
@@ -38,7 +51,7 @@ class BudgetTable final : public benchmark::BenchmarkReporter {
     }
     if (!run.counters.contains(Budget::kTimes)) return run.report_label;
 
-    const auto reference = std::ranges::find(m_runs, run.report_label, Name);
+    const auto reference = Nearest(run, run.report_label);
     if (reference == m_runs.end()) return run.report_label + " did not run";
     const double times = Milliseconds(run) / Milliseconds(*reference);
     return fmt::format("{:.2f} x {} ({:.3f} ms), {}", times, run.report_label, Milliseconds(*reference),

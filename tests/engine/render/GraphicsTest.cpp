@@ -1,5 +1,8 @@
 #include "engine/render/Graphics.h"
 
+#include <chrono>
+#include <thread>
+
 #include "base/Files.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -81,6 +84,26 @@ TEST_F(GraphicsTest, PicturesAndRenderTexturesShowUpright) {
   EXPECT_EQ(PixelAt(0.5f, 0.9f), "00FF00");
   EXPECT_EQ(PixelAt(0.5f, 0.1f), "000000");
   EXPECT_EQ(Texture::FromFile("not a picture"), nullptr);
+}
+
+// A large picture that has been off the screen for a while leaves the card, and comes back whole when shown again.
+TEST_F(GraphicsTest, APictureLongOffTheScreenComesBackWithEveryChange) {
+  AddCamera(R"(orthographic="true")");
+  MeshRenderer& sheet = AddSheet("#FFFFFF", R"(at="0 0 5")");
+  sheet.OwnMaterial().texture = Texture::Blank(1024, 1024);
+  sheet.OwnMaterial().texture->Patch(0, 0, Image(1024, 300, {255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "FF0000");
+
+  sheet.Node().SetActive(false);
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "000000");
+  std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "000000");
+  sheet.OwnMaterial().texture->Patch(0, 800, Image(1024, 224, {0, 0, 255, 255}));
+
+  sheet.Node().SetActive(true);
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "FF0000");
+  EXPECT_EQ(PixelAt(0.5f, 0.5f), "000000");
+  EXPECT_EQ(PixelAt(0.5f, 0.1f), "0000FF");
 }
 
 TEST_F(GraphicsTest, AnOverlayDrawsInItsOwnOrderWithinItsClips) {

@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlDevice.h"
 
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -13,6 +14,13 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Pictures drawn by no camera for this long give up the card's copy. Uploading one again costs a frame or two, so only
+// large pictures that have clearly left the screen are dropped.
+constexpr Clock::duration kIdlePicture = std::chrono::seconds(3);
+constexpr size_t kLargePicture = size_t{1} << 20;
+
 // What the card holds for each asset that is still alive.
 template <class Resource>
 class Copies {
@@ -20,6 +28,7 @@ class Copies {
   Resource& Of(const Trackable& asset, const auto&... arguments) {
     Entry& entry = m_entries[&asset];
     if (!entry.asset.Target()) entry = {AnyRef(&asset), std::make_unique<Resource>(arguments...)};
+    entry.lastUsed = m_now;
     return *entry.resource;
   }
 
@@ -27,11 +36,23 @@ class Copies {
     std::erase_if(m_entries, [](const auto& entry) { return !entry.second.asset.Target(); });
   }
 
+  // Lets go of large copies that have not been used for a while, though their assets live on: a picture that only
+  // one screen shows then costs nothing while another is open, and is uploaded again when it is shown next.
+  void DropIdle(Clock::time_point now, Clock::duration idle, size_t largerThan) {
+    m_now = now;
+    std::erase_if(m_entries, [&](const auto& entry) {
+      return now - entry.second.lastUsed > idle && entry.second.resource->Bytes() > largerThan;
+    });
+  }
+
  private:
   struct Entry {
     AnyRef asset;
     std::unique_ptr<Resource> resource;
+    Clock::time_point lastUsed;
   };
+
+  Clock::time_point m_now = Clock::now();
 
   std::unordered_map<const Trackable*, Entry> m_entries;
 };
@@ -114,6 +135,7 @@ GlDevice::~GlDevice() = default;
 void GlDevice::BeginFrame(glm::ivec2 size) {
   m_state->meshes.DropDead();
   m_state->textures.DropDead();
+  m_state->textures.DropIdle(Clock::now(), kIdlePicture, kLargePicture);
   m_state->targets.DropDead();
   Sized(m_state->frame, size);
 }

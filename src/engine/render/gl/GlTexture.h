@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/render/gl/GlObject.h"
 
 class Texture;
@@ -9,8 +11,11 @@ class GlTexture {
  public:
   // To the active texture unit.
   void Bind(const Texture& texture);
+  // What the card holds for it, every level counted; none before the first upload.
+  size_t Bytes() const { return m_bytes; }
 
  private:
   GlTextureName m_name;
   bool m_isUploaded = false;
+  size_t m_bytes = 0;
 };
