@@ -2,7 +2,10 @@
 #include "base/Format.h"
 #include "core/GlobalData.h"
 #include "core/account/HeartRules.h"
+#include "core/tables/StageRows.h"
+#include "core/tables/TableManager.h"
 #include "support/game/ArcheryDriver.h"
+#include "support/game/TestAccountServer.h"
 
 namespace {
 
@@ -25,8 +28,8 @@ class SagaJourney : public ArcheryDriver {
     ASSERT_TRUE(WaitForOwnTurn(60));
   }
 
-  void ShootUntilTheResult(Vec2 offset) {
-    const auto isOver = [this] { return IsShown("PanelPopupChallengeResult/btnMenu"); };
+  void ShootUntilTheResult(Vec2 offset, std::string_view shows = "PanelPopupChallengeResult/btnMenu") {
+    const auto isOver = [this, shows] { return IsShown(shows); };
     ASSERT_TRUE(RunUntil(
         [&] {
           if (IsOwnTurn() && NearestTarget()) ShootAtCentre(offset);
@@ -104,3 +107,27 @@ TEST_F(SagaJourney, AMedalSurvivesARestartAndAPowerCut) {
 }
 
 }  // namespace
+
+// Signed in, a medal pays its chips through the account, and the popup says how many.
+TEST_F(SagaJourney, SignedInAMedalPaysItsChips) {
+  TestAccountServer server;
+  server.SetTutorialStep(1);
+  StartSignedIn();
+  const std::int64_t before = server.Account().Chip;
+  Tap("PanelSingleSelect/btnSagaPlay");
+  WaitFor("PanelSagaSelect/trail");
+  OpenStage(kFirstStage);
+  StartTheStage();
+  ShootUntilTheResult({}, "PanelPopupRewardComplete/btnOk");  // the result's buttons wait for it
+
+  const auto stage = TableManager::GetData<TableHeader_ChallengeSagaData>(kFirstStage);
+  const CommonDefines::ScoreGrade grade = GlobalData::Instance().curGrade;
+  const int paid = grade == CommonDefines::ScoreGrade::Gold     ? stage->GoldMedalCoinReward
+                   : grade == CommonDefines::ScoreGrade::Silver ? stage->SilverMedalCoinReward
+                                                                : stage->BronzeMedalCoinReward;
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(server.Account().Chip, before + paid);
+  EXPECT_EQ(TextOf("PanelPopupRewardComplete/labelCoin"), Format("{0:#,0}", paid));
+  Tap("PanelPopupRewardComplete/btnOk");
+  WaitFor("PanelPopupChallengeResult/btnNext");
+}
