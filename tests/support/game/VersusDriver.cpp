@@ -9,7 +9,9 @@
 #include "core/tables/StageRows.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "hud/versus/PanelInGamePvPSet.h"
 #include "play/match/EventManager.h"
+#include "play/match/InGameUI.h"
 #include "play/phases/BasePhase.h"
 #include "play/phases/PhaseManager.h"
 #include "play/rules/PlayRule.h"
@@ -73,7 +75,11 @@ void VersusDriver::WaitForPlay() {
   WaitForPhase(CommonDefines::Phase::Play);
   EventManager::SetRoundEndEvent(
       [](uint8_t, bool isShown, const PlayRule::PlayerPtr&, bool) {
-        if (isShown) Engine::Post(EventManager::ExecuteEvent_RoundEndCSEnd);
+        // The classic HUD runs its own set-end cut scene; the other modes' panels are not there yet.
+        const auto* ui = InGameUI::Instance_noneCreate();
+        if (isShown && !(ui && dynamic_cast<PanelInGamePvPSet*>(ui->ModePanel()))) {
+          Engine::Post(EventManager::ExecuteEvent_RoundEndCSEnd);
+        }
       },
       true);
 }

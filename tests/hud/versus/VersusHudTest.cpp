@@ -1,0 +1,95 @@
+#include "base/Format.h"
+#include "core/account/Player.h"
+#include "core/account/UserManager.h"
+#include "engine/widgets/Localization.h"
+#include "play/match/InGameManager.h"
+#include "support/game/VersusDriver.h"
+
+namespace {
+
+// The versus HUD in matches against the scripted server.
+class VersusHudTest : public VersusDriver {
+ protected:
+  void StartClassic(int aiLevel = 1) {
+    SignInAndReachLobby();
+    OfferStages();
+    server->rival.aiLevel = aiLevel;
+    server->rivalPoints = {7};
+    Play(CommonDefines::GameMode::PvP_Match, kClassic);
+  }
+
+  int Relays() const { return server->Count(C2GSProtocol::RelayRequest); }
+
+  void PickEmoticon(int icon) {
+    Tap("InGamePvPSet/btnActivate");
+    Tap(Format("InGamePvPSet/icon{0}", icon));
+  }
+};
+
+TEST_F(VersusHudTest, AClassicWinFliesThePointsToTheBoardAndEndsOnTheVictoryCard) {
+  StartClassic();
+  EXPECT_EQ(TextOf("InGamePvPSet/cardRival/name"), server->rival.nickName);
+  EXPECT_EQ(TextOf("InGamePvPSet/labelRound"), "SET 1");
+  Shoot(10);
+  WaitFor("InGamePvPSet/scriptSetEndEff");
+  EXPECT_EQ(TextOf("InGamePvPSet/mine/points"), "10");
+  WaitFor("InGamePvPSet/barWin");
+  EXPECT_FALSE(IsShown("InGamePvPSet/barLose"));
+  EXPECT_EQ(TextOf("InGamePvPSet/setMe1"), "10");
+  EXPECT_EQ(TextOf("InGamePvPSet/setRival1"), "7");
+  EXPECT_EQ(TextOf("InGamePvPSet/setMe2"), "-");
+  TakePicture("VersusClassicResult");
+  WaitForResult();
+}
+
+TEST_F(VersusHudTest, TwentyEmoticonsAreSentAndTheTwentyFirstOnlySaysThatNoneAreLeft) {
+  StartClassic(0);
+  const int before = Relays();
+  for (int i = 0; i < 20; ++i) PickEmoticon(i % 6);
+  Run(0.5f);
+  EXPECT_EQ(Relays() - before, 20);
+  EXPECT_TRUE(IsShown("InGamePvPSet/balloonLeft/normal"));
+  TakePicture("VersusEmoticon");
+
+  PickEmoticon(0);
+  Run(0.5f);
+  EXPECT_EQ(Relays() - before, 20);
+  EXPECT_TRUE(IsShown("InGamePvPSet/balloonLeft/limit"));
+  EXPECT_FALSE(IsShown("InGamePvPSet/balloonLeft/normal"));
+}
+
+TEST_F(VersusHudTest, AMutedRivalsEmoticonShowsOnlyThatItIsMuted) {
+  StartClassic(0);
+  server->RivalEmoticon(static_cast<int>(Enum_Emoticon::Love));
+  WaitFor("InGamePvPSet/balloonRight/normal");
+  EXPECT_EQ(SpriteOf("InGamePvPSet/balloonRight/sprBase"), "EmoticonLove");
+
+  Tap("InGamePvPSet/mute1");
+  EXPECT_TRUE(IsShown("InGamePvPSet/check1"));
+  server->RivalEmoticon(static_cast<int>(Enum_Emoticon::Angry));
+  WaitFor("InGamePvPSet/balloonRight/blocked");
+  EXPECT_FALSE(IsShown("InGamePvPSet/balloonRight/normal"));
+}
+
+// Values that no client sends, and a sender that the match does not know, change nothing.
+TEST_F(VersusHudTest, AnImpossibleEmoticonIsIgnored) {
+  StartClassic(0);
+  for (const int value : {-1, 6, 99}) server->RivalEmoticon(value);
+  server->peer.Send(GS2CProtocol::RelayResult, CommonDefines::RelayProtocol::OnNextShot, int64_t{12345}, 1);
+  Run(1);
+  EXPECT_FALSE(IsShown("InGamePvPSet/balloonRight"));
+  EXPECT_FALSE(IsShown("InGamePvPSet/balloonLeft"));
+  Shoot(10);
+  WaitForResult();
+}
+
+TEST_F(VersusHudTest, ARivalWhoLeavesLosesOnTheShortCardThatSaysSo) {
+  StartClassic(0);
+  server->RivalLeaves();
+  WaitFor("InGamePvPSet/barWin");
+  EXPECT_EQ(TextOf("InGamePvPSet/subWin"), Localization::Get("IngameResult_Quit"));
+  TakePicture("VersusRivalLeft");
+  WaitForResult();
+}
+
+}  // namespace
