@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "base/Random.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "hud/items/UIObjectIngame.h"
 #include "hud/target/UIObjectTargetDistance.h"
 #include "hud/turn/UIObjectTurn.h"
@@ -145,7 +145,9 @@ void PanelInGamePvPSet::OnSetEndEffCompleted(bool ready_to_extend) {
     const uint8_t set = match ? match->GetRoundInfo().set_count : 0;
     const int mine = UserManager::LocalPlayer()->GetScore(set);
     const int rival = UserManager::RivalPlayer()->GetScore(set);
-    const AIType type = mine > rival ? AIType::SET_END_PLAYER : rival > mine ? AIType::SET_END_AI : AIType::SET_END_DRAW;
+    const AIType type = mine > rival   ? AIType::SET_END_PLAYER
+                        : rival > mine ? AIType::SET_END_AI
+                                       : AIType::SET_END_DRAW;
     AnswerWithAIEmoticon(AIManager::Instance().GetEmoticon(type));
   }
   CancelInvoke(&PanelInGamePvPSet::IvkEndEff);

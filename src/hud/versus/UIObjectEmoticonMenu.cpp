@@ -12,7 +12,8 @@
 void UIObjectEmoticonMenu::OnCreate() {
   TouchArea::Of(*btnActivate).onClick = {this, &UIObjectEmoticonMenu::OnClickBtn};
   TouchArea::Of(*btnClose).onClick = {this, &UIObjectEmoticonMenu::OnClickBtn};
-  for (IconData& icon : iconDatas) TouchArea::Of(*icon.objIcon).onClick = {this, &UIObjectEmoticonMenu::OnClickEmoticons};
+  for (IconData& icon : iconDatas)
+    TouchArea::Of(*icon.objIcon).onClick = {this, &UIObjectEmoticonMenu::OnClickEmoticons};
   for (MuteData& mute : muteData) {
     if (mute.btnRoot) TouchArea::Of(*mute.btnRoot).onClick = {this, &UIObjectEmoticonMenu::OnClickMute};
   }

@@ -5,8 +5,8 @@
 #include "core/account/UserManager.h"
 #include "engine/animation/Animation.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Picture.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/Picture.h"
 #include "engine/widgets/Sprite.h"
 #include "play/field/FieldManager.h"
 #include "play/match/InGameManager.h"
@@ -57,7 +57,8 @@ void UIObjectMatchGameResult::Play(EndType end_type, const PlayerPtr& winner, co
   SetSetScores();
   const bool isMine = shownWinner && UserManager::Instance().IsLocalPlayer(shownWinner);
   if (isMine) {
-    if (auto* achievements = PlayGameManager::Instance()) achievements->AchievementIncrement(eAchievementEvent::WinClassic);
+    if (auto* achievements = PlayGameManager::Instance())
+      achievements->AchievementIncrement(eAchievementEvent::WinClassic);
   }
   ::Play(Sound::SE_RESULT_POPUP);
 

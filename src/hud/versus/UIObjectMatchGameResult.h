@@ -34,8 +34,7 @@ class UIObjectMatchGameResult final : public Component {
   static constexpr const char* PROFILE_BG_NAME[] = {"ProfileBackBlue", "ProfileBackRed"};
   static constexpr const char* ANI_SHOOTOFF_NAME[] = {"ShootOffResultInfoWin", "ShootOffResultInfoLose"};
 
-  void Play(CommonDefines::MatchEndType end_type, const PlayerPtr& winner, const PlayerPtr& loser,
-            bool is_extendmode);
+  void Play(CommonDefines::MatchEndType end_type, const PlayerPtr& winner, const PlayerPtr& loser, bool is_extendmode);
   void Clear();
   void PlayPhotoScaleAni();
 
@@ -66,8 +65,7 @@ class UIObjectMatchGameResult final : public Component {
   int m_summedTrophy1 = 0;
   int m_summedTrophy2 = 0;
 
-  COMPONENT(UIObjectMatchGameResult, Component, objSelf, aniCtrl, resultData, playerData, setResult,
-            aniShootOffResult);
+  COMPONENT(UIObjectMatchGameResult, Component, objSelf, aniCtrl, resultData, playerData, setResult, aniShootOffResult);
   MESSAGES(OnAniEvent_Ready, OnAniEvent_ScoreEffs, OnAniEvent_ShowShootOffResult, OnAniEvent_ShowResultText,
            OnAniEvent_PhotoScale, OnTrophyEvent);
 };

@@ -16,7 +16,7 @@ class UIObjectMatchRoundScoreBoard final : public Component {
   using PlayerPtr = std::shared_ptr<Player>;
   // By profile, then: its turn, not its turn.
   static constexpr const char* ANI_NAMES[2][2] = {{"PvPBoardScoreActive", "PvPBoardScoreInactive"},
-                                                   {"PvPBoardScoreActiveRival", "PvPBoardScoreInactiveRival"}};
+                                                  {"PvPBoardScoreActiveRival", "PvPBoardScoreInactiveRival"}};
 
   void SetData(const PlayerPtr& player1, const PlayerPtr& player2);
   void UpdateScore(uint8_t set_count, const PlayerPtr& player, const ScoreUpdateData* data);

@@ -5,8 +5,8 @@
 #include "core/account/UserManager.h"
 #include "engine/animation/Animation.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Picture.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/Picture.h"
 #include "engine/widgets/Sprite.h"
 #include "play/match/InGameManager.h"
 #include "services/achievements/PlayGameManager.h"
@@ -23,9 +23,7 @@ void PlaySound(Sound sound) { SoundManager::Instance().PlaySE(sound); }
 
 }  // namespace
 
-bool UIObjectRushGameResult::IsMineWon() const {
-  return m_winner && UserManager::Instance().IsLocalPlayer(m_winner);
-}
+bool UIObjectRushGameResult::IsMineWon() const { return m_winner && UserManager::Instance().IsLocalPlayer(m_winner); }
 
 void UIObjectRushGameResult::Play(EndType end_type, const PlayerPtr& winner, const PlayerPtr& /*loser*/) {
   objSelf->SetActive(true);
@@ -37,7 +35,8 @@ void UIObjectRushGameResult::Play(EndType end_type, const PlayerPtr& winner, con
   m_endtype = end_type == EndType::HasWinner && !m_winner ? EndType::Draw : end_type;
   m_winner_pos_index = IsMineWon() ? 0 : 1;
   if (HasWinner() && IsMineWon()) {
-    if (auto* achievements = PlayGameManager::Instance()) achievements->AchievementIncrement(eAchievementEvent::WinRush);
+    if (auto* achievements = PlayGameManager::Instance())
+      achievements->AchievementIncrement(eAchievementEvent::WinRush);
   }
   SetBar();
   AniUtility::SafePlay(aniCtrl, "RushResult");

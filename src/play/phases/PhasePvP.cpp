@@ -13,6 +13,7 @@
 #include "core/tables/TableManager.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Localization.h"
+#include "hud/versus/PanelPopupBingoInfo.h"
 #include "lobby/versus/PanelVSMatching.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/Authenticator.h"
@@ -100,7 +101,10 @@ void PhasePvP::OnEnter(const PhaseArgument& arg) {
   if (Mode() == GameMode::PvP_Bingo && !Preferences::HasKey(kBingoGuideShownKey)) {
     Preferences::SetInt(kBingoGuideShownKey, 1);
     if (TableManager::GetConfigValue<int>("BingoGuidePopUpOnOff") == 1) {
-      // TODO(#14): open "PanelPopupBingoInfo" with BingoTutorialEnd as its completion, and wait for it.
+      if (auto* rules = PopupUI::Instance().GetPanel<PanelPopupBingoInfo>("PanelPopupBingoInfo")) {
+        rules->SetCallback({this, &PhasePvP::BingoTutorialEnd});
+        return UIPopupPanelManager::PlayPopup(rules);
+      }
       return BingoTutorialEnd();
     }
   }

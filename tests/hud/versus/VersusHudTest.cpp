@@ -93,3 +93,47 @@ TEST_F(VersusHudTest, ARivalWhoLeavesLosesOnTheShortCardThatSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rules before the first bingo match: however the player closes them, the entry goes on.
+class BingoRulesTest : public VersusHudTest {
+ protected:
+  void EnterBingoForTheFirstTime() {
+    SignInAndReachLobby();
+    OfferStages();
+    server->holdsEntry = true;
+    Enter(CommonDefines::GameMode::PvP_Bingo, kBingo);
+    WaitFor("PanelPopupBingoInfo/objStep1");
+  }
+  bool HasAskedToEnter() {
+    return RunUntil([&] { return server->Count(C2GSProtocol::MatchEnterRequest) == 1; });
+  }
+};
+
+TEST_F(BingoRulesTest, ReadingBothPagesGoesOnIntoMatchmaking) {
+  EnterBingoForTheFirstTime();
+  TakePicture("BingoRules");
+  Tap("PanelPopupBingoInfo/btnNext1");
+  EXPECT_TRUE(IsShown("PanelPopupBingoInfo/objStep2"));
+  EXPECT_FALSE(IsShown("PanelPopupBingoInfo/objStep1"));
+  Tap("PanelPopupBingoInfo/btnNext2");
+  EXPECT_TRUE(HasAskedToEnter());
+}
+
+TEST_F(BingoRulesTest, TheCloseButtonDoesNotLeaveTheEntryWaitingForEver) {
+  EnterBingoForTheFirstTime();
+  Tap("PanelPopupBingoInfo/btnClose");
+  EXPECT_TRUE(HasAskedToEnter());
+}
+
+TEST_F(BingoRulesTest, TheBackKeyTurnsThePageAndThenCloses) {
+  EnterBingoForTheFirstTime();
+  PressBack();
+  EXPECT_TRUE(IsShown("PanelPopupBingoInfo/objStep2"));
+  EXPECT_EQ(server->Count(C2GSProtocol::MatchEnterRequest), 0);
+  PressBack();
+  EXPECT_TRUE(HasAskedToEnter());
+}
+
+}  // namespace

@@ -86,6 +86,8 @@ void VersusDriver::WaitForPlay() {
 
 void VersusDriver::Play(CommonDefines::GameMode mode, int stage) {
   Enter(mode, stage);
+  Step();
+  if (IsShown("PanelPopupBingoInfo")) ReadTheBingoRules();
   WaitForPlay();
   if (mode == CommonDefines::GameMode::PvP_Bingo) {
     // The board choice belongs to the bingo HUD, which does not exist yet.
@@ -95,6 +97,12 @@ void VersusDriver::Play(CommonDefines::GameMode mode, int stage) {
     Match().PlayGameBingo();
   }
   WaitForState(GameState::WaitForShot);
+}
+
+void VersusDriver::ReadTheBingoRules() {
+  Tap("PanelPopupBingoInfo/btnNext1");
+  Tap("PanelPopupBingoInfo/btnNext2");
+  WaitUntilGone("PanelPopupBingoInfo");
 }
 
 void VersusDriver::WaitForResult() {

@@ -28,6 +28,8 @@ class VersusDriver : public MatchDriver {
   void WaitForPlay();
   // Up to the first arrow that the player may draw. In bingo the player's board is `board`.
   void Play(CommonDefines::GameMode mode, int stage);
+  // The two pages that the first bingo entry shows, by touch.
+  void ReadTheBingoRules();
   // Back in the versus phase, with the match's end record.
   void WaitForResult();
 
