@@ -9,7 +9,7 @@
 #include "core/tables/StageRows.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
-#include "hud/versus/PanelInGamePvPSet.h"
+#include "hud/versus/PanelInGamePvP.h"
 #include "play/match/EventManager.h"
 #include "play/match/InGameUI.h"
 #include "play/phases/BasePhase.h"
@@ -75,9 +75,9 @@ void VersusDriver::WaitForPlay() {
   WaitForPhase(CommonDefines::Phase::Play);
   EventManager::SetRoundEndEvent(
       [](uint8_t, bool isShown, const PlayRule::PlayerPtr&, bool) {
-        // The classic HUD runs its own set-end cut scene; the other modes' panels are not there yet.
+        // A versus HUD runs its own round-end cut scene; a mode without one has it stood in for.
         const auto* ui = InGameUI::Instance_noneCreate();
-        if (isShown && !(ui && dynamic_cast<PanelInGamePvPSet*>(ui->ModePanel()))) {
+        if (isShown && !(ui && dynamic_cast<PanelInGamePvP*>(ui->ModePanel()))) {
           Engine::Post(EventManager::ExecuteEvent_RoundEndCSEnd);
         }
       },
