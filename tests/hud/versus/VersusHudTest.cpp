@@ -2,6 +2,7 @@
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "engine/widgets/Localization.h"
+#include "hud/common/UIEffectManager.h"
 #include "play/match/InGameManager.h"
 #include "support/game/VersusDriver.h"
 
@@ -134,6 +135,88 @@ TEST_F(BingoRulesTest, TheBackKeyTurnsThePageAndThenCloses) {
   EXPECT_EQ(server->Count(C2GSProtocol::MatchEnterRequest), 0);
   PressBack();
   EXPECT_TRUE(HasAskedToEnter());
+}
+
+}  // namespace
+
+namespace {
+
+class VersusModesHudTest : public VersusHudTest {
+ protected:
+  void SetUp() override {
+    VersusHudTest::SetUp();
+    SignInAndReachLobby();
+    OfferStages();
+  }
+};
+
+TEST_F(VersusModesHudTest, ARushCountsDownAndEndsOnBothTotals) {
+  server->rivalPause = 5;
+  Play(CommonDefines::GameMode::PvP_ShootingRace, kRush);
+  Shoot(9);
+  WaitForState(GameState::WaitForShot);
+  EXPECT_EQ(TextOf("IngamePvpRush/mine/points"), "9");
+  const int shown = std::stoi(TextOf("IngamePvpRush/labelTimer"));
+  EXPECT_TRUE(shown >= 0 && shown <= 20) << shown;  // whole seconds of either clock
+  Shoot(10);
+  WaitFor("IngamePvpRush/objRoundEndEff", 30);
+  // The round end has reset the shared layer: a further set would aim with the panel's camera.
+  ASSERT_NE(UIEffectManager::Instance(), nullptr);
+  EXPECT_NE(UIEffectManager::Instance()->UICamera(), nullptr);
+  WaitFor("IngamePvpRush/win0");
+  EXPECT_EQ(TextOf("IngamePvpRush/total0"), "19");
+  EXPECT_EQ(TextOf("IngamePvpRush/total1"), "16");
+  EXPECT_TRUE(IsShown("IngamePvpRush/barWin"));
+  TakePicture("VersusRushResult");
+  WaitForResult();
+}
+
+TEST_F(VersusModesHudTest, ARandomFieldCountsTheFirstShootersShots) {
+  server->rival.aiLevel = 1;
+  server->rivalPoints = {10, 10};
+  Play(CommonDefines::GameMode::PvP_Match, kRandom);
+  EXPECT_EQ(TextOf("IngamePvpRandom/labelMaxRound"), "2");
+  EXPECT_EQ(TextOf("IngamePvpRandom/labelRound"), "1");  // the player shoots first
+  Shoot(9);
+  WaitForState(GameState::WaitForShot);
+  ASSERT_TRUE(RunUntil([] { return Match().IsTurnPlayer(Me().SessionID); }));
+  WaitForState(GameState::WaitForShot);
+  EXPECT_EQ(TextOf("IngamePvpRandom/labelRound"), "2");
+  Shoot(9);
+  WaitFor("IngamePvpRandom/barLose");
+  EXPECT_EQ(TextOf("IngamePvpRandom/total0"), "18");
+  TakePicture("VersusRandomResult");
+  WaitForResult();
+}
+
+TEST_F(VersusModesHudTest, AClassicShootoffAnnouncesItselfAndEndsOnTheShootoffCard) {
+  server->rival.aiLevel = 1;
+  server->rivalPoints = {9, kMiss};
+  Play(CommonDefines::GameMode::PvP_Match, kClassic);
+  Shoot(9);
+  WaitFor("InGamePvPSet/shootOff");
+  TakePicture("VersusShootoff");
+  WaitFor("InGamePvPSet/objShootOffDesc");
+  EXPECT_TRUE(IsShown("InGamePvPSet/objShootoffState"));
+  ASSERT_TRUE(RunUntil([] { return IsMyTurn(); }));
+  Shoot(10);
+  WaitFor("InGamePvPSet/barWin");
+  EXPECT_EQ(TextOf("InGamePvPSet/subWin"), Localization::Get("IngameResult_ShootOffWin"));
+  WaitForResult();
+}
+
+TEST_F(VersusModesHudTest, AShootoffThatBothMissIsShownAsADraw) {
+  server->rivalPoints = {9, kMiss};
+  Play(CommonDefines::GameMode::PvP_Match, kClassic);
+  Shoot(9);
+  ASSERT_TRUE(RunUntil([] { return Match().GetRoundInfo().set_count == 1; }));
+  WaitForState(GameState::WaitForShot);
+  Shoot(kMiss);
+  WaitFor("InGamePvPSet/barDraw", 30);
+  EXPECT_FALSE(IsShown("InGamePvPSet/barWin"));
+  EXPECT_FALSE(IsShown("InGamePvPSet/win0"));
+  EXPECT_FALSE(IsShown("InGamePvPSet/win1"));
+  WaitForResult();
 }
 
 }  // namespace
