@@ -2,6 +2,7 @@
 
 #include "core/messages/GenericRecords.h"
 #include "core/messages/ItemRecords.h"
+#include "economy/equipment/PanelEquipment.h"
 #include "economy/rewards/PanelPopupRewardCenterOfferwall2.h"
 #include "hud/stage/PanelInGameStage.h"
 #include "lobby/saga/PanelPopupStamina.h"
@@ -35,7 +36,8 @@ void UpdateProfile() {
 
   if (auto* map = PopupUI::Instance().GetPanel<PanelSagaSelect>("PanelSagaSelect")) map->UpdateProfile();
   if (auto* hub = PopupUI::Instance().GetPanel<PanelSingleSelect>("PanelSingleSelect")) hub->UpdateProfile();
-  // TODO(#13): PanelEquipment::UpdateProfile of "PanelEquipmentIngame".
+  if (auto* equipment = PopupUI::Instance().GetPanel<PanelEquipment>("PanelEquipmentIngame"))
+    equipment->UpdateProfile();
 }
 
 void UpdateOnlineCount() {
