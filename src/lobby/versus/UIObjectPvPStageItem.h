@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "economy/rewards/PeriodRewardManager.h"
+#include "lobby/menus/UIObjectAssetLoadingStatus.h"
 #include "lobby/versus/UIObjectBasePvPStageItem.h"
 
 class Animation;
-class UIObjectAssetLoadingStatus;
 class UIObjectConstraintCtrler;
 
 // The card of the versus stage select: a front with the fees and the prize, an info side, the players online, a free
