@@ -8,6 +8,7 @@
 #include "lobby/saga/PanelPopupStamina.h"
 #include "lobby/saga/PanelSagaSelect.h"
 #include "lobby/single/PanelSingleSelect.h"
+#include "lobby/versus/PanelModeSelect.h"
 #include "play/match/InGameUI.h"
 #include "play/phases/PhaseManager.h"
 #include "shell/ui/PopupUI.h"
@@ -41,7 +42,10 @@ void UpdateProfile() {
 }
 
 void UpdateOnlineCount() {
-  // TODO(#14): PanelModeSelect::UpdateOnlineCount of "PanelModeSelect".
+  // Only where the lobby exists: fetching it elsewhere would build it.
+  const PhaseManager* phases = PhaseManager::Instance_noneCreate();
+  if (!phases || !phases->IsCurrentPhase(CommonDefines::Phase::MainMenu)) return;
+  if (auto* lobby = PopupUI::Instance().GetPanel<PanelModeSelect>("PanelModeSelect")) lobby->UpdateOnlineCount();
 }
 
 void CloseHeartRecharge() {

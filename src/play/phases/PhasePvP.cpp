@@ -15,6 +15,7 @@
 #include "engine/widgets/Localization.h"
 #include "hud/versus/PanelPopupBingoInfo.h"
 #include "lobby/versus/PanelVSMatching.h"
+#include "lobby/versus/PanelVSResult.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/Authenticator.h"
 #include "online/session/MessageBindings.h"
@@ -41,6 +42,8 @@ constexpr std::string_view kBingoGuideShownKey = "IngameBingoTutorial";
 void Send(RmiID command, const auto&... packet) { SessionManager::Instance().SendMessage(command, packet...); }
 
 GameMode Mode() { return GlobalData::Instance().game_mode; }
+
+PanelVSResult* ResultScreen() { return PopupUI::Instance().GetPanel<PanelVSResult>("PanelVSResult"); }
 
 struct MatchRows {
   IngameData data;
@@ -113,6 +116,8 @@ void PhasePvP::OnEnter(const PhaseArgument& arg) {
 
 void PhasePvP::OnLeave(Phase nextPhase) {
   ClearDelayedFuncs();
+  // A rematch plays on from the result screen, which has to go with the phase.
+  if (PanelVSResult* result = ResultScreen(); result && result->IsIn()) result->Out();
   // A failed load or a notice that the player left must not leave the input blocked behind it.
   PopupUI::Instance().StopTouchDefence(PopupUI::MANUAL);
   if (nextPhase != Phase::Play) {
@@ -184,8 +189,12 @@ void PhasePvP::SendMatchEnter() {
 }
 
 void PhasePvP::GetRival() {
-  // TODO(#14): in the result state, the result screen's rematch animation (PanelVSResult::GetRetryAniDelay).
-  const float delay = !m_isResultState && _VSMatchingPopup ? _VSMatchingPopup->PlayOutro1() : 0;
+  float delay = 0;
+  if (m_isResultState) {
+    if (const PanelVSResult* result = ResultScreen()) delay = result->GetRetryAniDelay();
+  } else if (_VSMatchingPopup) {
+    delay = _VSMatchingPopup->PlayOutro1();
+  }
   m_fOutroCSTime = Time::Now() + delay;
   ChangeState(State::AssetLoad, delay);
 }
@@ -243,8 +252,16 @@ void PhasePvP::StartPlay() {
 }
 
 void PhasePvP::ShowResult() {
-  // TODO(#14): "PanelVSResult": SetData(selected_pvp_id, the match end, the player-left flag, onEndResult,
-  // onChipAniEnd), then play it.
+  PanelVSResult* result = ResultScreen();
+  if (result && m_resultData && m_resultData->matchEnd) {
+    result->SetData(GlobalData::Instance().selected_pvp_id, *m_resultData->matchEnd, m_resultData->isPlayerExit,
+                    {this, &PhasePvP::onEndResult}, {this, &PhasePvP::onChipAniEnd});
+    UIPopupPanelManager::Play(result);
+  } else {
+    // A match without its end record has nothing to show: back to the stages rather than an empty screen.
+    Debug::LogError("PhasePvP ShowResult without a match end");
+    PhaseManager::Required().ChangePhase(Phase::PvPSelect);
+  }
   m_resultData.reset();
 }
 
@@ -380,8 +397,9 @@ void PhasePvP::OnRematchResult(const Pack_ErrCode& packet) {
 
 void PhasePvP::OnEmoticon(std::int64_t id, int value) {
   if (UserManager::Instance().IsLocalPlayer(id) || !m_isResultState) return;
-  // TODO(#14): PanelVSResult::PlayEmoticon(id, value) while the result screen shows.
-  (void)value;
+  if (PanelVSResult* result = ResultScreen(); result && result->IsIn()) {
+    result->PlayEmoticon(id, static_cast<Enum_Emoticon>(value));
+  }
 }
 
 void PhasePvP::OnRegistResult(const Pack_FrontServerRegistResult& packet) {
