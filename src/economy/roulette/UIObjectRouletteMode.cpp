@@ -86,7 +86,9 @@ void UIObjectRouletteMode::View(RouletteRewardCallback callback, RouletteEndCall
   m_bCollect = false;
   if (IsPaidKind()) {
     ShowPrices();
-  } else if (!PeriodRewardManager::Instance().IsAvailable(PeriodRewardType::FreeRoulette)) {
+  } else if (!PeriodRewardManager::Instance().IsAvailable(PeriodRewardType::FreeRoulette) &&
+             !GlobalData::Instance().HaveRouletteTicket(FreeRoulette)) {
+    // A ticket spins the free wheel during its cooldown too: the spin takes the ticket before the free reward.
     objInfoDefault->SetActive(false);
     btnSpin->SetActive(false);
     objBtnSpinDisabled->SetActive(true);
@@ -203,6 +205,7 @@ Sequence UIObjectRouletteMode::RouletteCollect(Ref<Animation> animation) {
   objInfoResult->SetActive(false);
   objInfoDefault->SetActive(true);
   m_bCollect = false;
+  animSpin->Play(ANI_NAME[0]);  // the board comes to the front again
   CollectEnd();
   if (m_callback) m_callback(true);
 }
