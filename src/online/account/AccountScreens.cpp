@@ -4,6 +4,7 @@
 #include "core/messages/ItemRecords.h"
 #include "economy/equipment/PanelEquipment.h"
 #include "economy/rewards/PanelPopupRewardCenterOfferwall2.h"
+#include "economy/roulette/PanelPopupRoulette.h"
 #include "hud/stage/PanelInGameStage.h"
 #include "lobby/saga/PanelPopupStamina.h"
 #include "lobby/saga/PanelSagaSelect.h"
@@ -56,6 +57,10 @@ void OnPurchaseItemResult(const Pack_PurchaseItems& packet) {
   if (PanelInGameStage* hud = StageHud()) hud->OnPurchaseItemResult(packet);
   if (auto* hearts = PopupUI::Instance().GetPanel<PanelPopupStamina>("PanelPopupStamina")) {
     hearts->OnPurchaseItemResult(packet);
+  }
+  // A spin bought with chips or cash is spun once it is paid for; a refusal gives the wheel back.
+  if (auto* roulette = PopupUI::Instance().GetPanel<PanelPopupRoulette>("PanelPopupRoulette")) {
+    roulette->OnPurchaseItemResult(packet);
   }
 }
 
