@@ -19,6 +19,7 @@
 #include "shell/animation/AniUtility.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
+#include "economy/deals/EventScheduleManager.h"
 
 using CommonDefines::ScoreGrade;
 
@@ -116,8 +117,9 @@ void PanelPopupStageInfo::RefuseWithoutHeart() {
   if (GlobalData::Instance().game_mode2 == CommonDefines::GameMode::Offline) {
     return PanelPopupMessage::ShowOk({}, "Not enough heart");
   }
-  // TODO(#16): in network play, run the offer that is scheduled for Entrance_Challenge instead, if there is one.
-  SagaHearts::OfferMore(m_actionStart);
+  EventScheduleManager& deals = EventScheduleManager::Instance();
+  const auto deal = deals.GetScheduledEvent(EventData::ExposureType::Entrance_Challenge);
+  deal ? deals.ExecuteScheduledEvent(deal) : SagaHearts::OfferMore(m_actionStart);
 }
 
 Sequence PanelPopupStageInfo::Start() {

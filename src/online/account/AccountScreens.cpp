@@ -2,6 +2,8 @@
 
 #include "core/messages/GenericRecords.h"
 #include "core/messages/ItemRecords.h"
+#include "economy/deals/PanelPopupSpecialOffer.h"
+#include "economy/deals/PanelPopupSpecialOfferMulti.h"
 #include "economy/rewards/PanelPopupRewardCenterOfferwall2.h"
 #include "hud/stage/PanelInGameStage.h"
 #include "lobby/saga/PanelPopupStamina.h"
@@ -50,6 +52,12 @@ void OnPurchaseItemResult(const Pack_PurchaseItems& packet) {
   if (PanelInGameStage* hud = StageHud()) hud->OnPurchaseItemResult(packet);
   if (auto* hearts = PopupUI::Instance().GetPanel<PanelPopupStamina>("PanelPopupStamina")) {
     hearts->OnPurchaseItemResult(packet);
+  }
+  if (auto* offer = PopupUI::Instance().GetPanel<PanelPopupSpecialOffer>("PanelPopupSpecialOffer")) {
+    offer->OnPurchaseItemResult(packet);
+  }
+  if (auto* group = PopupUI::Instance().GetPanel<PanelPopupSpecialOfferMulti>("PanelPopupSpecialOfferMulti")) {
+    group->OnPurchaseItemResult(packet);
   }
 }
 

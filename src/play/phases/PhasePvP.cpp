@@ -28,6 +28,7 @@
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
+#include "economy/deals/EventScheduleManager.h"
 
 using CommonDefines::GameMode;
 using CommonDefines::Phase;
@@ -290,8 +291,12 @@ void PhasePvP::onEndResult(CommonDefines::PhasePlayEndType command) {
 }
 
 void PhasePvP::onChipAniEnd() {
-  // TODO(#16): EventScheduleManager::PlayScheduledEvent: Result_Classic (PvP_Match), Result_Bingo (PvP_Bingo),
-  // Result_Rush (PvP_ShootingRace).
+  using enum EventData::ExposureType;
+  const GameMode mode = Mode();
+  const auto point = mode == GameMode::PvP_Bingo ? Result_Bingo
+                     : mode == GameMode::PvP_ShootingRace ? Result_Rush
+                                                          : Result_Classic;
+  EventScheduleManager::Instance().PlayScheduledEvent(point);
 }
 
 void PhasePvP::ReserveObject(const Player& player) {

@@ -18,6 +18,7 @@
 #include "shell/startup/WWWManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
+#include "economy/deals/EventScheduleManager.h"
 
 using CommonDefines::ScoreGrade;
 
@@ -65,7 +66,9 @@ void PhaseSaga::ShowMap(State state) {
   auto* map = PopupUI::Instance().GetPanel<PanelSagaSelect>("PanelSagaSelect");
   map->SetData({this, &PhaseSaga::ClickBack}, {this, &PhaseSaga::OnSagaStart}, state == State::NextStageEnter);
   UIPopupPanelManager::PlayPopup(map);
-  // TODO(#16): on StageEnter, EventScheduleManager::PlayScheduledEvent(Entrance_Challenge).
+  if (state == State::StageEnter) {
+    EventScheduleManager::Instance().PlayScheduledEvent(EventData::ExposureType::Entrance_Challenge);
+  }
 }
 
 void PhaseSaga::OnPlayStarted() {
@@ -88,7 +91,7 @@ void PhaseSaga::ShowResult(StageResult result) {
   const JSONSaga record = SagaData(result.grade);
   global.SaveSagaDataInLocal(record);
   WWWManager::Instance().RequestUpdateSaga(UserManager::LocalPlayer()->SessionID, record);
-  // TODO(#16): EventScheduleManager::PlayScheduledEvent(Result_Challenge).
+  EventScheduleManager::Instance().PlayScheduledEvent(EventData::ExposureType::Result_Challenge);
 }
 
 void PhaseSaga::Retry() {

@@ -32,6 +32,7 @@
 #include "shell/ui/boxes/PanelPopupMessage.h"
 #include "social/network/FacebookInterface.h"
 #include "social/network/PhotoManager.h"
+#include "economy/deals/EventScheduleManager.h"
 
 using CommonDefines::MessageType;
 
@@ -88,7 +89,7 @@ void BasePhase::ResetApplication() {
   IfExists(&UserManager::ClearAll);
   IfExists(&GlobalData::Clear);
   IfExists(&ResourceManager::Clear);
-  // TODO(#16): IfExists(&EventScheduleManager::Clear);
+  IfExists(&EventScheduleManager::Clear);
   IfExists(&SoundManager::StopAll);
   IfExists(&InAppManager::Clear);
   IfExists(&PopupUI::Clear);

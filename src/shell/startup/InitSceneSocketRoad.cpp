@@ -29,6 +29,7 @@
 #include "shell/ui/boxes/PanelPopupMaintenance.h"
 #include "shell/ui/boxes/PanelPopupOfflineMode.h"
 #include "social/network/FacebookInterface.h"
+#include "economy/deals/EventScheduleManager.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ void InitScene::Load() {
     if (TableManager::GetConfigValue<bool>("UsingVantisABKey")) abTests.InitVantisData();
     AccountNetworkFrame::Instance().RequestNotifyABTestGroupInfo(abTests.GetResultData());
   }
-  // TODO(#16): EventScheduleManager.Initialize
+  EventScheduleManager::Instance().Initialize();
   SetState(State::Terms, kStepPause);
 }
 

@@ -13,6 +13,7 @@
 #include "play/shooting/ShooterManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
+#include "economy/deals/EventScheduleManager.h"
 
 using CommonDefines::MatchEndType;
 
@@ -109,7 +110,7 @@ void InGameManager::OnCallbackContinueGame(bool useItem, Enum_ItemType type, int
 
 void InGameManager::ProcessPlayEndResult() {
   InGameUI::Required().PlayModeBGM(InGameUI::kStopMusic);
-  // TODO(#16): EventScheduleManager::CheckPreloadEventIngameResult for the game mode.
+  EventScheduleManager::Instance().CheckPreloadEventIngameResult(GlobalData::Instance().game_mode);
 
   const Pack_MatchEnd end = m_matchEndData.value_or(Pack_MatchEnd{});
   UserManager& users = UserManager::Instance();
