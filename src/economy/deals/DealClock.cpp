@@ -14,9 +14,7 @@ std::string ScheduleKey(const TableHeader_HotdealEventSchedule& row) {
   return Format("TableHeader.TableHeader_{0}_{1}", TableHeader_HotdealEventSchedule::kTable, row.ID);
 }
 
-bool UsesUtc(const TableHeader_HotdealEventSchedule& row) {
-  return Text::Contains(row.ExposureRule, "ConditionClear");
-}
+bool UsesUtc(const TableHeader_HotdealEventSchedule& row) { return Text::Contains(row.ExposureRule, "ConditionClear"); }
 
 bool IsActive(const TableHeader_HotdealEventSchedule& row) {
   return ExposureRule::Instance().IsActivated(ScheduleKey(row), row.ExposureRule, UsesUtc(row));
@@ -24,9 +22,7 @@ bool IsActive(const TableHeader_HotdealEventSchedule& row) {
 
 bool IsActive(const std::string& key, bool useUtc) { return ExposureRule::Instance().IsActivated(key, useUtc); }
 
-TimeSpan RemainTime(const std::string& key, bool useUtc) {
-  return ExposureRule::Instance().GetRemainTime(key, useUtc);
-}
+TimeSpan RemainTime(const std::string& key, bool useUtc) { return ExposureRule::Instance().GetRemainTime(key, useUtc); }
 
 DateTime WeekdayWindowEnd(int day, std::string_view days) {
   return Clock::UtcNow().Date().WithKind(DateTimeKind::Unspecified) +

@@ -79,7 +79,8 @@ void OnBuy(int storeTableId, int playType) {
 
 void ShowPrice(int storeTableId, Label& labelPrice, Sprite& sprMoneyType) {
   const auto product = TableManager::GetData<TableHeader_Store_New4>(storeTableId);
-  sprMoneyType.Node().SetActive(product && !StaticUtil::IsIAP(storeTableId) && (product->Cash > 0 || product->Chip > 0));
+  sprMoneyType.Node().SetActive(product && !StaticUtil::IsIAP(storeTableId) &&
+                                (product->Cash > 0 || product->Chip > 0));
   if (!product) return labelPrice.SetText({});
   if (StaticUtil::IsIAP(storeTableId)) return labelPrice.SetText(TableManager::GetIAPValue(product));
   if (product->Cash > 0) {

@@ -10,8 +10,8 @@
 #include "core/Debug.h"
 #include "core/GlobalData.h"
 #include "core/LocalData.h"
-#include "core/account/Player.h"
 #include "core/account/PlayHistory.h"
+#include "core/account/Player.h"
 #include "core/account/UserData.h"
 #include "core/account/UserManager.h"
 #include "core/tables/StoreRows.h"
@@ -100,9 +100,7 @@ int EventData::ConditionData::Measure(const UserData& user) const {
     case ConditionType::PlayCount_Rush: return Played(user, Enum_PlayHistoryType::Rush);
     case ConditionType::PlayCount_Challenge: return SagaPlays();
     case ConditionType::PlayCount_Bingo: return Played(user, Enum_PlayHistoryType::Bingo);
-    case ConditionType::PlayCount_TimeRace:
-      Debug::Log("Not Exist Source Data : PlayCount_TimeRace");
-      return -1;
+    case ConditionType::PlayCount_TimeRace: Debug::Log("Not Exist Source Data : PlayCount_TimeRace"); return -1;
     case ConditionType::Time_InstallPlay: return InstallHours();
     case ConditionType::Amount_Cash: return player ? static_cast<int>(player->Cash()) : 0;
     case ConditionType::Amount_Coin: return player ? static_cast<int>(player->Chip()) : 0;

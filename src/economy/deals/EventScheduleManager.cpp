@@ -134,7 +134,8 @@ EventScheduleManager::DealPtr EventScheduleManager::CheckData(ExposureType type)
   if (type == ExposureType::Entrance_Main_MiniBanner) {
     picked = RollMiniBanner(m_tempList);
   } else if (!m_tempList.empty()) {
-    picked = *std::ranges::min_element(m_tempList, {}, [](const DealPtr& deal) { return deal->targetTableData->Order; });
+    picked =
+        *std::ranges::min_element(m_tempList, {}, [](const DealPtr& deal) { return deal->targetTableData->Order; });
   }
   m_tempList.clear();
   return picked;

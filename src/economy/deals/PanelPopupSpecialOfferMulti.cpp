@@ -45,8 +45,8 @@ void PanelPopupSpecialOfferMulti::OnAwake() {
   Super::OnAwake();
   TouchArea::Of(*btnClose).onClick = {this, &PanelPopupSpecialOfferMulti::OnClickBtn};
   wrapContent->onInitializeItem = {this, &PanelPopupSpecialOfferMulti::OnUpdateItem};
-  for (UIObjectMultiHotdealItem* card : wrapContent->Node().GetComponentsInChildren<UIObjectMultiHotdealItem>(
-           Include::Inactive)) {
+  for (UIObjectMultiHotdealItem* card :
+       wrapContent->Node().GetComponentsInChildren<UIObjectMultiHotdealItem>(Include::Inactive)) {
     m_listChilds.emplace_back(card);
     btnBuy.emplace_back(card->btnBuy.Get());
     TouchArea::Of(*card->btnBuy).onClick = {this, &PanelPopupSpecialOfferMulti::OnClickBtn};

@@ -7,6 +7,7 @@
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "engine/animation/Animation.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
@@ -19,7 +20,6 @@
 #include "shell/animation/AniUtility.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
-#include "economy/deals/EventScheduleManager.h"
 
 using CommonDefines::ScoreGrade;
 

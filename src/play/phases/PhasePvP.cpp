@@ -11,6 +11,7 @@
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Localization.h"
 #include "lobby/versus/PanelVSMatching.h"
@@ -28,7 +29,6 @@
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
-#include "economy/deals/EventScheduleManager.h"
 
 using CommonDefines::GameMode;
 using CommonDefines::Phase;
@@ -293,7 +293,7 @@ void PhasePvP::onEndResult(CommonDefines::PhasePlayEndType command) {
 void PhasePvP::onChipAniEnd() {
   using enum EventData::ExposureType;
   const GameMode mode = Mode();
-  const auto point = mode == GameMode::PvP_Bingo ? Result_Bingo
+  const auto point = mode == GameMode::PvP_Bingo          ? Result_Bingo
                      : mode == GameMode::PvP_ShootingRace ? Result_Rush
                                                           : Result_Classic;
   EventScheduleManager::Instance().PlayScheduledEvent(point);

@@ -11,6 +11,7 @@
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "lobby/saga/PanelPopupSagaResult.h"
 #include "lobby/saga/PanelSagaSelect.h"
 #include "online/account/AccountNetworkFrame.h"
@@ -18,7 +19,6 @@
 #include "shell/startup/WWWManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
-#include "economy/deals/EventScheduleManager.h"
 
 using CommonDefines::ScoreGrade;
 

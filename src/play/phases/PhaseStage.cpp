@@ -14,6 +14,7 @@
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "economy/shop/PanelPopupMultiRecharge.h"
 #include "engine/widgets/Localization.h"
 #include "online/account/AccountNetworkFrame.h"
@@ -22,7 +23,6 @@
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
 #include "social/ranking/RankingManager.h"
-#include "economy/deals/EventScheduleManager.h"
 
 namespace {
 
@@ -99,7 +99,8 @@ void PhaseStage::OnSingleStartResult(const Pack_ErrCode& packet) {
     case ErrCode::Insufficient_Stamina_Count: {
       EventScheduleManager& deals = EventScheduleManager::Instance();
       const auto deal = deals.GetScheduledEvent(EventData::ExposureType::Entrance_TimeRace);
-      return deal ? deals.ExecuteScheduledEvent(deal) : PanelPopupMultiRecharge::ShowFor(Enum_ProductFamily::Tickets, {});
+      return deal ? deals.ExecuteScheduledEvent(deal)
+                  : PanelPopupMultiRecharge::ShowFor(Enum_ProductFamily::Tickets, {});
     }
     default: return Debug::LogWarning(Format("OnSingleStartResult : {0}", packet.errCode));
   }

@@ -5,6 +5,7 @@
 #include "core/GlobalData.h"
 #include "core/LocalData.h"
 #include "core/account/UserManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "economy/rewards/PeriodRewardManager.h"
 #include "economy/schedule/ExposureRule.h"
 #include "economy/store/InAppManager.h"
@@ -32,7 +33,6 @@
 #include "shell/ui/boxes/PanelPopupMessage.h"
 #include "social/network/FacebookInterface.h"
 #include "social/network/PhotoManager.h"
-#include "economy/deals/EventScheduleManager.h"
 
 using CommonDefines::MessageType;
 

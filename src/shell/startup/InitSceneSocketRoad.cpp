@@ -11,6 +11,7 @@
 #include "core/messages/LoginRecords.h"
 #include "core/tables/StoreRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "economy/store/InAppManager.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/Authenticator.h"
@@ -29,7 +30,6 @@
 #include "shell/ui/boxes/PanelPopupMaintenance.h"
 #include "shell/ui/boxes/PanelPopupOfflineMode.h"
 #include "social/network/FacebookInterface.h"
-#include "economy/deals/EventScheduleManager.h"
 
 namespace {
 

@@ -33,14 +33,15 @@ TEST_F(DealsTest, ADealShowsOnlyAtItsPlace) {
     ExposureType asked;
     bool shows;
   } cases[] = {
-      {Result, Result_Bingo, true},           {Result, Result_Classic, true},
-      {Result, After_FreeRoulette, false},    {Result, Entrance_Classic, false},
-      {Entrance, Entrance_TimeRace, true},    {Entrance, Result_TimeRace, false},
-      {Entrance_Main, Entrance_Main, true},   {Entrance_Main, Entrance_Main_MiniBanner, false},
-      {Result_Rush, Result_Rush, true},       {Result_Rush, Result_Classic, false},
+      {Result, Result_Bingo, true},         {Result, Result_Classic, true},
+      {Result, After_FreeRoulette, false},  {Result, Entrance_Classic, false},
+      {Entrance, Entrance_TimeRace, true},  {Entrance, Result_TimeRace, false},
+      {Entrance_Main, Entrance_Main, true}, {Entrance_Main, Entrance_Main_MiniBanner, false},
+      {Result_Rush, Result_Rush, true},     {Result_Rush, Result_Classic, false},
   };
   for (const auto& [location, asked, shows] : cases) {
-    EXPECT_EQ(Ask(*Make(Row(1, location)), asked), shows) << static_cast<int>(location) << " at " << static_cast<int>(asked);
+    EXPECT_EQ(Ask(*Make(Row(1, location)), asked), shows)
+        << static_cast<int>(location) << " at " << static_cast<int>(asked);
   }
 }
 

@@ -24,7 +24,9 @@ class OfferPopupTest : public DealDriver {
     row.DayOfWeek = days;
     return Make(row);
   }
-  std::string Countdown() { return IsShown("PanelPopupSpecialOffer/objTimer") ? TextOf("PanelPopupSpecialOffer/objTimer") : "hidden"; }
+  std::string Countdown() {
+    return IsShown("PanelPopupSpecialOffer/objTimer") ? TextOf("PanelPopupSpecialOffer/objTimer") : "hidden";
+  }
   void ExpectPurse(std::int64_t chips, std::int64_t cash) {
     const auto stored = server.Account();
     EXPECT_EQ(std::pair(stored.Chip, stored.Cash), std::pair(chips, cash)) << "on the server";
@@ -78,7 +80,8 @@ TEST_F(OfferPopupTest, ARealMoneyCardThatTheStoreRefusesFreesTheFinger) {
 TEST_F(OfferPopupTest, TheWeekdaysCountDownToTheEndOfTheirRun) {
   Clock::Advance(TimeSpan(24, 0, 0));  // Tuesday, 10:00
   Show(Deal(1, kWindPack, "1,2,3"));
-  EXPECT_THAT(Countdown(), testing::StartsWith("2d 13h 59min")) << "to Friday's midnight: Wednesday and Monday are listed";
+  EXPECT_THAT(Countdown(), testing::StartsWith("2d 13h 59min"))
+      << "to Friday's midnight: Wednesday and Monday are listed";
   EXPECT_TRUE(Offer().IsBuyEnabled());
   Clock::Advance(TimeSpan(48, 0, 0));  // Thursday
   Show(Deal(1, kWindPack, "1,2,3"));

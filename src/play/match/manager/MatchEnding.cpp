@@ -5,6 +5,7 @@
 #include "core/account/Player.h"
 #include "core/account/UserData.h"
 #include "core/account/UserManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "hud/stage/PanelPopupLastItem.h"
 #include "play/match/EventManager.h"
 #include "play/match/InGameManager.h"
@@ -13,7 +14,6 @@
 #include "play/shooting/ShooterManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
-#include "economy/deals/EventScheduleManager.h"
 
 using CommonDefines::MatchEndType;
 
