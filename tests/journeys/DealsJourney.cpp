@@ -92,6 +92,22 @@ TEST_F(DealsJourney, TheSagaOffersItsDealsAndTheyAreBoughtAtTheServersPrices) {
   WaitUntilGone("PanelPopupSpecialOffer");
   EXPECT_EQ(accounts->Account().Chip, chips - 150);
   EXPECT_EQ(Me().Chip(), accounts->Account().Chip);
+
+  // A day on, out of hearts, the stage's start offers the group again before any hearts.
+  Tap("PanelPopupChallengeResult/btnMenu");
+  WaitFor("PanelSagaSelect/trail");
+  Clock::Advance(TimeSpan(24, 0, 0));
+  JSONSaga saga = GlobalData::Instance().GetSagaDataInLocal().value();
+  saga.stamina = 0;
+  GlobalData::Instance().SaveSagaDataInLocal(saga);
+  Tap(Format("PanelSagaSelect/trail/{0}/btnChallenge", kFirstStage));
+  WaitFor("PanelPopupStageInfo/btnStart");
+  Tap("PanelPopupStageInfo/btnStart");
+  WaitFor("PanelPopupSpecialOfferMulti/btnClose");
+  EXPECT_FALSE(IsShown("PanelPopupMultiRecharge"));
+  Tap(Card(0) + "/btnBuy");  // zoom for chips
+  ConfirmThePurchase("HotdealGroupAgain");
+  EXPECT_EQ(Me().Chip(), accounts->Account().Chip);
 }
 
 }  // namespace

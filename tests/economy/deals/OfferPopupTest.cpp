@@ -134,6 +134,7 @@ TEST_F(OfferPopupTest, ThePagesFollowTheSchedulesAndAShorterListStartsAgain) {
   EXPECT_EQ(Offer().ShownProduct(), kCashPack) << "the lobby's schedule";
   UIPopupPanelManager::PlayPopup(&Offer());
   WaitFor("PanelPopupSpecialOffer/objArrow/btnRight");
+  Run(0.5f);
   TakePicture("HotdealPages");
   Tap("PanelPopupSpecialOffer/objArrow/btnRight");
   EXPECT_EQ(Offer().ShownProduct(), kWindPack) << "round to the first";
