@@ -1,11 +1,11 @@
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "base/Format.h"
 #include "core/GlobalData.h"
-#include "core/account/Player.h"
 #include "core/account/GameItem.h"
+#include "core/account/Player.h"
 #include "core/account/UserData.h"
 #include "core/account/UserManager.h"
 #include "core/messages/GenericRecords.h"

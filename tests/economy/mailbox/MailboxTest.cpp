@@ -44,8 +44,9 @@ class MailboxTest : public VersusDriver {
       server->peer.Send(To::RecvGiftResult, answer);
     });
     server->peer.On(From::RecvSocialGiftReq, [this](Message& body) {
-      server->peer.Send(To::RecvSocialGiftAck,
-                        Pack_ResultRecvSocialGift{ErrCode::ErrorNone, PacketConverter::ToPacket<Pack_Int64>(body).bigInt});
+      server->peer.Send(
+          To::RecvSocialGiftAck,
+          Pack_ResultRecvSocialGift{ErrCode::ErrorNone, PacketConverter::ToPacket<Pack_Int64>(body).bigInt});
     });
   }
 
@@ -90,22 +91,35 @@ TEST_F(MailboxTest, AnEmptyMailboxSaysSo) {
 TEST_F(MailboxTest, FriendsComeFirstAndEachGroupShowsItsNewestFirst) {
   Arrive();
   Send({GiftInfo{.id = 1, .chip = 300, .description = "MailBox_GiftWelcome", .createDateTicks = HoursAgo(30)},
-        GiftInfo{.id = 2, .itemTableIdAndCounts = "2001,2", .cash = 5, .chip = 200,
-                 .description = "MailBox_GiftCompensation|3", .createDateTicks = HoursAgo(2), .expireDateTicks = HoursOn(50)},
+        GiftInfo{.id = 2,
+                 .itemTableIdAndCounts = "2001,2",
+                 .cash = 5,
+                 .chip = 200,
+                 .description = "MailBox_GiftCompensation|3",
+                 .createDateTicks = HoursAgo(2),
+                 .expireDateTicks = HoursOn(50)},
         GiftInfo{.id = 3, .stamina = 2, .description = "A note without a term", .createDateTicks = HoursAgo(10)}},
-       {UserSocialGiftInfo{.i64GiftID = 1, .strSenderFBID = "fb-ann", .strSenderNickName = "Ann",
-                           .eSocialType = ESocialType::GiftChip, .i32RewardChip = 80,
-                           .strDescriptionKey = "MailBox_FriendGiftChip", .i64CreateTimeTicks = HoursAgo(20),
+       {UserSocialGiftInfo{.i64GiftID = 1,
+                           .strSenderFBID = "fb-ann",
+                           .strSenderNickName = "Ann",
+                           .eSocialType = ESocialType::GiftChip,
+                           .i32RewardChip = 80,
+                           .strDescriptionKey = "MailBox_FriendGiftChip",
+                           .i64CreateTimeTicks = HoursAgo(20),
                            .i64ExpireTimeTicks = HoursOn(3)},
-        UserSocialGiftInfo{.i64GiftID = 7, .strSenderFBID = "fb-bo", .strSenderNickName = "Bo",
-                           .eSocialType = ESocialType::RequestChip, .strDescriptionKey = "MailBox_FriendRequestChip",
+        UserSocialGiftInfo{.i64GiftID = 7,
+                           .strSenderFBID = "fb-bo",
+                           .strSenderNickName = "Bo",
+                           .eSocialType = ESocialType::RequestChip,
+                           .strDescriptionKey = "MailBox_FriendRequestChip",
                            .i64CreateTimeTicks = HoursAgo(1)}});
   OpenMailbox();
   std::vector<std::string> order;
   for (const auto& item : Mailbox().Items()) order.push_back(item->GetSenderNick() + Format("{0}", item->GetID()));
   EXPECT_EQ(order, (std::vector<std::string>{"Bo7", "Ann1", "Brackwell2", "Brackwell3", "Brackwell1"}));
   EXPECT_EQ(TextOf("PanelPopupGiftBox/badge"), "5");
-  EXPECT_EQ(TextOf("PanelPopupGiftBox/2/labelMsg"), "Sorry for the wait, archer. 3 days of trouble deserve a thank-you.");
+  EXPECT_EQ(TextOf("PanelPopupGiftBox/2/labelMsg"),
+            "Sorry for the wait, archer. 3 days of trouble deserve a thank-you.");
   EXPECT_EQ(TextOf("PanelPopupGiftBox/3/labelMsg"), "A note without a term") << "no term: as it stands";
   EXPECT_EQ(TextOf("PanelPopupGiftBox/4/labelRemainTime"), "Permanent");
   EXPECT_EQ(TextOf("PanelPopupGiftBox/1/labelMsg"), "Ann sent you free coins!");
@@ -117,14 +131,18 @@ TEST_F(MailboxTest, FriendsComeFirstAndEachGroupShowsItsNewestFirst) {
   const auto rewards = PanelPopupMailBox::CalcRewards(GlobalData::Instance().GiftData().list[1]);
   std::vector<Enum_ItemType> kinds;
   for (const RewardData& reward : rewards) kinds.push_back(reward.type);
-  EXPECT_EQ(kinds, (std::vector<Enum_ItemType>{Enum_ItemType::Cash, Enum_ItemType::ConsumableItem, Enum_ItemType::Chip}))
+  EXPECT_EQ(kinds,
+            (std::vector<Enum_ItemType>{Enum_ItemType::Cash, Enum_ItemType::ConsumableItem, Enum_ItemType::Chip}))
       << "cash 20, the consumable 30 and its effect, chips 40";
 }
 
 TEST_F(MailboxTest, GiftsAreCollectedOneByOneAndTheirRewardsShown) {
   Arrive();
   Send({GiftInfo{.id = 1, .chip = 300, .description = "MailBox_GiftWelcome", .createDateTicks = HoursAgo(3)},
-        GiftInfo{.id = 2, .itemTableIdAndCounts = "2001,2", .cash = 5, .description = "MailBox_GiftEvent",
+        GiftInfo{.id = 2,
+                 .itemTableIdAndCounts = "2001,2",
+                 .cash = 5,
+                 .description = "MailBox_GiftEvent",
                  .createDateTicks = HoursAgo(1)}});
   OpenMailbox();
 
@@ -143,7 +161,10 @@ TEST_F(MailboxTest, GiftsAreCollectedOneByOneAndTheirRewardsShown) {
 TEST_F(MailboxTest, AGiftThatRunsOutTurnsRedAndCanNoLongerBeCollected) {
   Clock::SetVirtual(Clock::UtcNow());
   Arrive();
-  Send({GiftInfo{.id = 4, .chip = 100, .description = "MailBox_GiftEvent", .createDateTicks = HoursAgo(1),
+  Send({GiftInfo{.id = 4,
+                 .chip = 100,
+                 .description = "MailBox_GiftEvent",
+                 .createDateTicks = HoursAgo(1),
                  .expireDateTicks = Clock::UtcNow().Ticks() + 5 * 10'000'000}});
   OpenMailbox();
   EXPECT_EQ(TextOf("PanelPopupGiftBox/0/labelRemainTime").substr(0, 5), "0min ");
@@ -162,9 +183,13 @@ TEST_F(MailboxTest, AGiftThatRunsOutTurnsRedAndCanNoLongerBeCollected) {
 TEST_F(MailboxTest, AFriendsGiftPaysTheConfiguredChipsEvenBesideAServerGiftOfTheSameId) {
   Arrive();
   Send({GiftInfo{.id = 9, .cash = 40, .description = "MailBox_GiftEvent", .createDateTicks = HoursAgo(1)}},
-       {UserSocialGiftInfo{.i64GiftID = 9, .strSenderFBID = "fb-ann", .strSenderNickName = "Ann",
-                           .eSocialType = ESocialType::GiftChip, .i32RewardChip = 80,
-                           .strDescriptionKey = "MailBox_FriendGiftChip", .i64CreateTimeTicks = HoursAgo(2)}});
+       {UserSocialGiftInfo{.i64GiftID = 9,
+                           .strSenderFBID = "fb-ann",
+                           .strSenderNickName = "Ann",
+                           .eSocialType = ESocialType::GiftChip,
+                           .i32RewardChip = 80,
+                           .strDescriptionKey = "MailBox_FriendGiftChip",
+                           .i64CreateTimeTicks = HoursAgo(2)}});
   OpenMailbox();
   ASSERT_EQ(Mailbox().Items().front()->type, MailboxType::FriendGift);
   Tap("PanelPopupGiftBox/0/btnGet");
@@ -176,7 +201,9 @@ TEST_F(MailboxTest, AFriendsGiftPaysTheConfiguredChipsEvenBesideAServerGiftOfThe
 
 TEST_F(MailboxTest, ASpinTicketOpensTheWheels) {
   Arrive();
-  Send({GiftInfo{.id = 5, .itemTableIdAndCounts = Format("{0},1", kFreeSpinTicket), .description = "MailBox_GiftEvent",
+  Send({GiftInfo{.id = 5,
+                 .itemTableIdAndCounts = Format("{0},1", kFreeSpinTicket),
+                 .description = "MailBox_GiftEvent",
                  .createDateTicks = HoursAgo(1)}});
   OpenMailbox();
   EXPECT_TRUE(IsShown("PanelPopupGiftBox/0/rewardText"));

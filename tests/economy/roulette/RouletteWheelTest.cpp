@@ -112,7 +112,8 @@ TEST_F(RouletteWheelTest, APreferredPieceTakesThePointerAndFourOtherPrizesStandB
   }
 
   // Pieces on the multiples of 18 put one at 270: it lies outside the window, which ends at 342 and is open below.
-  for (size_t k = 0; k < board.Pieces().size(); ++k) board.Pieces()[k]->Node().SetLocalEulerAngles({0, 0, 18 + 36.0f * k});
+  for (size_t k = 0; k < board.Pieces().size(); ++k)
+    board.Pieces()[k]->Node().SetLocalEulerAngles({0, 0, 18 + 36.0f * k});
   board.SetPieceItems(*wheel, 0);
   std::multiset<int> beside;
   for (const auto& piece : board.Pieces()) {
