@@ -86,6 +86,13 @@ TEST_F(MailboxTest, AnEmptyMailboxSaysSo) {
   EXPECT_TRUE(IsShown("PanelPopupGiftBox/objFriendsRoot"));
   EXPECT_FALSE(IsShown("PanelPopupGiftBox/objEmptyNoti"));
   TakePicture("MailboxFriends");
+
+  Tap("PanelPopupGiftBox/btnHome");
+  WaitUntilGone("PanelPopupGiftBox");
+  EXPECT_TRUE(IsShown("PanelSingleSelect"));
+  OpenMailbox();
+  PressBack();
+  WaitUntilGone("PanelPopupGiftBox");
 }
 
 TEST_F(MailboxTest, FriendsComeFirstAndEachGroupShowsItsNewestFirst) {
