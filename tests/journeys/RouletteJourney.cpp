@@ -215,6 +215,14 @@ TEST_F(RouletteJourney, TheFreeWheelSpinsForFreeThenForATicketThenForAVideo) {
   Run(1);
   EXPECT_EQ(Wheels().CurrentKind(), PremiumRoulette);
   EXPECT_TRUE(IsShown(Root(PremiumRoulette)));
+  EXPECT_TRUE(IsShown("PanelPopupRoulette/objFreeOff4")) << "the free tab counts down";
+  EXPECT_EQ(TextOf("PanelPopupRoulette/labelRemainFree4"), "7h 59min");
+  TakePicture("RouletteFreeCooling");
+
+  // Pressed during its cooldown, the free tab shows no wheel.
+  PickTab(1);
+  EXPECT_EQ(Wheels().CurrentKind(), PremiumRoulette);
+  EXPECT_FALSE(IsShown(Root(FreeRoulette)));
 }
 
 TEST_F(RouletteJourney, TheConsentAnswerPlaysTheFreeSpinVideoOrGivesTheWheelBack) {
