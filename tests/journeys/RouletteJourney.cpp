@@ -281,6 +281,8 @@ TEST_F(RouletteJourney, TheLuxuryWheelSpinsForARealMoneyPurchaseAndForATicket) {
   ReachTheWheels();
   PickTab(3);
   ASSERT_EQ(Wheels().CurrentKind(), LuxuryRoulette);
+  EXPECT_EQ(TextOf(Root(LuxuryRoulette) + "/btnSpin/price"), "$1.99");
+  TakePicture("RouletteLuxury");
   SpinAndWatch(LuxuryRoulette);
   EXPECT_EQ(UnderThePointer(LuxuryRoulette), 227);
   EXPECT_FALSE(PopupUI::Instance().IsTouchDefended());
