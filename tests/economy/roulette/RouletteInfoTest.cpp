@@ -52,14 +52,14 @@ TEST_F(RouletteInfoTest, TheGoldListBrowsesItsEquipmentBothWaysRound) {
   PanelPopupRouletteInfo& info = Open(LuxuryRoulette);
   ASSERT_EQ(info.PreviewItems().size(), 4u);
   EXPECT_EQ(TextOf("PanelPopupRouletteInfo/labelItemNamePremium"), "Glacier Bow");
-  EXPECT_EQ(TextOf("PanelPopupRouletteInfo/labelDurability"), "Never wears out");
+  EXPECT_EQ(TextOf("PanelPopupRouletteInfo/labelDurability"), "Durability 30/30");
   TakePicture("RouletteInfoLuxury");
   Tap("PanelPopupRouletteInfo/btnLeft");
   EXPECT_EQ(info.PreviewIndex(), 3) << "left from the first is the last";
   Tap("PanelPopupRouletteInfo/btnRight");
   Tap("PanelPopupRouletteInfo/btnRight");
   EXPECT_EQ(info.PreviewIndex(), 1);
-  EXPECT_EQ(TextOf("PanelPopupRouletteInfo/labelDurability"), "Unlimited arrows") << "an arrow of no count";
+  EXPECT_EQ(TextOf("PanelPopupRouletteInfo/labelDurability"), "Arrows never run out") << "an arrow of no count";
   Tap("PanelPopupRouletteInfo/btnRight");
   EXPECT_FALSE(IsShown("PanelPopupRouletteInfo/labelDurability") &&
                TextOf("PanelPopupRouletteInfo/labelDurability") != "")
