@@ -390,8 +390,8 @@ TEST_F(RouletteJourney, LeavingAPaidWheelOffersItsDealAndLeavingTheFreeOneOffers
     row.HotdealGroupID = id;
     return row;
   };
-  TestTables::Set({deal(1, EventData::ExposureType::After_FreeRoulette),
-                   deal(2, EventData::ExposureType::After_CashRoulette)});
+  TestTables::Set(
+      {deal(1, EventData::ExposureType::After_FreeRoulette), deal(2, EventData::ExposureType::After_CashRoulette)});
   EventScheduleManager::Instance().Initialize();
 
   ASSERT_EQ(Wheels().CurrentKind(), FreeRoulette);
