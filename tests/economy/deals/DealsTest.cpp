@@ -252,6 +252,11 @@ TEST_F(DealsTest, TheConsentAnswerCountsTheDealOfTheMatchEndAndNoOther) {
   EXPECT_EQ(Record(1), "2027-01-04");
   Scheduler().OnPrivacyPolicyUpdateResult({.code = ErrCode::ErrorNone});
   EXPECT_EQ(Record(1), "2027-01-04") << "an answer with no deal remembered counts nothing";
+
+  TestTables::SetConfig("ConsentTargetedInterstitialAfterNo", 0);
+  Scheduler().OnPrivacyPolicyUpdateResult({.code = ErrCode::ErrorNone});
+  WaitFor("PanelPopupMessage");
+  EXPECT_EQ(TextOf("PanelPopupMessage/labelTitleNoneMessage"), "Without your consent, this offer cannot be shown.");
 }
 
 TEST_F(DealsTest, TheRatingIsAskedAfterTheThirdWinAndEveryFifthAfterIt) {
