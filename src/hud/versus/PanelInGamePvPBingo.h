@@ -51,6 +51,6 @@ class PanelInGamePvPBingo final : public PanelInGamePvPTurn {
   bool m_isStarted = false;
   SequenceHandle m_guide;
 
-  COMPONENT(PanelInGamePvPBingo, PanelInGamePvPTurn, scriptScoreBoard, scriptGainScore, scriptScoreEff,
-            scriptIntroEff, scriptBingoResult, sprTimer, labelFireCount, objBingoTuto);
+  COMPONENT(PanelInGamePvPBingo, PanelInGamePvPTurn, scriptScoreBoard, scriptGainScore, scriptScoreEff, scriptIntroEff,
+            scriptBingoResult, sprTimer, labelFireCount, objBingoTuto);
 };

@@ -5,7 +5,6 @@
 #include "engine/animation/AnimationClip.h"
 #include "hud/score/UIObjectScoreEff.h"
 
-
 // A called number over the field: new, or one that had been called before.
 class UIObjectBingoGainScore final : public UIObjectScoreEff {
  public:

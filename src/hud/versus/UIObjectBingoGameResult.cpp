@@ -78,7 +78,8 @@ void UIObjectBingoGameResult::OnAniEvent_ScoreEffs() {
   sounds.PlaySE(Sound::SE_RESULT_TROPHY);
   const int k = m_nAniEvent++;
   if (k >= std::ssize(bingoResult) || !bingoResult[k].objBingoLineMe->IsActiveSelf()) return;
-  if (m_nwincount < std::ssize(CommonDefines::SOUND_GRADE_SE)) sounds.PlaySE(CommonDefines::SOUND_GRADE_SE[m_nwincount]);
+  if (m_nwincount < std::ssize(CommonDefines::SOUND_GRADE_SE))
+    sounds.PlaySE(CommonDefines::SOUND_GRADE_SE[m_nwincount]);
   ++m_nwincount;
 }
 

@@ -2,9 +2,9 @@
 
 #include "base/Format.h"
 #include "core/Debug.h"
+#include "core/account/Player.h"
 #include "core/account/StaticUtil.h"
 #include "core/account/UserManager.h"
-#include "core/account/Player.h"
 #include "core/tables/TableManager.h"
 #include "engine/animation/Animation.h"
 #include "engine/scene/Time.h"

@@ -20,8 +20,9 @@ class UIObjectBingoScoreProfile final : public Component {
   static constexpr float kHintDelay = 0.75f;
   static constexpr float kHintBlink = 0.15f;
   // The order in which lines are drawn.
-  static constexpr Line kLineOrder[] = {Line::Column1, Line::Column2, Line::Column3, Line::Column4, Line::Row1,
-                                        Line::Row2,    Line::Row3,    Line::Row4,    Line::Diagonal_1, Line::Diagonal_2};
+  static constexpr Line kLineOrder[] = {Line::Column1,    Line::Column2,   Line::Column3, Line::Column4,
+                                        Line::Row1,       Line::Row2,      Line::Row3,    Line::Row4,
+                                        Line::Diagonal_1, Line::Diagonal_2};
 
   struct Data {
     Ref<Label> labelData;

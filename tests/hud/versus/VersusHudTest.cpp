@@ -1,6 +1,9 @@
+#include <functional>
+
 #include "base/Format.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
+#include "core/messages/MatchRecords.h"
 #include "engine/widgets/Localization.h"
 #include "hud/common/UIEffectManager.h"
 #include "play/match/InGameManager.h"
@@ -221,3 +224,85 @@ TEST_F(VersusModesHudTest, AShootoffThatBothMissIsShownAsADraw) {
 
 }  // namespace
 
+namespace {
+
+class BingoHudTest : public VersusModesHudTest {
+ protected:
+  void PlayBingo(const std::function<void()>& change = {}) {
+    server->rival.aiLevel = 1;
+    server->rivalBoard.assign(16, 9);
+    server->rivalPoints = {2, 4, 6, 8};
+    board = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8};  // four rows from eight numbers
+    if (change) change();
+    AllowError("An analytics event needs a category and an action");
+    Play(CommonDefines::GameMode::PvP_Bingo, kBingo);
+  }
+  void ShootOnMyTurn(int number) {
+    ASSERT_TRUE(RunUntil([] { return IsMyTurn(); })) << number;
+    Shoot(number);
+  }
+};
+
+TEST_F(BingoHudTest, TheCardsCallEveryNumberDrawTheLinesAndEndOnTheLineMarks) {
+  PlayBingo();
+  EXPECT_EQ(server->ChosenBingoBoard(), 0);
+  EXPECT_EQ(TextOf("InGamePvPBingo/boardMine/num0"), "1");
+  EXPECT_EQ(TextOf("InGamePvPBingo/boardRival/num15"), "9");
+  EXPECT_EQ(TextOf("InGamePvPBingo/labelFireCount"), "1 / 1");
+  TakePicture("BingoPlay");
+
+  ShootOnMyTurn(1);
+  // A number that stands twice on a board, as on this one, is marked where it stands last.
+  ASSERT_TRUE(RunUntil([&] { return IsShown("InGamePvPBingo/boardMine/called8"); }));
+  for (int i = 0; i < 16; ++i) EXPECT_FALSE(IsShown(Format("InGamePvPBingo/boardRival/called{0}", i))) << i;
+  ShootOnMyTurn(3);
+  ShootOnMyTurn(5);
+  WaitFor("InGamePvPBingo/barWin");
+  for (const char* mark : {"mark00", "mark01", "mark02"}) EXPECT_TRUE(IsShown(Format("InGamePvPBingo/{0}", mark)));
+  EXPECT_FALSE(IsShown("InGamePvPBingo/mark10"));
+  EXPECT_TRUE(IsShown("InGamePvPBingo/resultBoard0/line0"));
+  TakePicture("BingoResult");
+  WaitForResult();
+}
+
+TEST_F(BingoHudTest, TheNumberThatCompletesALineBlinksOnThePlayersTurn) {
+  PlayBingo([this] {
+    board = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    server->rivalPoints = {2, 10, 11, 12};
+  });
+  ShootOnMyTurn(1);
+  ShootOnMyTurn(3);
+  // 1, 2 and 3 are called on the first row: 4 completes it.
+  ASSERT_TRUE(RunUntil([] { return IsMyTurn(); }));
+  EXPECT_TRUE(RunUntil([&] { return IsShown("InGamePvPBingo/boardMine/hint3"); }, 2));
+  EXPECT_FALSE(IsShown("InGamePvPBingo/boardRival/hint3"));
+}
+
+// A board that the server sends too long fills the card and no more; one sent twice changes nothing.
+TEST_F(BingoHudTest, ARivalsBoardThatIsTooLongOrComesTwiceIsHarmless) {
+  PlayBingo([this] {
+    server->rivalBoard = {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
+  });
+  EXPECT_EQ(TextOf("InGamePvPBingo/boardRival/num15"), "36");
+  server->peer.Send(GS2CProtocol::NotifyOpponentBingoBlockInfo,
+                    Pack_NotifyOpponentBingoBlockInfo{1, std::vector<uint16_t>(16, 77)});
+  Run(1);
+  EXPECT_EQ(TextOf("InGamePvPBingo/boardRival/num0"), "21");
+  EXPECT_EQ(UserManager::RivalPlayer()->GetBingoData().front(), 21);
+}
+
+// The log of the chosen board names the rows that it has, and no more.
+TEST_F(BingoHudTest, AShortBoardIsLoggedOnlyAsFarAsItGoes) {
+  board = {1, 2, 3, 4, 5, 6};
+  server->rival.aiLevel = 1;
+  server->ServeBingoBoards(board);
+  Enter(CommonDefines::GameMode::PvP_Bingo, kBingo);
+  Step();
+  if (IsShown("PanelPopupBingoInfo")) ReadTheBingoRules();
+  ASSERT_TRUE(RunUntil([&] { return server->ChosenBingoBoard() == 0; }));
+  EXPECT_EQ(CountLogged("[1][2][3][4]"), 1);
+  EXPECT_EQ(CountLogged("[5][6]"), 0);
+  EXPECT_EQ(TextOf("InGamePvPBingo/boardMine/num5"), "6");
+}
+
+}  // namespace

@@ -331,7 +331,8 @@ void VersusServer::ServeBingoBoards(std::vector<std::uint16_t> playerBoard) {
   peer.On(From::ReadyToMatch, [this, playerBoard](Message&) {
     const int amount = std::max(TableManager::GetConfigValue<int>("SelectBingoBoardAmount"), 1);
     Pack_NotifyBingoBlockInfo offer;
-    for (int i = 0; i < amount; ++i) offer.blockList.insert(offer.blockList.end(), playerBoard.begin(), playerBoard.end());
+    for (int i = 0; i < amount; ++i)
+      offer.blockList.insert(offer.blockList.end(), playerBoard.begin(), playerBoard.end());
     peer.Send(To::NotifyBingoBlockInfo, offer);
     OnReadyToMatch();
   });

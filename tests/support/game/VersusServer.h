@@ -65,8 +65,8 @@ class VersusServer {
   // Lets go what was held back.
   void SendEntry();
   void SendStart();
-  // Bingo as the HUD plays it: at each match's start the server offers the player's board among copies of it, and answers
-  // the player's choice with the rival's board.
+  // Bingo as the HUD plays it: at each match's start the server offers the player's board among copies of it, and
+  // answers the player's choice with the rival's board.
   void ServeBingoBoards(std::vector<std::uint16_t> playerBoard);
   int ChosenBingoBoard() const { return m_chosenBingoBoard; }
 
