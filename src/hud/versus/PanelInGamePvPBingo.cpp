@@ -1,5 +1,7 @@
 #include "hud/versus/PanelInGamePvPBingo.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "base/Preferences.h"
 #include "core/Debug.h"
@@ -99,7 +101,8 @@ void PanelInGamePvPBingo::ResetTeamData(const RoundInfo& roundInfo, const Player
   ActivateTurnEff(roundInfo, nextPlayer, maxFire);
   scriptIngameItem->UpdateData(nextPlayer);
   sprTimer->SetFillAmount(1);
-  labelFireCount->SetText(Format("{0} / {1}", maxFire - nextPlayer->GetFireCount(), maxFire));
+  // A count that the match has not reset yet shows no arrows left, never fewer.
+  labelFireCount->SetText(Format("{0} / {1}", std::max(maxFire - nextPlayer->GetFireCount(), 0), maxFire));
 
   if (auto* field = FieldManager::Instance_noneCreate()) field->ClearRecommandScore();
   PlaySpecial(false);

@@ -42,6 +42,7 @@ TEST_F(VersusHudTest, AClassicWinFliesThePointsToTheBoardAndEndsOnTheVictoryCard
   EXPECT_EQ(TextOf("InGamePvPSet/setMe1"), "10");
   EXPECT_EQ(TextOf("InGamePvPSet/setRival1"), "7");
   EXPECT_EQ(TextOf("InGamePvPSet/setMe2"), "-");
+  Run(1);  // the card has sprung in
   TakePicture("VersusClassicResult");
   WaitForResult();
 }
@@ -92,6 +93,7 @@ TEST_F(VersusHudTest, ARivalWhoLeavesLosesOnTheShortCardThatSaysSo) {
   server->RivalLeaves();
   WaitFor("InGamePvPSet/barWin");
   EXPECT_EQ(TextOf("InGamePvPSet/subWin"), Localization::Get("IngameResult_Quit"));
+  Run(1);  // the card has sprung in
   TakePicture("VersusRivalLeft");
   WaitForResult();
 }
@@ -170,6 +172,7 @@ TEST_F(VersusModesHudTest, ARushCountsDownAndEndsOnBothTotals) {
   EXPECT_EQ(TextOf("IngamePvpRush/total0"), "19");
   EXPECT_EQ(TextOf("IngamePvpRush/total1"), "16");
   EXPECT_TRUE(IsShown("IngamePvpRush/barWin"));
+  Run(1);  // the card has sprung in
   TakePicture("VersusRushResult");
   WaitForResult();
 }
@@ -188,6 +191,7 @@ TEST_F(VersusModesHudTest, ARandomFieldCountsTheFirstShootersShots) {
   Shoot(9);
   WaitFor("IngamePvpRandom/barLose");
   EXPECT_EQ(TextOf("IngamePvpRandom/total0"), "18");
+  Run(1);  // the card has sprung in
   TakePicture("VersusRandomResult");
   WaitForResult();
 }
@@ -261,6 +265,7 @@ TEST_F(BingoHudTest, TheCardsCallEveryNumberDrawTheLinesAndEndOnTheLineMarks) {
   for (const char* mark : {"mark00", "mark01", "mark02"}) EXPECT_TRUE(IsShown(Format("InGamePvPBingo/{0}", mark)));
   EXPECT_FALSE(IsShown("InGamePvPBingo/mark10"));
   EXPECT_TRUE(IsShown("InGamePvPBingo/resultBoard0/line0"));
+  Run(1);  // the card has sprung in
   TakePicture("BingoResult");
   WaitForResult();
 }
