@@ -4,9 +4,13 @@
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "core/messages/MatchRecords.h"
+#include "core/tables/StageRows.h"
 #include "engine/widgets/Localization.h"
 #include "hud/common/UIEffectManager.h"
+#include "play/field/FieldManager.h"
+#include "play/field/TargetObject.h"
 #include "play/match/InGameManager.h"
+#include "support/core/TestTables.h"
 #include "support/game/VersusDriver.h"
 
 namespace {
@@ -232,6 +236,8 @@ namespace {
 
 class BingoHudTest : public VersusModesHudTest {
  protected:
+  static constexpr int kBingoField = 1002;  // the shipped field of the bingo face
+
   void PlayBingo(const std::function<void()>& change = {}) {
     server->rival.aiLevel = 1;
     server->rivalBoard.assign(16, 9);
@@ -308,6 +314,25 @@ TEST_F(BingoHudTest, AShortBoardIsLoggedOnlyAsFarAsItGoes) {
   EXPECT_EQ(CountLogged("[1][2][3][4]"), 1);
   EXPECT_EQ(CountLogged("[5][6]"), 0);
   EXPECT_EQ(TextOf("InGamePvPBingo/boardMine/num5"), "6");
+}
+
+}  // namespace
+
+namespace {
+
+// The bingo face: sixteen rings, 16 in the middle, and an arrow stays in it.
+TEST_F(BingoHudTest, TheBingoFaceCallsEachOfItsSixteenNumbers) {
+  TestTables::Edit<TableHeader_BingoStagePreset>(1, [](auto& preset) { preset.FieldID = kBingoField; });
+  PlayBingo([this] { board = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}; });
+  const TargetObject* face = FieldManager::Required().GetActivatedObject();
+  ASSERT_NE(face, nullptr);
+  EXPECT_TRUE(face->IsStopArrowMoving());
+  ShootOnMyTurn(13);
+  ASSERT_TRUE(RunUntil([&] { return IsShown("InGamePvPBingo/boardMine/called12"); }));
+  EXPECT_EQ(Me().GetScoreAt(0), 13);
+  ShootOnMyTurn(16);
+  ASSERT_TRUE(RunUntil([&] { return IsShown("InGamePvPBingo/boardMine/called15"); }));
+  TakePicture("BingoFace");
 }
 
 }  // namespace
