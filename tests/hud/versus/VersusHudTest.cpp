@@ -5,11 +5,18 @@
 #include "core/account/UserManager.h"
 #include "core/messages/MatchRecords.h"
 #include "core/tables/StageRows.h"
+#include "engine/animation/Animation.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "hud/common/UIEffectManager.h"
+#include "hud/versus/UIObjectBingoGameResult.h"
+#include "hud/versus/UIObjectMatchGameResult.h"
+#include "hud/versus/UIObjectRushGameResult.h"
 #include "play/field/FieldManager.h"
 #include "play/field/TargetObject.h"
 #include "play/match/InGameManager.h"
+#include "shell/ui/PopupUI.h"
+#include "shell/ui/UIPopupPanel.h"
 #include "support/core/TestTables.h"
 #include "support/game/VersusDriver.h"
 
@@ -333,6 +340,72 @@ TEST_F(BingoHudTest, TheBingoFaceCallsEachOfItsSixteenNumbers) {
   ShootOnMyTurn(16);
   ASSERT_TRUE(RunUntil([&] { return IsShown("InGamePvPBingo/boardMine/called15"); }));
   TakePicture("BingoFace");
+}
+
+}  // namespace
+
+namespace {
+
+template <class Widget>
+Widget& WidgetOn(std::string_view panel, std::string_view name) {
+  UIPopupPanel* host = PopupUI::Instance().GetPanel(panel);
+  if (!host) throw std::runtime_error("No panel");
+  SceneObject* object = host->Node().FindDescendant(name);
+  if (!object || !object->GetComponent<Widget>()) throw std::runtime_error("No widget");
+  return *object->GetComponent<Widget>();
+}
+
+// A match end whose winner is neither player, or a draw, singles out nobody.
+TEST_F(VersusHudTest, AResultWithoutAWinnerIsShownAsADrawOnEveryScreen) {
+  StartClassic(0);
+  auto stranger = std::make_shared<Player>();
+  stranger->SessionID = 999;
+  using EndType = CommonDefines::MatchEndType;
+
+  WidgetOn<UIObjectMatchGameResult>("InGamePvPSet", "scriptResult").Play(EndType::HasWinner, stranger, nullptr, false);
+  EXPECT_TRUE(IsShown("InGamePvPSet/barDraw"));
+  EXPECT_FALSE(IsShown("InGamePvPSet/win0"));
+  EXPECT_FALSE(IsShown("InGamePvPSet/win1"));
+
+  auto& rush = WidgetOn<UIObjectRushGameResult>("IngamePvpRush", "scriptResult");
+  rush.Play(EndType::Draw, UserManager::RivalPlayer(), UserManager::LocalPlayer());
+  rush.PlayPhotoScaleAni();
+  EXPECT_FALSE(WidgetOn<Animation>("IngamePvpRush", "photoScale1").IsPlaying());
+  EXPECT_FALSE(WidgetOn<Animation>("IngamePvpRush", "photoScale0").IsPlaying());
+
+  WidgetOn<UIObjectBingoGameResult>("InGamePvPBingo", "scriptBingoResult").Play(EndType::HasWinner, nullptr, nullptr);
+  auto& bingo = *PopupUI::Instance().GetPanel("InGamePvPBingo");
+  EXPECT_TRUE(bingo.Node().FindDescendant("barDraw")->IsActiveSelf());
+  EXPECT_FALSE(bingo.Node().FindDescendant("barWin")->IsActiveSelf());
+  EXPECT_EQ(bingo.Node().FindDescendant("subDraw")->GetComponent<Label>()->GetText(),
+            "Both of you have used all opportunities.");
+}
+
+// After the socket login an item is the local player's, and the versus panel hears that it was spent.
+TEST_F(VersusHudTest, AnItemUsedInAVersusMatchIsMarkedUsedOnItsButton) {
+  constexpr int kWindBreak = 2001;
+  SignInAndReachLobby();
+  OfferStages();
+  server->rival.aiLevel = 1;
+  server->rivalPoints = {7};
+  Me().AddItem(kWindBreak, 2);
+  Play(CommonDefines::GameMode::PvP_Match, kClassic);
+  ASSERT_TRUE(IsShown("InGamePvPSet/btnItem1"));
+  Tap("InGamePvPSet/btnItem1");
+  EXPECT_FALSE(IsShown("InGamePvPSet/btnItem1"));  // used for this turn
+  EXPECT_EQ(Me().GetCount(kWindBreak), 1);
+}
+
+TEST_F(VersusHudTest, TheComputerAnswersAnEmoticonAMomentLater) {
+  SignInAndReachLobby();
+  OfferStages();
+  TestTables::SetConfig("ReturnEmoticon", 100);
+  server->rival.aiLevel = 1;
+  server->rivalPoints = {7};
+  Play(CommonDefines::GameMode::PvP_Match, kClassic);
+  PickEmoticon(0);
+  EXPECT_FALSE(IsShown("InGamePvPSet/balloonRight"));
+  EXPECT_TRUE(RunUntil([&] { return IsShown("InGamePvPSet/balloonRight/normal"); }, 3.5f));
 }
 
 }  // namespace
