@@ -337,3 +337,18 @@ int VersusServer::CountLines(int team) const {
     return std::ranges::all_of(line, [&](int cell) { return std::ranges::find(called, board[cell]) != called.end(); });
   }));
 }
+
+void VersusServer::ServeBingoBoards(std::vector<std::uint16_t> playerBoard) {
+  peer.On(From::ReadyToMatch, [this, playerBoard](Message&) {
+    const int amount = std::max(TableManager::GetConfigValue<int>("SelectBingoBoardAmount"), 1);
+    Pack_NotifyBingoBlockInfo offer;
+    for (int i = 0; i < amount; ++i)
+      offer.blockList.insert(offer.blockList.end(), playerBoard.begin(), playerBoard.end());
+    peer.Send(To::NotifyBingoBlockInfo, offer);
+    OnReadyToMatch();
+  });
+  peer.On(From::SelectBingoBlockRequest, [this](Message& body) {
+    m_chosenBingoBoard = PacketConverter::ToPacket<Pack_SelectBingoBlockRequest>(body).selectBlockOffset;
+    peer.Send(To::NotifyOpponentBingoBlockInfo, Pack_NotifyOpponentBingoBlockInfo{1, rivalBoard});
+  });
+}

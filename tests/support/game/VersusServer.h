@@ -70,6 +70,10 @@ class VersusServer {
   // Lets go what was held back.
   void SendEntry();
   void SendStart();
+  // Bingo as the HUD plays it: at each match's start the server offers the player's board among copies of it, and
+  // answers the player's choice with the rival's board.
+  void ServeBingoBoards(std::vector<std::uint16_t> playerBoard);
+  int ChosenBingoBoard() const { return m_chosenBingoBoard; }
 
   ScriptedPeer peer;
 
@@ -117,4 +121,5 @@ class VersusServer {
   std::optional<ShootData> m_lastShot;
   std::optional<float> m_rivalShotAt;
   std::optional<float> m_setEndsAt;
+  int m_chosenBingoBoard = -1;
 };
