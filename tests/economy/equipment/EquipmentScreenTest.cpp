@@ -203,6 +203,25 @@ TEST_F(EquipmentScreenTest, ARecycledSlotOfAPrizeThatNoShopSellsShowsNoPrice) {
   EXPECT_FALSE(slot.FindDescendant("objNewBadge")->IsActiveSelf());
 }
 
+TEST_F(EquipmentScreenTest, ThePreviewShowsOnlyTheLastItemAskedFor) {
+  OpenEquipment();
+  RenderTextureManager& preview = *RenderTextureManager::Instance_noneCreate();
+  preview.Activate(*TableManager::GetData<TableHeader_ItemBase>(kHunterBow));
+  preview.Activate(*TableManager::GetData<TableHeader_ItemBase>(kRoyalLens));
+  Run(0.5f);
+  ASSERT_TRUE(preview.LoadedObject());
+  EXPECT_EQ(preview.LoadedObject()->Parent()->name, "crosshairRoot");
+  int models = 0;
+  for (const char* root : {"bowRoot", "arrowRoot", "crosshairRoot", "armRoot"}) {
+    models += preview.Node().FindDescendant(root)->ChildCount();
+  }
+  EXPECT_EQ(models, 1) << "the bow asked for first never arrives";
+
+  preview.Clear();
+  EXPECT_FALSE(preview.LoadedObject());
+  EXPECT_FALSE(preview.Node().FindDescendant("stage")->IsActiveSelf());
+}
+
 TEST_F(EquipmentScreenTest, TheEffectsSheetTicksWhatTheItemDoes) {
   server.SetClearedStages(17);
   OpenEquipment();
