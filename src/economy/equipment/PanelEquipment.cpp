@@ -598,7 +598,8 @@ void PanelEquipment::SetSelectedItemToCenter(bool toKeptId) {
   if (toKeptId) {
     m_selectedItemID = m_select_id;
   } else if (TableManager::GetConfigValue<int>("CustomizedShopLineUp") == 1 && !m_bOwned && m_menu != Arm) {
-    m_selectedItemID = m_bPrimium ? PremiumPick() : StandardPick();
+    // Without a pick the selection stays as it was.
+    if (const int pick = m_bPrimium ? PremiumPick() : StandardPick(); pick != 0) m_selectedItemID = pick;
   }
   CustomUIWrapContent* list = CurrentList();
   if (!list) return;

@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "lobby/menus/UIObjectMenu.h"
 #include "shell/ui/UIPopupPanelManager.h"
+#include "support/core/TestTables.h"
 
 namespace {
 
@@ -143,6 +144,46 @@ TEST_F(EquipmentScreenTest, ARepairIsAskedForPaidAndSwitchingAutoRepairHoldsNoIn
   EXPECT_EQ(Durability(), "Durability 8/8");
   EXPECT_FALSE(IsShown("PanelEquipment/btnDurabilityRepair")) << "a whole bow needs no repair";
   EXPECT_FALSE(IsShown("PanelEquipment/0/objBroken"));
+}
+
+TEST_F(EquipmentScreenTest, AChangeOfEquipmentReachesTheAccountWhenTheScreenIsLeft) {
+  server.SetClearedStages(3);
+  OpenEquipment();
+  Pick(kHunterBow);
+  Tap("PanelEquipment/btnNormalBuy");
+  AcknowledgeDone();
+  Pick(kPracticeBow);
+  Tap("PanelEquipment/btnDurabilityEquip");
+  Run(0.2f);
+  Pick(kHunterBow);
+  Tap("PanelEquipment/btnDurabilityEquip");
+  Run(0.2f);
+  EXPECT_TRUE(IsShown("PanelEquipment/0/objEquipped"));
+  EXPECT_FALSE(IsShown("PanelEquipment/3/objEquipped"));
+  EXPECT_EQ(server.Account().EquipBow, kPracticeBow) << "nothing is sent while the screen shows";
+
+  Tap("ItemBarBottom/btnHome");
+  WaitUntilGone("PanelEquipment");
+  EXPECT_EQ(server.Account().EquipBow, kHunterBow);
+}
+
+// The line-up picks the dearest bow that the purse and the level allow, and always one that is owned.
+TEST_F(EquipmentScreenTest, TheLineUpPicksTheDearestAffordableBowButNeverAnotherBracer) {
+  server.SetClearedStages(17);
+  const std::pair<std::int64_t, int> cases[] = {{1000, kPracticeBow}, {2000, kHunterBow}, {3500, 3}, {9000, 4}};
+  for (const auto& [chips, picked] : cases) {
+    OpenEquipment(chips);
+    TestTables::SetConfig("CustomizedShopLineUp", 1);
+    Local().Level = 17;
+    Tap("PanelEquipment/btnShop");
+    Run(0.2f);
+    EXPECT_EQ(Screen().SelectedItemID(), picked) << chips << " chips";
+    Tap("PanelEquipment/tabArm");
+    Run(0.2f);
+    EXPECT_EQ(Screen().SelectedItemID(), 1501) << "the bracer stays the one worn";
+    UIPopupPanelManager::CloseCurrLevel();
+    Run(0.5f);
+  }
 }
 
 TEST_F(EquipmentScreenTest, ShortFundsOpenTheRewardCentreAndBuyNothing) {
