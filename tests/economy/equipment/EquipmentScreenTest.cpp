@@ -1,3 +1,4 @@
+#include "core/GlobalData.h"
 #include "core/account/GameItem.h"
 #include "core/account/UserData.h"
 #include "core/tables/ItemRows.h"
@@ -83,6 +84,13 @@ TEST_F(EquipmentScreenTest, TheBottomBarOpensOnTheEquippedBowAmongTheShopsBows) 
   EXPECT_EQ(Durability(), "Arrows never run out");
   EXPECT_TRUE(IsShown("PanelEquipment/objAmountEquipDefault"));
   EXPECT_FALSE(IsShown("PanelEquipment/btnAmountBuy")) << "free arrows are not for sale";
+  Run(2);
+  EXPECT_TRUE(RenderTextureManager::Instance_noneCreate()->LoadedObject()) << "the arrow turns in the preview";
+  TakePicture("EquipmentArrows");
+  Tap("PanelEquipment/tabArm");
+  Run(2);
+  ASSERT_TRUE(RenderTextureManager::Instance_noneCreate()->LoadedObject()) << "and the bracer";
+  TakePicture("EquipmentBracers");
 }
 
 TEST_F(EquipmentScreenTest, ABowIsLockedUntilItsStageThenBoughtEquippedAndWorn) {
@@ -186,6 +194,34 @@ TEST_F(EquipmentScreenTest, TheLineUpPicksTheDearestAffordableBowButNeverAnother
   }
 }
 
+TEST_F(EquipmentScreenTest, TheShopAndALevelUpOpenTheScreenOnWhatTheyOffer) {
+  OpenEquipment();
+  UIObjectMenu::ChangeBaseState(UIObjectMenu::ActType::Shop);
+  WaitFor("PanelShopMain");
+  Tap("PanelShopMain/cell1/button");  // equipment
+  WaitFor("PanelEquipment");
+  EXPECT_EQ(Screen().Kind(), Bow);
+  UIPopupPanelManager::CloseCurrLevel();
+  Run(0.5f);
+
+  // The ember recurve is unlocked by the stage just cleared.
+  for (const auto& item : TableManager::GetRows<TableHeader_ItemBase>()) {
+    TestTables::Edit<TableHeader_ItemBase>(item->ID,
+                                           [&](auto& row) { row.RequiredLevel = row.ID == kEmberBow ? 1 : 5; });
+  }
+  GlobalData& global = GlobalData::Instance();
+  global.SaveSagaDataInLocal({.sagadata = "0,0"});
+  global.SetUnlockItemList();
+  global.SaveSagaDataInLocal({.sagadata = "1,0"});
+  UIPopupPanelManager::PlayPopup(&Panel("PanelPopupLevelupUnlock"));
+  Run(1);
+  Tap("PanelPopupLevelupUnlock/btnShop");
+  WaitFor("PanelEquipment");
+  Run(0.5f);
+  EXPECT_EQ(Screen().SelectedItemID(), kEmberBow);
+  EXPECT_TRUE(IsShown("PanelEquipment/objTexPremium")) << "on the premium shelf";
+}
+
 TEST_F(EquipmentScreenTest, ShortFundsOpenTheRewardCentreAndBuyNothing) {
   server.SetClearedStages(3);
   OpenEquipment(1000, 0);
@@ -212,6 +248,7 @@ TEST_F(EquipmentScreenTest, APremiumItemShowsOnThePremiumShelfAndStage) {
   const RenderTextureManager& preview = *RenderTextureManager::Instance_noneCreate();
   ASSERT_TRUE(preview.LoadedObject());
   EXPECT_EQ(preview.LoadedObject()->Parent()->name, "crosshairRoot");
+  TakePicture("EquipmentPremiumSight");
 
   Tap("PanelEquipment/btnNormalBuy");
   AcknowledgeDone();
