@@ -81,7 +81,7 @@ TEST_F(EquipmentScreenTest, TheBottomBarOpensOnTheEquippedBowAmongTheShopsBows) 
   Tap("PanelEquipment/tabArrow");
   Run(0.2f);
   EXPECT_EQ(Screen().Kind(), Arrow);
-  EXPECT_EQ(Durability(), "Arrows never run out");
+  EXPECT_EQ(Durability(), "Unlimited arrows");
   EXPECT_TRUE(IsShown("PanelEquipment/objAmountEquipDefault"));
   EXPECT_FALSE(IsShown("PanelEquipment/btnAmountBuy")) << "free arrows are not for sale";
   Run(2);
