@@ -52,7 +52,7 @@ TEST_F(RouletteInfoTest, TheGoldListBrowsesItsEquipmentBothWaysRound) {
   PanelPopupRouletteInfo& info = Open(LuxuryRoulette);
   ASSERT_EQ(info.PreviewItems().size(), 4u);
   EXPECT_EQ(TextOf("PanelPopupRouletteInfo/labelItemNamePremium"), "Glacier Bow");
-  EXPECT_EQ(TextOf("PanelPopupRouletteInfo/labelDurability"), "Never wears out");
+  EXPECT_EQ(TextOf("PanelPopupRouletteInfo/labelDurability"), "Durability 30/30");
   TakePicture("RouletteInfoLuxury");
   Tap("PanelPopupRouletteInfo/btnLeft");
   EXPECT_EQ(info.PreviewIndex(), 3) << "left from the first is the last";
