@@ -5,8 +5,8 @@
 
 #include <cstring>
 #include <memory>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 

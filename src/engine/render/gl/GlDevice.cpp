@@ -61,9 +61,10 @@ class Copies {
   // uploaded, so that the screen that is left and the one that replaces it are never on the card together. Tells
   // whether any went.
   bool DropUnused(int frames, size_t largerThan) {
-    return std::erase_if(m_entries, [&](const auto& entry) {
+    const size_t dropped = std::erase_if(m_entries, [&](const auto& entry) {
       return m_frame - entry.second.lastFrame > frames && entry.second.resource->Bytes() > largerThan;
-    }) > 0;
+    });
+    return dropped > 0;
   }
 
  private:
