@@ -12,9 +12,12 @@
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Localization.h"
+#include "hud/versus/PanelPopupBingoInfo.h"
 #include "lobby/versus/PanelVSMatching.h"
+#include "lobby/versus/PanelVSResult.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/Authenticator.h"
 #include "online/session/MessageBindings.h"
@@ -42,6 +45,8 @@ constexpr std::string_view kBingoGuideShownKey = "IngameBingoTutorial";
 void Send(RmiID command, const auto&... packet) { SessionManager::Instance().SendMessage(command, packet...); }
 
 GameMode Mode() { return GlobalData::Instance().game_mode; }
+
+PanelVSResult* ResultScreen() { return PopupUI::Instance().GetPanel<PanelVSResult>("PanelVSResult"); }
 
 struct MatchRows {
   IngameData data;
@@ -105,7 +110,10 @@ void PhasePvP::OnEnter(const PhaseArgument& arg) {
   if (Mode() == GameMode::PvP_Bingo && !Preferences::HasKey(kBingoGuideShownKey)) {
     Preferences::SetInt(kBingoGuideShownKey, 1);
     if (TableManager::GetConfigValue<int>("BingoGuidePopUpOnOff") == 1) {
-      // TODO(#14): open "PanelPopupBingoInfo" with BingoTutorialEnd as its completion, and wait for it.
+      if (auto* rules = PopupUI::Instance().GetPanel<PanelPopupBingoInfo>("PanelPopupBingoInfo")) {
+        rules->SetCallback({this, &PhasePvP::BingoTutorialEnd});
+        return UIPopupPanelManager::PlayPopup(rules);
+      }
       return BingoTutorialEnd();
     }
   }
@@ -114,6 +122,8 @@ void PhasePvP::OnEnter(const PhaseArgument& arg) {
 
 void PhasePvP::OnLeave(Phase nextPhase) {
   ClearDelayedFuncs();
+  // A rematch plays on from the result screen, which has to go with the phase.
+  if (PanelVSResult* result = ResultScreen(); result && result->IsIn()) result->Out();
   // A failed load or a notice that the player left must not leave the input blocked behind it.
   PopupUI::Instance().StopTouchDefence(PopupUI::MANUAL);
   if (nextPhase != Phase::Play) {
@@ -183,8 +193,12 @@ void PhasePvP::SendMatchEnter() {
 }
 
 void PhasePvP::GetRival() {
-  // TODO(#14): in the result state, the result screen's rematch animation (PanelVSResult::GetRetryAniDelay).
-  const float delay = !m_isResultState && _VSMatchingPopup ? _VSMatchingPopup->PlayOutro1() : 0;
+  float delay = 0;
+  if (m_isResultState) {
+    if (const PanelVSResult* result = ResultScreen()) delay = result->GetRetryAniDelay();
+  } else if (_VSMatchingPopup) {
+    delay = _VSMatchingPopup->PlayOutro1();
+  }
   m_fOutroCSTime = Time::Now() + delay;
   ChangeState(State::AssetLoad, delay);
 }
@@ -242,8 +256,16 @@ void PhasePvP::StartPlay() {
 }
 
 void PhasePvP::ShowResult() {
-  // TODO(#14): "PanelVSResult": SetData(selected_pvp_id, the match end, the player-left flag, onEndResult,
-  // onChipAniEnd), then play it.
+  PanelVSResult* result = ResultScreen();
+  if (result && m_resultData && m_resultData->matchEnd) {
+    result->SetData(GlobalData::Instance().selected_pvp_id, *m_resultData->matchEnd, m_resultData->isPlayerExit,
+                    {this, &PhasePvP::onEndResult}, {this, &PhasePvP::onChipAniEnd});
+    UIPopupPanelManager::Play(result);
+  } else {
+    // A match without its end record has nothing to show: back to the stages rather than an empty screen.
+    Debug::LogError("PhasePvP ShowResult without a match end");
+    PhaseManager::Required().ChangePhase(Phase::PvPSelect);
+  }
   m_resultData.reset();
 }
 
@@ -297,8 +319,12 @@ void PhasePvP::onEndResult(CommonDefines::PhasePlayEndType command) {
 }
 
 void PhasePvP::onChipAniEnd() {
-  // TODO(#16): EventScheduleManager::PlayScheduledEvent: Result_Classic (PvP_Match), Result_Bingo (PvP_Bingo),
-  // Result_Rush (PvP_ShootingRace).
+  using enum EventData::ExposureType;
+  const GameMode mode = Mode();
+  const auto point = mode == GameMode::PvP_Bingo          ? Result_Bingo
+                     : mode == GameMode::PvP_ShootingRace ? Result_Rush
+                                                          : Result_Classic;
+  EventScheduleManager::Instance().PlayScheduledEvent(point);
 }
 
 void PhasePvP::ReserveObject(const Player& player) {
@@ -383,8 +409,9 @@ void PhasePvP::OnRematchResult(const Pack_ErrCode& packet) {
 
 void PhasePvP::OnEmoticon(std::int64_t id, int value) {
   if (UserManager::Instance().IsLocalPlayer(id) || !m_isResultState) return;
-  // TODO(#14): PanelVSResult::PlayEmoticon(id, value) while the result screen shows.
-  (void)value;
+  if (PanelVSResult* result = ResultScreen(); result && result->IsIn()) {
+    result->PlayEmoticon(id, static_cast<Enum_Emoticon>(value));
+  }
 }
 
 void PhasePvP::OnRegistResult(const Pack_FrontServerRegistResult& packet) {
