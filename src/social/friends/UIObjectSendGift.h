@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/CommonDefines.h"
+#include "economy/mailbox/PanelPopupMailBox.h"
 #include "engine/scene/Component.h"
 #include "social/friends/UIObjectFriendGiftData.h"
 
@@ -13,8 +14,8 @@ class Label;
 // list of the friends to whom the action is allowed now, with select-all and send.
 class UIObjectSendGift final : public Component {
  public:
-  // The mailbox's two buttons. TODO(#16): the mailbox names these PanelPopupMailBox::SendType.
-  NESTED_ENUM(SendType, None, SendCoins, RequestCoins);
+  // The mailbox's two buttons.
+  using SendType = PanelPopupMailBox::SendType;
   using Entry = UIObjectFriendGiftData::Entry;
 
   void Activate(SendType type);

@@ -94,4 +94,14 @@ TEST_F(InvitesTest, TheGiftPromptRemembersItWasShownAndClosesForAGuest) {
   WaitUntilGone("PanelPopupFacebookGift");
 }
 
+TEST_F(InvitesTest, TheShareRewardShowsTheRewardOfAShare) {
+  UIPopupPanelManager::PlayPopup(&Panel<PanelPopupShareReward>("PanelPopupShareReward"));
+  WaitFor("PanelPopupShareReward/btnOk");
+  EXPECT_NE(TextOf("PanelPopupShareReward/labelReward"), "");
+  Run(1);
+  TakePicture("PanelPopupShareReward");
+  PressBack();
+  WaitUntilGone("PanelPopupShareReward");
+}
+
 }  // namespace
