@@ -9,6 +9,7 @@
 
 #include "core/CommonDefines.h"
 #include "core/messages/MatchRecords.h"
+#include "core/messages/SocialRecords.h"
 #include "play/match/IngameData.h"
 #include "play/shooting/ShootData.h"
 #include "support/game/ScriptedPeer.h"
@@ -77,7 +78,26 @@ class VersusServer {
 
   ScriptedPeer peer;
 
+  // Friends who play and their battles. ServeFriends answers the friend list, its pages and the steps of a battle
+  // that the player takes; the friend's own steps are the functions below.
+  void ServeFriends();
+  std::vector<SocialFriendInfo> friendRecords;
+  // The friend challenges the player, withdraws, refuses the player's challenge, or accepts it.
+  void FriendChallenges(const SocialFriendInfo& from, int stage);
+  void FriendWithdraws(const std::string& fbId);
+  void FriendRefuses(const std::string& fbId);
+  void FriendAccepts(const SocialFriendInfo& friendRecord, int stage);
+  int FriendBattleStage() const { return m_friendStage; }
+
  private:
+  static constexpr float kFriendConfirmDelay = 1;
+  static constexpr float kFriendStartDelay = 1;
+  void StartFriendBattle();
+  std::optional<float> m_friendStartAt;
+  int m_friendStage = 0;
+  std::optional<Pack_FinalAcceptedFriendBattle> m_friendConfirm;
+  float m_friendConfirmAt = 0;
+
   using Score = std::array<int, 2>;  // by team
 
   void AnswerLogin();
