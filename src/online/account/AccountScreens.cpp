@@ -7,6 +7,7 @@
 #include "lobby/saga/PanelPopupStamina.h"
 #include "lobby/saga/PanelSagaSelect.h"
 #include "lobby/single/PanelSingleSelect.h"
+#include "lobby/timerace/PanelPopupReset.h"
 #include "play/match/InGameUI.h"
 #include "play/phases/PhaseManager.h"
 #include "shell/ui/PopupUI.h"
@@ -51,6 +52,8 @@ void OnPurchaseItemResult(const Pack_PurchaseItems& packet) {
   if (auto* hearts = PopupUI::Instance().GetPanel<PanelPopupStamina>("PanelPopupStamina")) {
     hearts->OnPurchaseItemResult(packet);
   }
+  if (auto* reset = PopupUI::Instance().GetPanel<PanelPopupReset>("PanelPopupReset"))
+    reset->OnPurchaseItemResult(packet);
 }
 
 void OnUseItemResult(const Pack_UseItem& packet) {

@@ -16,10 +16,13 @@
 #include "core/tables/TableManager.h"
 #include "economy/shop/PanelPopupMultiRecharge.h"
 #include "engine/widgets/Localization.h"
+#include "lobby/timerace/PanelChallengeTimeAttack.h"
+#include "lobby/timerace/PanelPopupTimeRaceResult.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/MessageBindings.h"
 #include "services/analytics/GoogleAnalytics.h"
 #include "shell/ui/PopupUI.h"
+#include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
 #include "social/ranking/RankingManager.h"
 
@@ -48,9 +51,11 @@ std::optional<PhaseStage::Stage> PhaseStage::FindStage(int index) const {
   return Stage{IngameData::GetData(*row), TableManager::GetData<TableHeader_FieldData>(row->FieldID)};
 }
 
-void PhaseStage::ShowMap(State /*state*/) {
-  // TODO(#15): "PanelChallengeTimeAttack": SetData(ClickBack, state == NextStageEnter), PlayPopup; on Finish,
-  // ShowPopupFinish.
+void PhaseStage::ShowMap(State state) {
+  auto* map = PopupUI::Instance().GetPanel<PanelChallengeTimeAttack>("PanelChallengeTimeAttack");
+  map->SetData({this, &PhaseStage::ClickBack}, state == State::NextStageEnter);
+  UIPopupPanelManager::PlayPopup(map);
+  if (state == State::Finish) map->ShowPopupFinish();
   // TODO(#16): on StageEnter, EventScheduleManager::PlayScheduledEvent(Entrance_TimeRace).
 }
 
@@ -61,8 +66,15 @@ void PhaseStage::OnPlayStarted() {
 }
 
 void PhaseStage::ShowResult(StageResult result) {
-  // TODO(#15): "PanelPopupTimeRaceResult": PlayPopup, then SetData(stage, grade, points, onEndResult, period, first
-  // clear). It is a first clear while the player's Challenge ranking item of this period has no end time.
+  // It is a first clear while the player's row of this season has no end time.
+  RankingManager& rankings = RankingManager::Instance();
+  const int period = rankings.GetPeriodKeyFromProperty(Enum_RankingType::Challenge);
+  const auto item = rankings.GetMyItem(Enum_RankingType::Challenge, period);
+  const bool isFirstClear = item && item->GetEndTimeTicks() <= 0;
+  auto* popup = PopupUI::Instance().GetPanel<PanelPopupTimeRaceResult>("PanelPopupTimeRaceResult");
+  UIPopupPanelManager::PlayPopup(popup);
+  popup->SetData(GlobalData::Instance().selected_stage_index, result.grade, result.points,
+                 {this, &PhaseStage::onEndResult}, period, isFirstClear);
   AccountNetworkFrame::Instance().SendSingleEnd(result.grade != CommonDefines::ScoreGrade::None);
   PopupUI::Instance().PlayTouchDefence(PopupUI::MANUAL);
   // TODO(#16): EventScheduleManager::PlayScheduledEvent(Result_TimeRace).
