@@ -81,8 +81,12 @@ void PanelPopupRankingChip::OnAwake() {
 void PanelPopupRankingChip::OnIn(bool isFirstCall) {
   Super::OnIn(isFirstCall);
   m_rankType = WinningChipsMyLeague;
-  if (loaderFlag) {
-    loaderFlag->SetUIImage(ObjType::NationalFlag, ResourceManager::GetFlagResName(UserManager::LocalPlayer()->Country));
+  // A player without a country has no flag to ask for.
+  const std::string& country = UserManager::LocalPlayer()->Country;
+  if (loaderFlag && !country.empty()) {
+    loaderFlag->SetUIImage(ObjType::NationalFlag, ResourceManager::GetFlagResName(country));
+  } else if (loaderFlag) {
+    loaderFlag->Clear();
   }
   m_loading = true;
   RankingManager::Instance().SetRankProperty(false);

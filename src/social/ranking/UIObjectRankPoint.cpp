@@ -12,6 +12,11 @@ void UIObjectRankPoint::Activate(const RankUserItem& user, int rank, bool isMine
   labelName->SetMarkup(false);
   labelName->SetText(user.NickName.empty() ? "Guest" : user.NickName);
   labelPoint->SetText(Format("{0:#,0}", user.ArcheryPoint));
-  if (loaderFlag) loaderFlag->SetUIImage(ObjType::NationalFlag, ResourceManager::GetFlagResName(user.Nation));
+  if (!loaderFlag) return objMyRank->SetActive(isMine);
+  if (user.Nation.empty()) {
+    loaderFlag->Clear();
+  } else {
+    loaderFlag->SetUIImage(ObjType::NationalFlag, ResourceManager::GetFlagResName(user.Nation));
+  }
   objMyRank->SetActive(isMine);
 }

@@ -82,9 +82,9 @@ std::vector<RankUserItem> RaceServer::Rows(Enum_RankingType type) const {
   mine.SubLeagueID = 1;
   mine.Chip = 60'000;
   if (type == Enum_RankingType::Challenge) {
-    if (m_runEnd == 0) return rows;
-    mine.SetStartTimeTicks(m_runStart);
-    mine.SetEndTimeTicks(m_runEnd);
+    if (m_runEnd == 0 && rankedTicks == 0) return rows;
+    mine.SetStartTimeTicks(m_runEnd != 0 ? m_runStart : ServerNow() - rankedTicks);
+    mine.SetEndTimeTicks(m_runEnd != 0 ? m_runEnd : ServerNow());
   }
   rows.insert(rows.begin() + rows.size() / 2, mine);
   return rows;

@@ -17,6 +17,8 @@ class RaceServer {
   int season = 4;
   std::int64_t seasonEnd = 0;  // ticks; 0: a week from the start
   int rivals = 20;             // rows in every ranking besides the player's
+  // The player's best time in the time race's ranking, before any run of this test; 0 for none.
+  std::int64_t rankedTicks = 0;
   // The next start is refused because a new season has begun.
   bool changesSeason = false;
 
