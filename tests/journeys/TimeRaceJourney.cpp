@@ -2,9 +2,11 @@
 
 #include "base/Format.h"
 #include "core/account/Player.h"
+#include "core/messages/ItemRecords.h"
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "lobby/timerace/PanelPopupReset.h"
 #include "play/phases/PhaseManager.h"
 #include "support/core/TestTables.h"
 #include "support/game/RaceServer.h"
@@ -87,6 +89,22 @@ TEST_F(TimeRaceJourney, ASeasonRunsFromTheFirstStageToTheClearNoticeThroughAFail
   EXPECT_NE(TextOf("PanelPopupTimeAttackClear/labelRecord"), "");
 }
 
+// The popup must not keep the way on of the stage before, which the server has not granted.
+TEST_F(TimeRaceJourney, AnEndTheServerRefusesOnlyLeadsBackToTheMap) {
+  EnterTheTimeRace();
+  OpenStage(0);
+  Start();
+  Tap("PanelPopupTimeRaceResult/btnNext");
+  WaitFor("PanelPopupTimeAttackInfo/btnStart");
+  race->endError = ErrCode::SingleStartFail;
+  Start();
+  for (const char* hidden : {"btnNext", "btnRetry", "btnFinish", "objClear", "objFail", "objNotClear"}) {
+    EXPECT_FALSE(IsShown(Format("PanelPopupTimeRaceResult/{0}", hidden))) << hidden;
+  }
+  Tap("PanelPopupTimeRaceResult/btnMenu");
+  WaitFor("PanelChallengeTimeAttack/btnRanking");
+}
+
 TEST_F(TimeRaceJourney, ANewSeasonAtTheStartOfALaterStageSaysSo) {
   EnterTheTimeRace();
   OpenStage(0);
@@ -110,6 +128,11 @@ TEST_F(TimeRaceJourney, AResetIsBoughtWithChipsAndClearsTheRun) {
   Tap("PanelPopupRankingChallenge/btnReset");
   WaitFor("PanelPopupReset/btnOk");
   const std::int64_t chips = Me().GetDisplayChipValue();
+  // An answer for the reset that failed, or one for another product, completes nothing.
+  auto& reset = Panel<PanelPopupReset>("PanelPopupReset");
+  reset.OnPurchaseItemResult({.shopID = PanelPopupReset::GetStoreID(), .errCode = ErrCode::SingleStartFail});
+  reset.OnPurchaseItemResult({.shopID = 2001});
+  EXPECT_TRUE(IsShown("PanelPopupReset/objReset"));
   Tap("PanelPopupReset/btnOk");
   WaitFor("PanelPopupReset/btnCompleteOk");
   EXPECT_EQ(Me().GetDisplayChipValue(), chips - 500);

@@ -102,6 +102,9 @@ void RaceServer::OnSingleStart(Message& body) {
 
 void RaceServer::OnSingleEnd(Message& body) {
   const bool isClear = PacketConverter::ToPacket<Pack_SingleEndResult>(body).flag;
+  if (const ErrCode error = std::exchange(endError, ErrCode::ErrorNone); error != ErrCode::ErrorNone) {
+    return m_peer.Send(To::SingleEndResult, Pack_SingleResult{.errCode = error});
+  }
   if (isClear && m_stage >= 1 && m_stage <= m_history.GetTotalStage()) {
     m_history.RewardEnumerable[m_stage - 1] = static_cast<std::uint8_t>(Enum_SingleRewardType::Gold);
     SendHistory();

@@ -19,6 +19,8 @@ class RaceServer {
   int rivals = 20;             // rows in every ranking besides the player's
   // The player's best time in the time race's ranking, before any run of this test; 0 for none.
   std::int64_t rankedTicks = 0;
+  // The next stage's end is answered with this error instead.
+  ErrCode endError = ErrCode::ErrorNone;
   // The next start is refused because a new season has begun.
   bool changesSeason = false;
 
