@@ -8,6 +8,7 @@
 #include "core/tables/TableManager.h"
 #include "lobby/timerace/PanelPopupReset.h"
 #include "play/phases/PhaseManager.h"
+#include "shell/ui/UIPopupPanelManager.h"
 #include "support/core/TestTables.h"
 #include "support/game/RaceServer.h"
 #include "support/game/VersusDriver.h"
@@ -43,6 +44,8 @@ class TimeRaceJourney : public VersusDriver {
   void OpenStage(int index) {
     Tap(Format("PanelChallengeTimeAttack/wrapContent/{0}", index));
     WaitFor("PanelPopupTimeAttackInfo/btnStart");
+    Run(0.5f);
+    TakePicture("PanelPopupTimeAttackInfo");
   }
   void Start() {
     Tap("PanelPopupTimeAttackInfo/btnStart");
@@ -86,7 +89,19 @@ TEST_F(TimeRaceJourney, ASeasonRunsFromTheFirstStageToTheClearNoticeThroughAFail
   EXPECT_TRUE(IsShown("PanelPopupTimeRaceResult/objAllClear"));
   Tap("PanelPopupTimeRaceResult/btnFinish");
   WaitFor("PanelPopupTimeAttackClear/btnOk");
-  EXPECT_NE(TextOf("PanelPopupTimeAttackClear/labelRecord"), "");
+  Run(1);
+  TakePicture("PanelPopupTimeAttackClear");
+  const std::string record = TextOf("PanelPopupTimeAttackClear/labelRecord");
+  EXPECT_TRUE(record.ends_with("s")) << record;
+  Tap("PanelPopupTimeAttackClear/btnOk");
+  WaitUntilGone("PanelPopupTimeAttackClear");
+
+  // The first form of the notice, which no screen opens, tells the same time in all its units.
+  UIPopupPanelManager::PlayPopup(&Panel("PanelPopupChallengeClear"));
+  WaitFor("PanelPopupChallengeClear/btnOk");
+  Run(1);
+  TakePicture("PanelPopupChallengeClear");
+  EXPECT_TRUE(TextOf("PanelPopupChallengeClear/labelRecord").starts_with("Your record is 0d 0h ")) << record;
 }
 
 // The popup must not keep the way on of the stage before, which the server has not granted.
