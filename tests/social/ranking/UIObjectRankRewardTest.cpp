@@ -22,7 +22,7 @@ class UIObjectRankRewardTest : public GameDriver {
                  .GetComponent<UIObjectRankReward>();
   }
 
-  static void Tier(std::string first, std::string second = "4~10,212") {
+  static void Tier(std::string first, std::string second = "4~10,912") {
     TestTables::Set({TableHeader_DetailInfoAndReward{.ID = 77,
                                                      .Reward1 = std::move(first),
                                                      .Reward2 = std::move(second),
@@ -34,7 +34,7 @@ class UIObjectRankRewardTest : public GameDriver {
 };
 
 TEST_F(UIObjectRankRewardTest, GroupsShowTheirRanksAndPay) {
-  Tier("1~1,231");
+  Tier("1~1,931");
   reward->SetData(77);
   EXPECT_EQ(TextOf("labelGroup1"), "1");
   EXPECT_EQ(TextOf("labelReward1"), "20");

@@ -72,7 +72,11 @@ VersusServer::VersusServer() {
   peer.On(From::RoundSync, [this](Message&) { OnRoundSync(); });
   peer.On(From::HitRequest, [this](Message& body) { OnHitRequest(body); });
   peer.On(From::RelayRequest, [this](Message& body) { OnRelay(body); });
-  peer.On(From::MatchLeave, [this](Message&) { m_isMatchOn = false; });
+  peer.On(From::MatchLeave, [this](Message&) {
+    m_isMatchOn = false;
+    // After the end, leaving is answered with the player's own leave notice.
+    if (m_isOver) peer.Send(To::MatchPlayerLeave, Pack_Int64{kPlayerId});
+  });
   peer.On(From::ReMatchRequest, [this](Message&) {
     peer.Send(To::ReMatchResult, Pack_ErrCode{});
     m_isMatchOn = true;
@@ -300,9 +304,14 @@ void VersusServer::CloseSet() {
 
 void VersusServer::EndMatch(MatchEndType type, int winnerTeam, bool isLeft) {
   m_isOver = true;
+  if (levelAfterMatch > 0) {
+    level = std::exchange(levelAfterMatch, 0);
+    SendProfile();
+  }
   m_rivalShotAt.reset();
   m_setEndsAt.reset();
-  m_end = Pack_MatchEnd{.leftUser = isLeft,
+  m_end = Pack_MatchEnd{.reMatch = offersRematch && !isLeft,
+                        .leftUser = isLeft,
                         .endType = type,
                         .winnerSessionID = type == MatchEndType::HasWinner ? IdOf(winnerTeam) : 0,
                         .youEarnedChip = type == MatchEndType::HasWinner && winnerTeam == 0 ? 100 : 0};
@@ -313,6 +322,8 @@ void VersusServer::RivalLeaves() {
   EndMatch(MatchEndType::HasWinner, 0, true);
   peer.Send(To::MatchEnd, *m_end);
 }
+
+void VersusServer::RivalAsksRematch() { peer.Send(To::CompetitorReMatchrequested); }
 
 void VersusServer::RivalEmoticon(int emoticon) {
   peer.Send(To::RelayResult, RelayProtocol::OnNextShot, rival.id, emoticon);

@@ -45,6 +45,9 @@ class VersusServer {
   std::uint16_t rivalDistance = 300;
   // How long the rival takes for a shot once its turn has begun; in a rush, between its shots.
   float rivalPause = 2.5f;
+  // Whether the match end offers a rematch, and the level that the player reaches with it (0: no change).
+  bool offersRematch = false;
+  int levelAfterMatch = 0;
   // Answers held back until the test lets them go, as a slow server would.
   bool holdsEntry = false;
   bool holdsStart = false;
@@ -62,6 +65,8 @@ class VersusServer {
   void RivalLeaves();
   // The rival shows an emoticon.
   void RivalEmoticon(int emoticon);
+  // The rival asks for a rematch from its result screen.
+  void RivalAsksRematch();
   // Lets go what was held back.
   void SendEntry();
   void SendStart();
