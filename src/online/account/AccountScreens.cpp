@@ -2,6 +2,8 @@
 
 #include "core/messages/GenericRecords.h"
 #include "core/messages/ItemRecords.h"
+#include "economy/deals/PanelPopupSpecialOffer.h"
+#include "economy/deals/PanelPopupSpecialOfferMulti.h"
 #include "economy/equipment/PanelEquipment.h"
 #include "economy/rewards/PanelPopupRewardCenterOfferwall2.h"
 #include "economy/roulette/PanelPopupRoulette.h"
@@ -65,6 +67,12 @@ void OnPurchaseItemResult(const Pack_PurchaseItems& packet) {
   }
   if (auto* reset = PopupUI::Instance().GetPanel<PanelPopupReset>("PanelPopupReset")) {
     reset->OnPurchaseItemResult(packet);
+  }
+  if (auto* offer = PopupUI::Instance().GetPanel<PanelPopupSpecialOffer>("PanelPopupSpecialOffer")) {
+    offer->OnPurchaseItemResult(packet);
+  }
+  if (auto* group = PopupUI::Instance().GetPanel<PanelPopupSpecialOfferMulti>("PanelPopupSpecialOfferMulti")) {
+    group->OnPurchaseItemResult(packet);
   }
 }
 
