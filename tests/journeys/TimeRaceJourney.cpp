@@ -61,6 +61,15 @@ class TimeRaceJourney : public VersusDriver {
           return IsShown("PanelPopupTimeRaceResult/btnMenu") || IsShown("PanelPopupTimeRaceResult/btnFinish");
         },
         180));
+    TurnDownOffers();
+  }
+  // A hot deal may come up over the result; the player closes it.
+  void TurnDownOffers() {
+    Run(1);
+    for (const char* offer : {"PanelPopupSpecialOffer/btnClose", "PanelPopupSpecialOfferMulti/btnClose"}) {
+      if (IsShown(offer)) Tap(offer);
+    }
+    Run(1);
   }
 
   std::optional<RaceServer> race;
