@@ -52,6 +52,22 @@ TEST_F(RankingScreensTest, TheLeagueTabPinsThePlayerAmongAThousandRows) {
   EXPECT_FALSE(IsShown("PanelPopupRankingChip/wrapContentLeage/3/objTop3"));
 }
 
+TEST_F(RankingScreensTest, TheLeagueInformationListsTheTiersAndTheBackKeyClosesItFirst) {
+  OpenChipRanking();
+  Tap("PanelPopupRankingChip/btnInfoLeague");
+  WaitFor("PanelPopupRankingChip/objPopupInfoLeague");
+  EXPECT_EQ(TextOf("PanelPopupRankingChip/rankInfoItem[0]/labelName"), "Bronze League");
+  EXPECT_EQ(TextOf("PanelPopupRankingChip/rankInfoItem[0]/labelLevel"), "Lv.1~9");
+  EXPECT_EQ(TextOf("PanelPopupRankingChip/rankInfoItem[0]/labelReward"), "3,000");
+  EXPECT_EQ(TextOf("PanelPopupRankingChip/rankInfoItem[2]/labelReward"), "20");
+  PressBack();
+  Run(0.5f);
+  EXPECT_FALSE(IsShown("PanelPopupRankingChip/objPopupInfoLeague"));
+  EXPECT_TRUE(IsShown("PanelPopupRankingChip/btnClose"));
+  PressBack();
+  WaitUntilGone("PanelPopupRankingChip");
+}
+
 TEST_F(RankingScreensTest, EachTabShowsItsOwnRowsWhateverAnswerComesLast) {
   OpenChipRanking();
   Tap("PanelPopupRankingChip/btnFriends");
