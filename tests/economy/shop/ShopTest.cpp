@@ -94,6 +94,18 @@ TEST_F(ShopTest, ShortFundsLeadToTheirPageAndRealMoneyFailsPolitely) {
   ExpectPurse(100, 5);
 }
 
+TEST_F(ShopTest, TheItemsPageSellsTheConsumablesAndAPageWithoutGoodsSaysSo) {
+  Open(Item);
+  EXPECT_FALSE(Listed("PanelShopItem").empty());
+  EXPECT_FALSE(IsShown("PanelShopItem/objEmptyNoti"));
+  TakePicture("ShopItems");
+
+  Open(Special);  // no package is sold
+  EXPECT_TRUE(Listed("PanelShopSpecial").empty());
+  EXPECT_TRUE(IsShown("PanelShopSpecial/objEmptyNoti"));
+  TakePicture("ShopEmptyPage");
+}
+
 TEST_F(ShopTest, ACategoryShownAlreadyStaysAndHeartsHaveTheirOwnBar) {
   Open(Cash);
   PanelPopupShop& shell = Panel<PanelPopupShop>("PanelShopBack");
