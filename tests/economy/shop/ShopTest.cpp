@@ -5,6 +5,7 @@
 #include "economy/shop/PanelPopupShopList.h"
 #include "economy/shop/UIObjectShopItem.h"
 #include "engine/widgets/UIRoot.h"
+#include "shell/assets/ResourceManager.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "social/profile/UIObjectProfile.h"
 
@@ -175,6 +176,31 @@ TEST_F(ShopCardTest, PricesComeFromTheRowAndARowWithoutOneShowsNone) {
   }
   EXPECT_EQ(UIObjectShopItem::CardIconName("ShopIcon#Bow2"), "ShopIconNew#Bow2");
   EXPECT_EQ(UIObjectShopItem::CardIconName("Default/IconBowBig"), "Default/IconBowBig");
+}
+
+// Every card the shop lists finds its own picture in the card archive, not the stand-in.
+TEST_F(ShopCardTest, EveryListedProductHasItsCardPicture) {
+  const auto isStandIn = [this](const std::string& name) {
+    bool isDefault = true;
+    ResourceManager::Instance().GetImage(
+        ObjType::ItemIcons, name,
+        [&](bool standIn, std::shared_ptr<Texture>, const std::string&) { isDefault = standIn; });
+    Run(0.2f);
+    return isDefault;
+  };
+  AllowError("Loaded Asset is Null : Nothing");
+  EXPECT_TRUE(isStandIn("ShopIconNew#Nothing"));
+  using enum Enum_ItemType;
+  size_t cards = 0;
+  for (const Enum_ItemType type : {Equipment, ConsumableItem, Stamina, Cash, Chip, Package}) {
+    for (const TableManager::StoreItem& entry : TableManager::GetStoreItems(type)) {
+      const std::string name = UIObjectShopItem::CardIconName(entry.item->IconID);
+      EXPECT_TRUE(name.starts_with("ShopIconNew#")) << entry.store->ID;
+      EXPECT_FALSE(isStandIn(name)) << name;
+      ++cards;
+    }
+  }
+  EXPECT_GT(cards, 20u);
 }
 
 TEST_F(ShopCardTest, TheHoldingLimitStopsAPurchaseThatWouldPassIt) {
