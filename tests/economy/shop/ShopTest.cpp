@@ -1,13 +1,18 @@
+#include "base/Clock.h"
 #include "core/GlobalData.h"
+#include "core/LocalData.h"
 #include "core/account/UserManager.h"
+#include "core/messages/ItemRecords.h"
 #include "economy/ShopDriver.h"
 #include "economy/shop/PanelPopupShop.h"
 #include "economy/shop/PanelPopupShopList.h"
+#include "economy/shop/PanelPopupShopMain.h"
 #include "economy/shop/UIObjectShopItem.h"
 #include "engine/widgets/UIRoot.h"
 #include "shell/assets/ResourceManager.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "social/profile/UIObjectProfile.h"
+#include "support/game/ScriptedPeer.h"
 
 namespace {
 
@@ -54,6 +59,22 @@ TEST_F(ShopTest, TheMenuListsTheCategoriesInTheirOrder) {
   EXPECT_FALSE(IsShown("PanelShopMain"));
   EXPECT_EQ(Listed("PanelShopChip"), (std::vector<int>{5101, 5102, 5103}));
   EXPECT_EQ(Panel<PanelPopupShop>("PanelShopBack").ShownCategory(), Chip);
+}
+
+TEST_F(ShopTest, TheNoAdsGuideWaitsItsWholeHoursForAPlayerWhoNeverPaid) {
+  TestTables::Edit<TableHeader_ABTest_DefaultDefine>(1, [](auto& row) { row.DefineValue = 1; });  // interstitials on
+  TestTables::SetConfig("NoAdsGuideExposureTime", "24h");
+  const DateTime firstStart = Clock::UtcNow() - TimeSpan(23, 59, 0);
+  LocalData::SaveString(LocalData::DataType::TotalPlayTime, std::to_string(firstStart.Ticks()));
+  EXPECT_FALSE(PanelPopupShopMain::IsNoAdsGuideShown()) << "after 23 whole hours";
+  Clock::Advance(TimeSpan(0, 1, 0));
+  EXPECT_TRUE(PanelPopupShopMain::IsNoAdsGuideShown()) << "after 24";
+  Open(MAX);
+  EXPECT_TRUE(IsShown("PanelShopMain/objAds"));
+  TakePicture("ShopMenuNoAdsGuide");
+
+  UserManager::Instance().UpdatePurchaseInfo({.i32PurchaseAmount = 199});
+  EXPECT_FALSE(PanelPopupShopMain::IsNoAdsGuideShown()) << "a paying player sees none";
 }
 
 TEST_F(ShopTest, TheHeartsCellSpinsUntilTheSagaRecordHasArrived) {
@@ -105,6 +126,16 @@ TEST_F(ShopTest, TheItemsPageSellsTheConsumablesAndAPageWithoutGoodsSaysSo) {
   EXPECT_TRUE(Listed("PanelShopSpecial").empty());
   EXPECT_TRUE(IsShown("PanelShopSpecial/objEmptyNoti"));
   TakePicture("ShopEmptyPage");
+}
+
+TEST_F(ShopTest, AOneTimeProductBoughtElsewhereLeavesTheOpenPage) {
+  ScriptedPeer peer;
+  peer.GoOnline();
+  Open(Chip);
+  peer.Send(GS2CProtocol::NotifyPurchaseInfo, Pack_NotifyPurchaseInfo{0, {kManyChips}});
+  Run(0.5f);
+  EXPECT_EQ(Listed("PanelShopChip"), (std::vector<int>{5101, 5103}));
+  EXPECT_FALSE(IsShown("PanelShopChip/objEmptyNoti"));
 }
 
 TEST_F(ShopTest, ACategoryShownAlreadyStaysAndHeartsHaveTheirOwnBar) {
