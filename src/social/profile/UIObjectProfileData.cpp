@@ -41,9 +41,8 @@ std::string IdLine(const Player& player) {
 }  // namespace
 
 UIObjectProfileData::Record UIObjectProfileData::GetHistory(const UserData& data, Enum_PlayHistoryType type) {
-  const auto found = std::ranges::find_if(data.Histories, [type](const auto& history) {
-    return history && history->Type() == type;
-  });
+  const auto found =
+      std::ranges::find_if(data.Histories, [type](const auto& history) { return history && history->Type() == type; });
   if (found == data.Histories.end()) return {};
   return {(*found)->SecondCount, (*found)->FirstCount};
 }

@@ -68,9 +68,8 @@ TEST_F(PanelPopupProfileTest, TheOpponentsCardIgnoresRankingAnswers) {
 TEST_F(PanelPopupProfileTest, TheFullCardShowsEachRulesRecordAndTheOwnLeagueRow) {
   auto& histories = UserManager::Instance().LocalUser()->Histories;
   const auto history = [](Enum_PlayHistoryType type, int games, int wins) {
-    return std::make_shared<PlayHistory>(PlayHistory{._type = static_cast<std::uint8_t>(type),
-                                                     .FirstCount = games,
-                                                     .SecondCount = wins});
+    return std::make_shared<PlayHistory>(
+        PlayHistory{._type = static_cast<std::uint8_t>(type), .FirstCount = games, .SecondCount = wins});
   };
   histories = {history(Enum_PlayHistoryType::ScoreCount, 4, 3), history(Enum_PlayHistoryType::Bingo, 3, 1)};
   Open(true);
