@@ -48,6 +48,8 @@ TEST_F(VersusHudTest, AClassicWinFliesThePointsToTheBoardAndEndsOnTheVictoryCard
   Shoot(10);
   WaitFor("InGamePvPSet/scriptSetEndEff");
   EXPECT_EQ(TextOf("InGamePvPSet/mine/points"), "10");
+  Run(0.5f);
+  TakePicture("VersusSetEnd");
   WaitFor("InGamePvPSet/barWin");
   EXPECT_FALSE(IsShown("InGamePvPSet/barLose"));
   EXPECT_EQ(TextOf("InGamePvPSet/setMe1"), "10");
@@ -60,6 +62,11 @@ TEST_F(VersusHudTest, AClassicWinFliesThePointsToTheBoardAndEndsOnTheVictoryCard
 
 TEST_F(VersusHudTest, TwentyEmoticonsAreSentAndTheTwentyFirstOnlySaysThatNoneAreLeft) {
   StartClassic(0);
+  Tap("InGamePvPSet/btnActivate");
+  EXPECT_TRUE(IsShown("InGamePvPSet/objMenu"));
+  Run(0.5f);
+  TakePicture("VersusEmoticonMenu");
+  Tap("InGamePvPSet/btnClose");
   const int before = Relays();
   for (int i = 0; i < 20; ++i) PickEmoticon(i % 6);
   Run(0.5f);
@@ -406,6 +413,24 @@ TEST_F(VersusHudTest, TheComputerAnswersAnEmoticonAMomentLater) {
   PickEmoticon(0);
   EXPECT_FALSE(IsShown("InGamePvPSet/balloonRight"));
   EXPECT_TRUE(RunUntil([&] { return IsShown("InGamePvPSet/balloonRight/normal"); }, 3.5f));
+}
+
+}  // namespace
+
+namespace {
+
+// The server's clock runs out on the player: the time-out shows where the points would, and the rival's turn follows.
+TEST_F(VersusHudTest, ATimeOutIsShownAndTheRivalTakesTheBow) {
+  StartClassic(1);
+  server->rivalPoints = {6};
+  Run(3);
+  server->TimeOut();
+  ASSERT_TRUE(RunUntil([&] { return IsShown("InGamePvPSet/pop0"); }, 5));
+  ASSERT_TRUE(RunUntil([&] { return IsShown("InGamePvPSet/turnRival"); }, 5));
+  WaitFor("InGamePvPSet/barLose");
+  EXPECT_EQ(TextOf("InGamePvPSet/setMe1"), "0");
+  EXPECT_EQ(TextOf("InGamePvPSet/setRival1"), "6");
+  WaitForResult();
 }
 
 }  // namespace
