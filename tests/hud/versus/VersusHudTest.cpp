@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "base/Format.h"
+#include "base/Preferences.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "core/messages/MatchRecords.h"
@@ -15,6 +16,7 @@
 #include "play/field/FieldManager.h"
 #include "play/field/TargetObject.h"
 #include "play/match/InGameManager.h"
+#include "play/phases/PhaseManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanel.h"
 #include "support/core/TestTables.h"
@@ -431,6 +433,23 @@ TEST_F(VersusHudTest, ATimeOutIsShownAndTheRivalTakesTheBow) {
   EXPECT_EQ(TextOf("InGamePvPSet/setMe1"), "0");
   EXPECT_EQ(TextOf("InGamePvPSet/setRival1"), "6");
   WaitForResult();
+}
+
+}  // namespace
+
+namespace {
+
+// From the pause popup the rules only inform: reading them to the end runs nothing and leaves the pause open.
+TEST_F(BingoHudTest, TheRulesFromThePausePopupCloseWithoutACallback) {
+  PlayBingo();
+  Tap("InGamePvPBingo/btnPause");
+  Tap("PanelPopupPause/btnBingoInfo");
+  Tap("PanelPopupBingoInfo/btnNext1");
+  Tap("PanelPopupBingoInfo/btnNext2");
+  WaitUntilGone("PanelPopupBingoInfo");
+  EXPECT_TRUE(IsShown("PanelPopupPause"));
+  EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::Play));
+  EXPECT_EQ(Preferences::GetInt("IngameBingoTutoPause"), 1);  // the guide does not show again
 }
 
 }  // namespace
