@@ -116,6 +116,9 @@ TEST_F(VersusHudTest, ARivalWhoLeavesLosesOnTheShortCardThatSaysSo) {
   Run(1);  // the card has sprung in
   TakePicture("VersusRivalLeft");
   WaitForResult();
+  server->RivalEmoticon(static_cast<int>(Enum_Emoticon::Cry));  // too late for a match that is over
+  Run(1);
+  EXPECT_FALSE(IsShown("InGamePvPSet"));
 }
 
 }  // namespace
@@ -290,6 +293,10 @@ TEST_F(BingoHudTest, TheCardsCallEveryNumberDrawTheLinesAndEndOnTheLineMarks) {
   Run(1);  // the card has sprung in
   TakePicture("BingoResult");
   WaitForResult();
+  // The rival's board once more, after the match: nothing is listening, and nothing starts.
+  server->peer.Send(GS2CProtocol::NotifyOpponentBingoBlockInfo, Pack_NotifyOpponentBingoBlockInfo{1, board});
+  Run(1);
+  EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::PvPMatcting));
 }
 
 TEST_F(BingoHudTest, TheNumberThatCompletesALineBlinksOnThePlayersTurn) {
