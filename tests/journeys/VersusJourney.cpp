@@ -1,31 +1,152 @@
+#include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
+#include "core/tables/StageRows.h"
+#include "core/tables/TableEnums.h"
+#include "lobby/versus/PanelVSResult.h"
+#include "lobby/versus/UIObjectPvPStageItem.h"
+#include "lobby/versus/VersusLobbyDriver.h"
 #include "online/session/SessionManager.h"
 #include "play/match/InGameManager.h"
-#include "support/game/VersusDriver.h"
+#include "play/phases/PhaseManager.h"
+#include "shell/ui/PopupUI.h"
+#include "support/core/TestTables.h"
 
 namespace {
 
-using VersusJourney = VersusDriver;
+using CommonDefines::GameMode;
+using CommonDefines::Phase;
+using CommonDefines::ResultType;
+
+using VersusJourney = VersusLobbyDriver;
 
 TEST_F(VersusJourney, TheSocketLoginReachesTheLobbyWithTheServersProfile) {
-  SignInAndReachLobby();
   EXPECT_EQ(Me().SessionID, VersusServer::kPlayerId);
   EXPECT_EQ(Me().Level, server->level);
   EXPECT_TRUE(SessionManager::Instance().IsConnected());
+  WaitFor("PanelModeSelect/btnClassicPlay");
+  TakePicture("PanelModeSelect");
 }
 
-TEST_F(VersusJourney, AClassicMatchAfterTheSocketLoginIsWonAgainstTheComputer) {
-  SignInAndReachLobby();
-  OfferStages();
+TEST_F(VersusJourney, AClassicMatchWonInAShootoffPaysThePotAndRaisesTheLevel) {
   server->rival.aiLevel = 1;
-  server->rivalPoints = {7};
-  // TODO(#14): choose the stage by touch in the lobby and its stage select.
-  Play(CommonDefines::GameMode::PvP_Match, kClassic);
+  server->rivalPoints = {9, kMiss};
+  server->levelAfterMatch = server->level + 1;
+  SetFees(kClassic, 100, 25);
+  ChooseStage("btnClassicPlay", kClassic);
+  PlayChosen(GameMode::PvP_Match);
+  EXPECT_EQ(server->StageId(), kClassic);
+
+  Shoot(9);
+  ASSERT_TRUE(RunUntil([] { return Match().GetRoundInfo().set_count == 1; }));
+  WaitForState(GameState::WaitForShot);
+  Shoot(10);  // the shoot-off
+  PanelVSResult& result = WaitForPayout();
+  EXPECT_EQ(result.ResultType(), ResultType::Win);
+  EXPECT_EQ(TextOf("PanelVSResult/labelChipBackground"), "250");
+  EXPECT_EQ(TextOf("PanelVSResult/labelRentalFee"), "-50");
+  EXPECT_EQ(TextOf("PanelVSResult/labelMyChip"), "200");  // the pot, less both rents
+  EXPECT_EQ(TextOf("PanelVSResult/labelRivalChip"), "0");
+  EXPECT_EQ(TextOf("PanelVSResult/labelChip"), "");
+  WaitFor("PanelPopupLevelupUnlock");
+}
+
+TEST_F(VersusJourney, AShootoffThatBothMissSplitsThePotAndBackLeadsToTheStages) {
+  server->rivalPoints = {9, kMiss};  // a person, whose shots the server relays
+  SetFees(kClassic, 100, 25);
+  ChooseStage("btnClassicPlay", kClassic);
+  PlayChosen(GameMode::PvP_Match);
+  Shoot(9);
+  ASSERT_TRUE(RunUntil([] { return Match().GetRoundInfo().set_count == 1; }));
+  WaitForState(GameState::WaitForShot);
+  Shoot(kMiss);
+
+  PanelVSResult& result = WaitForPayout();
+  EXPECT_EQ(result.ResultType(), ResultType::Draw);
+  EXPECT_EQ(TextOf("PanelVSResult/labelMyChip"), "100");  // half the pot, less the rent
+  EXPECT_EQ(TextOf("PanelVSResult/labelRivalChip"), "100");
+  Tap("PanelVSResult/btnBack");
+  WaitForPhase(Phase::PvPSelect);
+  WaitFor("PanelPVPStageSelect");
+}
+
+TEST_F(VersusJourney, ARushAgainstAPersonRunsOnTheServersClockAndARematchPlaysItAgain) {
+  server->rivalPause = 5;
+  server->offersRematch = true;
+  ChooseStage("btnRush", kRush);
+  PlayChosen(GameMode::PvP_ShootingRace);
+  Shoot(9);
+  WaitForState(GameState::WaitForShot);
   Shoot(10);
-  WaitForState(GameState::PlayEndResult);
-  EXPECT_EQ(Match().GetGameResult(), static_cast<int>(CommonDefines::ResultType::Win));
-  WaitForResult();
+  WaitForState(GameState::PlayEndResult, 30);  // the set's twelve seconds end it
+  PanelVSResult& result = WaitForPayout();
+  EXPECT_EQ(result.ResultType(), ResultType::Win);
+
+  server->RivalEmoticon(static_cast<int>(Enum_Emoticon::Praise));
+  server->RivalEmoticon(99);  // no such emoticon
+  server->RivalAsksRematch();
+  Run(0.2f);
+  EXPECT_TRUE(IsShown("PanelVSResult/objMessageBoxOther"));
+  Tap("PanelVSResult/btnRematch");
+  EXPECT_EQ(server->Count(C2GSProtocol::ReMatchRequest), 1);
+  WaitForPlay();
+  EXPECT_FALSE(IsShown("PanelVSResult"));
+  WaitForState(GameState::WaitForShot);
+  EXPECT_EQ(server->Count(C2GSProtocol::ReadyToMatch), 2);
+}
+
+TEST_F(VersusJourney, ARandomFieldLostOnATimeOutOffersANewRivalWhenTheComputerDeclines) {
+  server->rival.aiLevel = 1;
+  server->rivalPoints = {10, 10};
+  ChooseStage("btnClassicPlay", kRandom);
+  PlayChosen(GameMode::PvP_Match);
+  EXPECT_EQ(server->StageId(), kRandom);
+  Shoot(9);
+  WaitForState(GameState::WaitForShot);
+  ASSERT_TRUE(RunUntil([] { return IsMyTurn(); }, 30));  // after the computer's two arrows
+  WaitForState(GameState::WaitForShot);
+  Run(3);
+  server->TimeOut();  // the last arrow is lost to the clock
+  PanelVSResult& result = WaitForPayout();
+  EXPECT_EQ(result.ResultType(), ResultType::Lose);
+
+  Tap("PanelVSResult/btnRematch");  // the computer only ever lets the player ask
+  EXPECT_TRUE(IsShown("PanelVSResult/objMessageBoxMe"));
+  EXPECT_EQ(server->Count(C2GSProtocol::ReMatchRequest), 0);
+  WaitFor("PanelVSResult/btnSearch", 6);
+  Tap("PanelVSResult/btnSearch");
+  EXPECT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::MatchEnterRequest) == 2; }));
+  WaitFor("PanelVSMatching");
+}
+
+TEST_F(VersusJourney, ARandomRushWhoseRivalLeavesIsWonAndLeftAtOnce) {
+  server->presetId = 2;
+  ChooseStage("btnRush", kRandomRush);
+  PlayChosen(GameMode::PvP_ShootingRace);
+  server->RivalLeaves();
+  PanelVSResult& result = WaitForPayout();
+  EXPECT_EQ(result.ResultType(), ResultType::Win);
+  EXPECT_TRUE(IsShown("PanelVSResult/btnSearch"));
+  EXPECT_FALSE(IsShown("PanelVSResult/btnRematch"));
+  Tap("PanelVSResult/btnBack");
+  WaitForPhase(Phase::PvPSelect);
+  EXPECT_EQ(server->Count(C2GSProtocol::MatchLeave), 0);
+}
+
+TEST_F(VersusJourney, ABingoWonOnThreeLinesPaysItsPot) {
+  server->rival.aiLevel = 1;
+  server->rivalBoard.assign(16, 9);
+  server->rivalPoints = {2, 4, 6, 8};
+  board = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8};
+  AllowError("An analytics event needs a category and an action");  // bingo has no end event of its own
+  ChooseStage("btnBingo", kBingo);
+  PlayChosen(GameMode::PvP_Bingo);
+  for (const int number : {1, 3, 5}) {
+    ASSERT_TRUE(RunUntil([] { return IsMyTurn(); })) << number;
+    Shoot(number);
+  }
+  PanelVSResult& result = WaitForPayout();
+  EXPECT_EQ(result.ResultType(), ResultType::Win);
 }
 
 }  // namespace

@@ -2,11 +2,17 @@
 
 #include "core/messages/GenericRecords.h"
 #include "core/messages/ItemRecords.h"
+#include "economy/deals/PanelPopupSpecialOffer.h"
+#include "economy/deals/PanelPopupSpecialOfferMulti.h"
+#include "economy/equipment/PanelEquipment.h"
 #include "economy/rewards/PanelPopupRewardCenterOfferwall2.h"
+#include "economy/roulette/PanelPopupRoulette.h"
 #include "hud/stage/PanelInGameStage.h"
 #include "lobby/saga/PanelPopupStamina.h"
 #include "lobby/saga/PanelSagaSelect.h"
 #include "lobby/single/PanelSingleSelect.h"
+#include "lobby/timerace/PanelPopupReset.h"
+#include "lobby/versus/PanelModeSelect.h"
 #include "play/match/InGameUI.h"
 #include "play/phases/PhaseManager.h"
 #include "shell/ui/PopupUI.h"
@@ -35,11 +41,15 @@ void UpdateProfile() {
 
   if (auto* map = PopupUI::Instance().GetPanel<PanelSagaSelect>("PanelSagaSelect")) map->UpdateProfile();
   if (auto* hub = PopupUI::Instance().GetPanel<PanelSingleSelect>("PanelSingleSelect")) hub->UpdateProfile();
-  // TODO(#13): PanelEquipment::UpdateProfile of "PanelEquipmentIngame".
+  if (auto* equipment = PopupUI::Instance().GetPanel<PanelEquipment>("PanelEquipmentIngame"))
+    equipment->UpdateProfile();
 }
 
 void UpdateOnlineCount() {
-  // TODO(#14): PanelModeSelect::UpdateOnlineCount of "PanelModeSelect".
+  // Only where the lobby exists: fetching it elsewhere would build it.
+  const PhaseManager* phases = PhaseManager::Instance_noneCreate();
+  if (!phases || !phases->IsCurrentPhase(CommonDefines::Phase::MainMenu)) return;
+  if (auto* lobby = PopupUI::Instance().GetPanel<PanelModeSelect>("PanelModeSelect")) lobby->UpdateOnlineCount();
 }
 
 void CloseHeartRecharge() {
@@ -50,6 +60,19 @@ void OnPurchaseItemResult(const Pack_PurchaseItems& packet) {
   if (PanelInGameStage* hud = StageHud()) hud->OnPurchaseItemResult(packet);
   if (auto* hearts = PopupUI::Instance().GetPanel<PanelPopupStamina>("PanelPopupStamina")) {
     hearts->OnPurchaseItemResult(packet);
+  }
+  // A spin bought with chips or cash is spun once it is paid for; a refusal gives the wheel back.
+  if (auto* roulette = PopupUI::Instance().GetPanel<PanelPopupRoulette>("PanelPopupRoulette")) {
+    roulette->OnPurchaseItemResult(packet);
+  }
+  if (auto* reset = PopupUI::Instance().GetPanel<PanelPopupReset>("PanelPopupReset")) {
+    reset->OnPurchaseItemResult(packet);
+  }
+  if (auto* offer = PopupUI::Instance().GetPanel<PanelPopupSpecialOffer>("PanelPopupSpecialOffer")) {
+    offer->OnPurchaseItemResult(packet);
+  }
+  if (auto* group = PopupUI::Instance().GetPanel<PanelPopupSpecialOfferMulti>("PanelPopupSpecialOfferMulti")) {
+    group->OnPurchaseItemResult(packet);
   }
 }
 

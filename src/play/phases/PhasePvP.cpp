@@ -8,13 +8,16 @@
 #include "core/analytics/AnalyticsDefine.h"
 #include "core/messages/GenericRecords.h"
 #include "core/messages/LoginRecords.h"
+#include "core/messages/SocialRecords.h"
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Localization.h"
 #include "hud/versus/PanelPopupBingoInfo.h"
 #include "lobby/versus/PanelVSMatching.h"
+#include "lobby/versus/PanelVSResult.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/Authenticator.h"
 #include "online/session/MessageBindings.h"
@@ -29,6 +32,7 @@
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
+#include "social/friends/FriendVsManager.h"
 
 using CommonDefines::GameMode;
 using CommonDefines::Phase;
@@ -41,6 +45,8 @@ constexpr std::string_view kBingoGuideShownKey = "IngameBingoTutorial";
 void Send(RmiID command, const auto&... packet) { SessionManager::Instance().SendMessage(command, packet...); }
 
 GameMode Mode() { return GlobalData::Instance().game_mode; }
+
+PanelVSResult* ResultScreen() { return PopupUI::Instance().GetPanel<PanelVSResult>("PanelVSResult"); }
 
 struct MatchRows {
   IngameData data;
@@ -86,7 +92,10 @@ void PhasePvP::BindMessages(MessageBindings& bind) const {
   bind.On(NotifyRequestChangeFrontServer, kSequence, &PhasePvP::OnChangeFrontServer);
   bind.On(RegistResult, kSequence, &PhasePvP::OnRegistResult);
   bind.OnRelay(CommonDefines::RelayProtocol::OnNextShot, kSequence, &PhasePvP::OnEmoticon);
-  // TODO(#17): the friend-battle notices 3507, 3501, 3505 and 3504.
+  bind.On(NotifyFinalAcceptedFriendBattleByRequester, kSequence, &PhasePvP::OnFinalAcceptedFriendBattle);
+  bind.On(NotifyErrorFriendBattle, kSequence, &PhasePvP::OnErrorFriendBattle);
+  bind.On(NotifyRefusedFriendBattleByRequester, kSequence, &PhasePvP::OnRefusedFriendBattle);
+  bind.On(NotifyRefusedFriendBattleByRequestedUser, kSequence, &PhasePvP::OnRefusedFriendBattle);
 }
 
 void PhasePvP::OnEnter(const PhaseArgument& arg) {
@@ -113,12 +122,14 @@ void PhasePvP::OnEnter(const PhaseArgument& arg) {
 
 void PhasePvP::OnLeave(Phase nextPhase) {
   ClearDelayedFuncs();
+  // A rematch plays on from the result screen, which has to go with the phase.
+  if (PanelVSResult* result = ResultScreen(); result && result->IsIn()) result->Out();
   // A failed load or a notice that the player left must not leave the input blocked behind it.
   PopupUI::Instance().StopTouchDefence(PopupUI::MANUAL);
   if (nextPhase != Phase::Play) {
     UserManager::Instance().Clear();
     m_loader.Clear();
-    // TODO(#17): FriendVsManager::ExecuteDelayedEvent outside the result state.
+    if (!m_isResultState) FriendVsManager::Instance().ExecuteDelayedEvent();
   }
   m_isMatchEntered = false;
   m_nSeed = 0;
@@ -148,11 +159,10 @@ void PhasePvP::IvkChangeState() {
     case State::WaitForStart: return;
     case State::CheckServerState: return CheckServerState();
     case State::FriendMatchEnter:
-    case State::ChangeServer:
-      // TODO(#17): FriendVsManager::SendStartFriendBattle(true), and GetTargetServerInfo for the switch: on failure the
-      // errors "SendStartFriendBattle Error??" and "ChangeServer:GetTargetServerInfo Error" and onClickBack; on success
-      // Authenticator::StopPing and SessionManager::ConnectGameServer, whose connection registers (RegistFrontServer).
-      return;
+      if (FriendVsManager::Instance().SendStartFriendBattle(true)) return;
+      Debug::LogError("SendStartFriendBattle Error??");
+      return onClickBack();
+    case State::ChangeServer: return ChangeServer();
     case State::CompleteChangeServer:
       return AccountNetworkFrame::Instance().RequestCompleteChangeFrontServer(m_ServerType);
     case State::MatchEnter: return SendMatchEnter();
@@ -172,8 +182,7 @@ void PhasePvP::CheckServerState() {
     UIPopupPanelManager::Play(_VSMatchingPopup.Get());
     _VSMatchingPopup->SetIntro(GlobalData::Instance().selected_pvp_id, {this, &PhasePvP::onClickBack});
   }
-  // TODO(#17): FriendMatchEnter while a friend battle is activated.
-  ChangeState(State::MatchEnter);
+  ChangeState(FriendVsManager::Instance().IsFriendVSActivated() ? State::FriendMatchEnter : State::MatchEnter);
 }
 
 void PhasePvP::SendMatchEnter() {
@@ -184,8 +193,12 @@ void PhasePvP::SendMatchEnter() {
 }
 
 void PhasePvP::GetRival() {
-  // TODO(#14): in the result state, the result screen's rematch animation (PanelVSResult::GetRetryAniDelay).
-  const float delay = !m_isResultState && _VSMatchingPopup ? _VSMatchingPopup->PlayOutro1() : 0;
+  float delay = 0;
+  if (m_isResultState) {
+    if (const PanelVSResult* result = ResultScreen()) delay = result->GetRetryAniDelay();
+  } else if (_VSMatchingPopup) {
+    delay = _VSMatchingPopup->PlayOutro1();
+  }
   m_fOutroCSTime = Time::Now() + delay;
   ChangeState(State::AssetLoad, delay);
 }
@@ -238,13 +251,21 @@ void PhasePvP::StartPlay() {
   PhaseManager::Required().ChangePhase(Phase::Play);
   FieldManager::Required().ShowMainCamera();
   GlobalData::Instance().SetUnlockItemList();
-  // TODO(#17): FriendVsManager::ClearActivated.
+  FriendVsManager::Instance().ClearActivated();
   SendStartEventAnalytics();
 }
 
 void PhasePvP::ShowResult() {
-  // TODO(#14): "PanelVSResult": SetData(selected_pvp_id, the match end, the player-left flag, onEndResult,
-  // onChipAniEnd), then play it.
+  PanelVSResult* result = ResultScreen();
+  if (result && m_resultData && m_resultData->matchEnd) {
+    result->SetData(GlobalData::Instance().selected_pvp_id, *m_resultData->matchEnd, m_resultData->isPlayerExit,
+                    {this, &PhasePvP::onEndResult}, {this, &PhasePvP::onChipAniEnd});
+    UIPopupPanelManager::Play(result);
+  } else {
+    // A match without its end record has nothing to show: back to the stages rather than an empty screen.
+    Debug::LogError("PhasePvP ShowResult without a match end");
+    PhaseManager::Required().ChangePhase(Phase::PvPSelect);
+  }
   m_resultData.reset();
 }
 
@@ -259,7 +280,11 @@ void PhasePvP::HideLoadingPopup() {
 
 void PhasePvP::onClickBack() {
   if (m_isMatchEntered) return Send(C2GSProtocol::MatchEnterCancel);
-  // TODO(#17): during a friend battle: SendRejectFriendBattle, ClearForFriendBattle and BackToMainMenu.
+  if (FriendVsManager::Instance().IsFriendVSActivated()) {
+    FriendVsManager::Instance().SendRejectFriendBattle();
+    ClearForFriendBattle();
+    return BackToMainMenu();
+  }
   // Without a connection no entry answer will ever come: let the player out.
   if (!SessionManager::Instance().IsConnected()) {
     if (_VSMatchingPopup) _VSMatchingPopup->BackOut();
@@ -280,7 +305,7 @@ void PhasePvP::ClearForFriendBattle() {
     _VSMatchingPopup->BackBtnActivate();
     _VSMatchingPopup->BackOut();
   }
-  // TODO(#17): FriendVsManager::ClearActivated.
+  FriendVsManager::Instance().ClearActivated();
 }
 
 void PhasePvP::onEndResult(CommonDefines::PhasePlayEndType command) {
@@ -294,8 +319,12 @@ void PhasePvP::onEndResult(CommonDefines::PhasePlayEndType command) {
 }
 
 void PhasePvP::onChipAniEnd() {
-  // TODO(#16): EventScheduleManager::PlayScheduledEvent: Result_Classic (PvP_Match), Result_Bingo (PvP_Bingo),
-  // Result_Rush (PvP_ShootingRace).
+  using enum EventData::ExposureType;
+  const GameMode mode = Mode();
+  const auto point = mode == GameMode::PvP_Bingo          ? Result_Bingo
+                     : mode == GameMode::PvP_ShootingRace ? Result_Rush
+                                                          : Result_Classic;
+  EventScheduleManager::Instance().PlayScheduledEvent(point);
 }
 
 void PhasePvP::ReserveObject(const Player& player) {
@@ -375,17 +404,52 @@ void PhasePvP::OnPlayerLeave(const Pack_Int64& packet) {
 void PhasePvP::OnRematchResult(const Pack_ErrCode& packet) {
   if (packet.errCode != ErrCode::ErrorNone) return;
   m_isRematchStart = true;
-  // TODO(#17): FriendVsManager::UpdatePhaseState.
+  FriendVsManager::Instance().UpdatePhaseState();
 }
 
 void PhasePvP::OnEmoticon(std::int64_t id, int value) {
   if (UserManager::Instance().IsLocalPlayer(id) || !m_isResultState) return;
-  // TODO(#14): PanelVSResult::PlayEmoticon(id, value) while the result screen shows.
-  (void)value;
+  if (PanelVSResult* result = ResultScreen(); result && result->IsIn()) {
+    result->PlayEmoticon(id, static_cast<Enum_Emoticon>(value));
+  }
 }
 
 void PhasePvP::OnRegistResult(const Pack_FrontServerRegistResult& packet) {
   if (packet.code != ErrCode::ErrorNone) return;
   Authenticator::Instance().ConnectPing(false);
   ChangeState(State::CompleteChangeServer);
+}
+
+void PhasePvP::ChangeServer() {
+  std::string ip;
+  std::uint16_t port = 0;
+  if (!FriendVsManager::Instance().GetTargetServerInfo(ip, port, m_ServerType)) {
+    Debug::LogError("ChangeServer:GetTargetServerInfo Error");
+    return onClickBack();
+  }
+  Authenticator::Instance().StopPing();
+  SessionManager::Instance().ConnectGameServer(
+      ip, port, {this, [] { Authenticator::Instance().RegistFrontServer(); }}, [](const ErrorInfo&) {}, false);
+}
+
+void PhasePvP::OnFinalAcceptedFriendBattle(const Pack_FinalAcceptedFriendBattle& packet) {
+  FriendVsManager::Instance().SendStartFriendBattle(false);
+  if (_VSMatchingPopup) _VSMatchingPopup->LoadData(packet.i32StageID);
+}
+
+void PhasePvP::OnErrorFriendBattle(const Pack_ErrCode& packet) {
+  if (!FriendVsManager::Instance().IsFriendVSActivated()) return;
+  const auto leave = [this] {
+    ClearForFriendBattle();
+    BackToMainMenu();
+  };
+  if (packet.errCode != ErrCode::Error_Inactive_stage_request) return leave();
+  using Localization::Get;
+  PanelPopupMessage::ShowOk(Get("MessageBox_EventStageCloseTitle"), Get("MessageBox_EventStageClose"), {this, leave});
+}
+
+void PhasePvP::OnRefusedFriendBattle(const Pack_String& packet) {
+  if (!FriendVsManager::Instance().IsFriendBattlePlayer(packet.str)) return;
+  ClearForFriendBattle();
+  BackToMainMenu();
 }

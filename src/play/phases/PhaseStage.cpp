@@ -14,12 +14,16 @@
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "economy/shop/PanelPopupMultiRecharge.h"
 #include "engine/widgets/Localization.h"
+#include "lobby/timerace/PanelChallengeTimeAttack.h"
+#include "lobby/timerace/PanelPopupTimeRaceResult.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/MessageBindings.h"
 #include "services/analytics/GoogleAnalytics.h"
 #include "shell/ui/PopupUI.h"
+#include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
 #include "social/ranking/RankingManager.h"
 
@@ -48,10 +52,14 @@ std::optional<PhaseStage::Stage> PhaseStage::FindStage(int index) const {
   return Stage{IngameData::GetData(*row), TableManager::GetData<TableHeader_FieldData>(row->FieldID)};
 }
 
-void PhaseStage::ShowMap(State /*state*/) {
-  // TODO(#15): "PanelChallengeTimeAttack": SetData(ClickBack, state == NextStageEnter), PlayPopup; on Finish,
-  // ShowPopupFinish.
-  // TODO(#16): on StageEnter, EventScheduleManager::PlayScheduledEvent(Entrance_TimeRace).
+void PhaseStage::ShowMap(State state) {
+  auto* map = PopupUI::Instance().GetPanel<PanelChallengeTimeAttack>("PanelChallengeTimeAttack");
+  map->SetData({this, &PhaseStage::ClickBack}, state == State::NextStageEnter);
+  UIPopupPanelManager::PlayPopup(map);
+  if (state == State::Finish) map->ShowPopupFinish();
+  if (state == State::StageEnter) {
+    EventScheduleManager::Instance().PlayScheduledEvent(EventData::ExposureType::Entrance_TimeRace);
+  }
 }
 
 void PhaseStage::OnPlayStarted() {
@@ -61,11 +69,18 @@ void PhaseStage::OnPlayStarted() {
 }
 
 void PhaseStage::ShowResult(StageResult result) {
-  // TODO(#15): "PanelPopupTimeRaceResult": PlayPopup, then SetData(stage, grade, points, onEndResult, period, first
-  // clear). It is a first clear while the player's Challenge ranking item of this period has no end time.
+  // It is a first clear while the player's row of this season has no end time.
+  RankingManager& rankings = RankingManager::Instance();
+  const int period = rankings.GetPeriodKeyFromProperty(Enum_RankingType::Challenge);
+  const auto item = rankings.GetMyItem(Enum_RankingType::Challenge, period);
+  const bool isFirstClear = item && item->GetEndTimeTicks() <= 0;
+  auto* popup = PopupUI::Instance().GetPanel<PanelPopupTimeRaceResult>("PanelPopupTimeRaceResult");
+  UIPopupPanelManager::PlayPopup(popup);
+  popup->SetData(GlobalData::Instance().selected_stage_index, result.grade, result.points,
+                 {this, &PhaseStage::onEndResult}, period, isFirstClear);
   AccountNetworkFrame::Instance().SendSingleEnd(result.grade != CommonDefines::ScoreGrade::None);
   PopupUI::Instance().PlayTouchDefence(PopupUI::MANUAL);
-  // TODO(#16): EventScheduleManager::PlayScheduledEvent(Result_TimeRace).
+  EventScheduleManager::Instance().PlayScheduledEvent(EventData::ExposureType::Result_TimeRace);
 }
 
 void PhaseStage::Retry() {
@@ -93,9 +108,12 @@ void PhaseStage::OnSingleStartResult(const Pack_ErrCode& packet) {
     case ErrCode::ErrorNone: return ChangeState(State::AssetLoad);
     case ErrCode::RankProperty_period_Changed:  // on the first stage a new season loses nothing
       return GlobalData::Instance().selected_stage_index == 1 ? Retry() : ShowSeasonResetBox();
-    case ErrCode::Insufficient_Stamina_Count:
-      // TODO(#16): a hot deal that is scheduled for Entrance_TimeRace is shown instead.
-      return PanelPopupMultiRecharge::ShowFor(Enum_ProductFamily::Tickets, {});
+    case ErrCode::Insufficient_Stamina_Count: {
+      EventScheduleManager& deals = EventScheduleManager::Instance();
+      const auto deal = deals.GetScheduledEvent(EventData::ExposureType::Entrance_TimeRace);
+      return deal ? deals.ExecuteScheduledEvent(deal)
+                  : PanelPopupMultiRecharge::ShowFor(Enum_ProductFamily::Tickets, {});
+    }
     default: return Debug::LogWarning(Format("OnSingleStartResult : {0}", packet.errCode));
   }
 }

@@ -5,6 +5,7 @@
 #include "core/GlobalData.h"
 #include "core/LocalData.h"
 #include "core/account/UserManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "economy/rewards/PeriodRewardManager.h"
 #include "economy/schedule/ExposureRule.h"
 #include "economy/store/InAppManager.h"
@@ -30,6 +31,7 @@
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/OpenPage.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
+#include "social/friends/FriendVsManager.h"
 #include "social/network/FacebookInterface.h"
 #include "social/network/PhotoManager.h"
 
@@ -81,14 +83,14 @@ void BasePhase::PopupQuit(MessageType type, const std::string& title, const std:
 // The order matters: the phase is left while the account and the assets that it uses are still there.
 void BasePhase::ResetApplication() {
   if (auto* popups = PopupUI::Instance_noneCreate()) popups->StopTouchDefence(PopupUI::ALL);
-  // TODO(#17): IfExists(&FriendVsManager::Clear);
+  IfExists(&FriendVsManager::Clear);
   IfExists(&TutorialManager::Clear);
   IfExists(&Timer::ClearAll);
   IfExists(&PhaseManager::Clear);
   IfExists(&UserManager::ClearAll);
   IfExists(&GlobalData::Clear);
   IfExists(&ResourceManager::Clear);
-  // TODO(#16): IfExists(&EventScheduleManager::Clear);
+  IfExists(&EventScheduleManager::Clear);
   IfExists(&SoundManager::StopAll);
   IfExists(&InAppManager::Clear);
   IfExists(&PopupUI::Clear);

@@ -290,15 +290,25 @@ TEST_F(VersusPhaseTest, ATurnThatRunsOutOnTheServersClockPassesTheBow) {
   WaitForResult();
 }
 
-TEST_F(VersusPhaseTest, ARematchFromTheResultPlaysTheSameStageAgain) {
-  server->rival.aiLevel = 1;
+TEST_F(VersusPhaseTest, ARematchFromTheResultPlaysTheSameStageAgainAfterCountingThePotUp) {
+  server->offersRematch = true;
+  TestTables::Edit<TableHeader_PvPStageInfo_New3>(kClassic, [](auto& stage) {
+    stage.EntryFee = 20;
+    stage.RentFee = 5;
+  });
+  GlobalData::Instance().reward_chip = 50;  // as the stage select stores it
+  Me().SetChip(1000);
   Play(GameMode::PvP_Match, kClassic);
   Shoot(10);
   WaitForResult();
   EXPECT_FALSE(Phase().IsEnterStatus());
 
-  // TODO(#14): the result screen's rematch button sends this.
-  SessionManager::Instance().SendMessage(C2GSProtocol::ReMatchRequest);
+  Tap("PanelVSResult/btnRematch");
+  EXPECT_EQ(server->Count(C2GSProtocol::ReMatchRequest), 1);
+  EXPECT_TRUE(IsShown("PanelVSResult/objMessageBoxMe"));
+  Run(2.2f);                                           // the count-up, which ends with the rematch clip
+  EXPECT_EQ(TextOf("PanelVSResult/labelChip"), "50");  // a pot this small loses every frame's fraction
+  EXPECT_EQ(TextOf("PanelVSResult/labelMyChip"), "25");
   WaitForPlay();
   EXPECT_EQ(server->Count(C2GSProtocol::ReadyToMatch), 2);
   WaitForState(GameState::WaitForShot);

@@ -9,6 +9,7 @@
 
 #include "core/CommonDefines.h"
 #include "core/messages/MatchRecords.h"
+#include "core/messages/SocialRecords.h"
 #include "play/match/IngameData.h"
 #include "play/shooting/ShootData.h"
 #include "support/game/ScriptedPeer.h"
@@ -45,6 +46,9 @@ class VersusServer {
   std::uint16_t rivalDistance = 300;
   // How long the rival takes for a shot once its turn has begun; in a rush, between its shots.
   float rivalPause = 2.5f;
+  // Whether the match end offers a rematch, and the level that the player reaches with it (0: no change).
+  bool offersRematch = false;
+  int levelAfterMatch = 0;
   // Answers held back until the test lets them go, as a slow server would.
   bool holdsEntry = false;
   bool holdsStart = false;
@@ -62,6 +66,8 @@ class VersusServer {
   void RivalLeaves();
   // The rival shows an emoticon.
   void RivalEmoticon(int emoticon);
+  // The rival asks for a rematch from its result screen.
+  void RivalAsksRematch();
   // Lets go what was held back.
   void SendEntry();
   void SendStart();
@@ -72,7 +78,26 @@ class VersusServer {
 
   ScriptedPeer peer;
 
+  // Friends who play and their battles. ServeFriends answers the friend list, its pages and the steps of a battle
+  // that the player takes; the friend's own steps are the functions below.
+  void ServeFriends();
+  std::vector<SocialFriendInfo> friendRecords;
+  // The friend challenges the player, withdraws, refuses the player's challenge, or accepts it.
+  void FriendChallenges(const SocialFriendInfo& from, int stage);
+  void FriendWithdraws(const std::string& fbId);
+  void FriendRefuses(const std::string& fbId);
+  void FriendAccepts(const SocialFriendInfo& friendRecord, int stage);
+  int FriendBattleStage() const { return m_friendStage; }
+
  private:
+  static constexpr float kFriendConfirmDelay = 1;
+  static constexpr float kFriendStartDelay = 1;
+  void StartFriendBattle();
+  std::optional<float> m_friendStartAt;
+  int m_friendStage = 0;
+  std::optional<Pack_FinalAcceptedFriendBattle> m_friendConfirm;
+  float m_friendConfirmAt = 0;
+
   using Score = std::array<int, 2>;  // by team
 
   void AnswerLogin();

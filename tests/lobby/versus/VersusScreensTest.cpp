@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "core/messages/LoginRecords.h"
+#include "engine/audio/AudioSource.h"
+#include "lobby/versus/PanelModeSelect.h"
+#include "lobby/versus/PanelPvPSelect.h"
+#include "lobby/versus/VersusLobbyDriver.h"
+#include "play/phases/PhaseManager.h"
+#include "shell/sound/SoundManager.h"
+
+namespace {
+
+using CommonDefines::GameMode;
+using CommonDefines::Phase;
+using testing::ElementsAre;
+
+class VersusScreensTest : public VersusLobbyDriver {
+ protected:
+  static PanelPvPSelect& StageSelect() { return *PopupUI::Instance().GetPanel<PanelPvPSelect>("PanelPVPStageSelect"); }
+  static std::vector<int> ListedStages() {
+    std::vector<int> ids;
+    for (const PanelPvPSelect::StageData& row : StageSelect().Rows()) ids.push_back(row.ID);
+    return ids;
+  }
+  const UIObjectPvPStageItem& Card(const std::string& path) const {
+    return *Shown(path).GetComponent<UIObjectPvPStageItem>();
+  }
+  // Back to the lobby and into it again, so that it reads its settings anew.
+  void ReopenLobby() {
+    Tap("PanelModeSelect/btnSingle");
+    WaitForPhase(Phase::SingleSelect);
+    PhaseManager::Required().ChangePhase(Phase::MainMenu);
+    WaitFor("PanelModeSelect");
+  }
+};
+
+TEST_F(VersusScreensTest, TheConfiguredTagsShowNewOrHotOnEachModeSlot) {
+  const struct {
+    const char* config;
+    bool classicNew, classicHot, rushNew, rushHot;
+  } cases[] = {
+      {"2,1", true, false, false, true},
+      {"1,3", false, true, false, true},
+      {"x,2", false, false, true, false},  // not a number counts as 0
+      {"", false, false, false, false},
+  };
+  TestTables::Set<TableHeader_RandomStageData>({});  // no event stage: its tag would stand in for these
+  for (const auto& [config, classicNew, classicHot, rushNew, rushHot] : cases) {
+    TestTables::SetConfig("ModeNewTagVer2", config);
+    ReopenLobby();
+    EXPECT_EQ(IsShown("PanelModeSelect/objNewTag[0]"), classicNew) << config;
+    EXPECT_EQ(IsShown("PanelModeSelect/objHotTag[0]"), classicHot) << config;
+    EXPECT_EQ(IsShown("PanelModeSelect/objNewTag[1]"), rushNew) << config;
+    EXPECT_EQ(IsShown("PanelModeSelect/objHotTag[1]"), rushHot) << config;
+    EXPECT_FALSE(IsShown("PanelModeSelect/objEventTag[1]")) << config;
+  }
+  // A random classic stage that opens puts the event tag in place of the others within a second.
+  TestTables::SetConfig("ModeNewTagVer2", "1,1");
+  ReopenLobby();
+  OfferEventStages();
+  Run(1.1f);
+  EXPECT_TRUE(IsShown("PanelModeSelect/objEventTag[0]"));
+  EXPECT_FALSE(IsShown("PanelModeSelect/objHotTag[0]"));
+}
+
+TEST_F(VersusScreensTest, ALockedModeTellsItsLevelAndKeepsTheRule) {
+  TestTables::Set({TableHeader_ModeUnlockLevel_New2{.ID = 1, .GameMode = Enum_GameMode_Type::Rush, .LV = 99}});
+  GlobalData::Instance().game_mode = GameMode::Saga;
+  Tap("PanelModeSelect/btnRush");
+  WaitFor("PanelPopupSagaLock");
+  EXPECT_EQ(GlobalData::Instance().game_mode, GameMode::Saga);
+  EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(Phase::MainMenu));
+}
+
+TEST_F(VersusScreensTest, TheSinglePlayerHubKeepsTheRuleButForgetsTheChoices) {
+  GlobalData& global = GlobalData::Instance();
+  global.game_mode = GameMode::Saga;
+  global.selected_pvp_id = 3;
+  global.selected_free_stage_id = 3;
+  Tap("PanelModeSelect/btnSingle");
+  WaitForPhase(Phase::SingleSelect);
+  EXPECT_EQ(global.game_mode, GameMode::Saga);
+  EXPECT_EQ(global.selected_pvp_id, 0);
+  EXPECT_EQ(global.selected_free_stage_id, 0);
+}
+
+TEST_F(VersusScreensTest, EachRuleListsItsOwnStagesWithEventStagesAfterTheirFixedTwins) {
+  TestTables::Set(
+      {TableHeader_RandomStageData{.ID = 110, .DisplayOrder = 1},
+       TableHeader_RandomStageData{.ID = 111, .DisplayOrder = 101},
+       TableHeader_RandomStageData{.ID = 112, .DisplayOrder = 1, .HistoryType = Enum_PlayHistoryType::Rush},
+       TableHeader_RandomStageData{.ID = 113, .DisplayOrder = 1, .ExposureRule = "Period=2001-01-01~2001-01-02"}});
+  Tap("PanelModeSelect/btnClassicPlay");
+  WaitFor("PanelPVPStageSelect");
+  EXPECT_THAT(ListedStages(), ElementsAre(kClassic, 110, kRandom, 111, kBingo));  // no rush, no closed window
+
+  Tap("PanelPVPStageSelect/ItemBarBottom/btnHome");
+  WaitFor("PanelModeSelect");
+  Tap("PanelModeSelect/btnRush");
+  WaitFor("PanelPVPStageSelect");
+  EXPECT_THAT(ListedStages(), ElementsAre(112, kRush));
+}
+
+TEST_F(VersusScreensTest, TheMiddleCardIsFullSizeAndTheArrowsTurnTheCarousel) {
+  TestTables::SetConfig("TutorialPvPID", kClassic);
+  Tap("PanelModeSelect/btnClassicPlay");
+  const std::string first = CentredCard();
+  EXPECT_EQ(Card(first).GetID(), kClassic);
+  EXPECT_FLOAT_EQ(Shown(first).LocalScale().x, 1);
+  EXPECT_FALSE(IsShown("PanelPVPStageSelect/btnLeft"));
+  EXPECT_TRUE(IsShown("PanelPVPStageSelect/btnRight"));
+
+  Tap("PanelPVPStageSelect/btnRight");
+  Run(1);
+  const std::string second = CentredCard();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(Card(second).GetID(), kRandom);
+  EXPECT_FLOAT_EQ(Shown(first).LocalScale().x, 0.75f);  // 355 from the middle
+  EXPECT_TRUE(IsShown("PanelPVPStageSelect/btnLeft"));
+  EXPECT_EQ(TextOf(second + "/labelPrize"), "0");
+}
+
+TEST_F(VersusScreensTest, AStageTheChipsDoNotCoverOpensTheShopUnlessItsOwnVideoPaidForIt) {
+  SetFees(kClassic, 100, 25);
+  Me().SetChip(120);
+  GlobalData& global = GlobalData::Instance();
+  global.selected_free_stage_id = kRandom;  // a video for a stage that never started
+  ChooseStage("btnClassicPlay", kClassic);
+  WaitFor("PanelShopBack");
+  EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(Phase::PvPSelect));
+  EXPECT_EQ(global.selected_free_stage_id, 0);
+
+  StageSelect().PlayGame(kClassic);  // still short
+  EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(Phase::PvPSelect));
+  global.selected_free_stage_id = kClassic;
+  StageSelect().PlayGame(kClassic);
+  WaitForPhase(Phase::PvPMatcting);
+  EXPECT_EQ(global.reward_chip, 250);
+  EXPECT_EQ(global.rent_fee, 25);
+  EXPECT_EQ(global.entry_fee, 100);
+  EXPECT_EQ(Me().Chip(), 120);  // the server takes the fees
+}
+
+TEST_F(VersusScreensTest, RefusedConsentGivesTheMusicBackThatTheCardSilenced) {
+  TestTables::SetConfig("TutorialPvPID", kClassic);
+  Tap("PanelModeSelect/btnClassicPlay");
+  WaitFor("PanelPVPStageSelect");
+  SoundManager& sound = SoundManager::Instance();
+  ASSERT_TRUE(sound.IsPlayBGM());
+  sound.GetSourceBGM()->SetVolume(0);
+  GlobalData& global = GlobalData::Instance();
+  global.show_policy_type = GlobalData::ShowPolicyType::Ad;
+  global.privacy_policy = 1;
+  TestTables::SetConfig("ConsentTargetedVideoAdOfferWallAfterNo", 0);
+  server->peer.Send(GS2CProtocol::PrivacyPolicyUpdateResult, Pack_PrivacyPolicyUpdateResult{});
+  WaitFor("PanelPopupMessage");
+  EXPECT_FLOAT_EQ(sound.GetSourceBGM()->Volume(), 1);
+}
+
+}  // namespace
