@@ -1,9 +1,14 @@
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "core/GlobalData.h"
+#include "core/account/GameItem.h"
+#include "core/account/UserData.h"
 #include "economy/ShopDriver.h"
+#include "economy/equipment/RenderTextureManager.h"
 #include "lobby/menus/UIObjectMenu.h"
 #include "platform/outside/AdPlaceholder.h"
+#include "support/game/ArcheryDriver.h"
+#include "support/game/TestAccountServer.h"
 
 namespace {
 
@@ -120,5 +125,157 @@ TEST_P(ShopJourney, ChipsItemsHeartsAndTheLadderAllPayAsTheyShow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnBothSidesOfUtc, ShopJourney, testing::Values(-7, 9));
+
+// The whole game, signed in: the hunter's recurve (8 shots, 1,800 chips, 2 chips a shot to mend) is bought, worn in
+// the saga's third stage (4 arrows) and mended by hand and by itself, and what the shop sells serves in play.
+class GearJourney : public ArcheryDriver, public testing::WithParamInterface<int> {
+ protected:
+  static constexpr int kHunterBow = 2;
+  static constexpr int kWindBreak = 2001;
+  static constexpr Vec2 kWide{4, 0};
+
+  void SetUp() override {
+    Clock::SetUtcOffset(TimeSpan(GetParam(), 0, 0));
+    server.SetTutorialStep(1);
+    server.SetPurse(5000, 30);
+    server.SetClearedStages(3);
+    StartSignedIn();
+    WaitFor("PanelSingleSelect");
+  }
+
+  void OpenFromTheBar(const char* button, const char* screen) {
+    Tap(Format("ItemBarBottom/{0}", button));
+    WaitFor(screen);
+    Run(0.5f);
+  }
+
+  void AcknowledgeDone() {
+    WaitFor("PanelPopupMessage");
+    EXPECT_EQ(TextOf("PanelPopupMessage/labelTitleNoneMessage"), "All done!");
+    Tap("PanelPopupMessage/btnTitleNoneOk");
+    WaitUntilGone("PanelPopupMessage");
+  }
+
+  void PlayTheThirdStage() {
+    Tap("PanelSingleSelect/btnSagaPlay");
+    WaitFor("PanelSagaSelect/trail");
+    Tap("PanelSagaSelect/trail/3/btnChallenge");
+    WaitFor("PanelPopupStageInfo/btnStart");
+    Tap("PanelPopupStageInfo/btnStart");
+    ASSERT_TRUE(WaitForOwnTurn(60));
+  }
+
+  void Shoot(int arrows) {
+    for (int arrow = 0; arrow < arrows; ++arrow) {
+      ASSERT_TRUE(WaitForOwnTurn(60));
+      ShootAtCentre(kWide);  // wide of the target, so that the stage asks for the last chance
+    }
+  }
+
+  // With no arrows left: the last chance, which this time is turned down, and the result.
+  void TurnDownTheLastChance() {
+    WaitFor("PanelPopupLastItem/btnClose");
+    Tap("PanelPopupLastItem/btnClose");
+  }
+
+  void BackToTheHub() {
+    WaitFor("PanelPopupChallengeResult/btnMenu", 60);
+    Tap("PanelPopupChallengeResult/btnMenu");
+    WaitFor("PanelSagaSelect/trail");
+    Tap("ItemBarBottom/btnHome");
+    WaitFor("PanelSingleSelect");
+  }
+
+  std::shared_ptr<GameItem> Bow() const { return FindItem(UserManager::Instance().LocalUser()->Items, kHunterBow); }
+
+  void ExpectTheServersBalanceOn(std::string_view bar) {
+    const auto stored = server.Account();
+    EXPECT_EQ(TextOf(Format("{0}/objChipRoot", bar)), Format("{0:#,0}", stored.Chip));
+    EXPECT_EQ(Local().Chip(), stored.Chip);
+    EXPECT_EQ(Local().Cash(), stored.Cash);
+  }
+
+  static Player& Local() { return *UserManager::LocalPlayer(); }
+
+  TestAccountServer server;
+};
+
+TEST_P(GearJourney, ABowIsBoughtWornOutAndMendedAndTheShopsGoodsServeInAStage) {
+  OpenFromTheBar("btnEquipment", "PanelEquipment");
+  Tap("PanelEquipment/0");  // the hunter's recurve heads the shop's bows
+  Run(0.5f);
+  ASSERT_TRUE(RenderTextureManager::Instance_noneCreate());
+  ASSERT_TRUE(RenderTextureManager::Instance_noneCreate()->LoadedObject()) << "it turns in the preview";
+  Tap("PanelEquipment/btnNormalBuy");
+  AcknowledgeDone();
+  EXPECT_EQ(server.Account().Chip, 5000 - 1800);
+  EXPECT_EQ(server.Account().Items[kHunterBow], 8);
+  EXPECT_TRUE(IsShown("PanelEquipment/objDurabilityEquip")) << "what is bought is worn";
+  ExpectTheServersBalanceOn("PanelEquipment");
+
+  OpenFromTheBar("btnShop", "PanelShopMain");
+  Tap("PanelShopMain/cell4/button");  // items
+  Run(1);
+  Tap("PanelShopItem/0/btnBuy");
+  Run(0.5f);
+  EXPECT_EQ(server.Account().Items[kWindBreak], 1);
+  OpenFromTheBar("btnShop", "PanelShopMain");  // a page goes back to the menu first
+  OpenFromTheBar("btnHome", "PanelSingleSelect");
+
+  PlayTheThirdStage();
+  EXPECT_TRUE(Local().ExistItemEffect(Enum_EffectType::AimingSpeed)) << "the bow draws faster in the hand";
+  EXPECT_TRUE(IsShown("Bow_Hunter"));
+  Tap("InGameStage/btnItem1");
+  EXPECT_TRUE(Local().WindBreak()) << "the wind breaker works for this shot";
+  Run(2);  // its banner passes
+  TakePicture("GearInTheHand");
+  Shoot(4);
+  WaitFor("PanelPopupLastItem/btnBuy");
+  Tap("PanelPopupLastItem/btnBuy");  // two more arrows for a video
+  Run(AdPlaceholder::kSeconds + 0.5f);
+  WaitUntilGone("PanelPopupLastItem");
+  Shoot(2);
+  BackToTheHub();
+  EXPECT_EQ(Bow()->DurablePoint, 2) << "six shots worn";
+  EXPECT_EQ(server.Account().Items[kWindBreak], 0);
+  ExpectTheServersBalanceOn("PanelSingleSelect");
+
+  PlayTheThirdStage();
+  Shoot(2);
+  WaitFor("InGameStage/btnEquipNotiBow");
+  EXPECT_EQ(Bow()->DurablePoint, 0);
+  EXPECT_FALSE(Local().ExistItemEffect(Enum_EffectType::AimingSpeed)) << "a broken bow has no effect";
+  Tap("InGameStage/btnEquipNotiBow");
+  WaitFor("PanelEquipmentIngame");
+  Run(0.5f);
+  EXPECT_EQ(TextOf("PanelEquipmentIngame/labelDurability"), "Durability 0/8");
+  TakePicture("EquipmentInPlay");
+  Tap("PanelEquipmentIngame/btnDurabilityRepair");
+  WaitFor("PanelPopupShopRecharge");
+  Tap("PanelPopupShopRecharge/btnOk");
+  AcknowledgeDone();
+  std::int64_t chips = 5000 - 1800 - 60 - 16;
+  EXPECT_EQ(server.Account().Chip, chips);
+  EXPECT_EQ(server.Account().Items[kHunterBow], 8);
+  EXPECT_EQ(TextOf("PanelEquipmentIngame/strip/chips"), Format("{0:#,0}", chips));
+  Tap("PanelEquipmentIngame/btnDurabilityAutoRepair");
+  Run(0.2f);
+  EXPECT_TRUE(Bow()->IsAutoRecover);
+  Tap("PanelEquipmentIngame/strip/close");
+  WaitUntilGone("PanelEquipmentIngame");
+  EXPECT_FALSE(PopupUI::Instance().IsTouchDefended());
+  EXPECT_TRUE(Local().ExistItemEffect(Enum_EffectType::AimingSpeed)) << "the mended bow works again";
+  // From now on every shot is mended at once, for its 2 chips.
+  Shoot(2);
+  TurnDownTheLastChance();
+  BackToTheHub();
+  EXPECT_EQ(Bow()->DurablePoint, 8);
+  chips -= 2 * 2;
+  EXPECT_EQ(server.Account().Chip, chips);
+  EXPECT_EQ(server.Account().Items[kHunterBow], 8);
+  ExpectTheServersBalanceOn("PanelSingleSelect");
+}
+
+INSTANTIATE_TEST_SUITE_P(OnBothSidesOfUtc, GearJourney, testing::Values(-7, 9));
 
 }  // namespace

@@ -52,15 +52,25 @@ void PanelPopupShopMain::OnIn(bool isFirstCall) {
   GoogleAnalytics::SendEvent("Store", "Open");
 
   if (objAds) objAds->SetActive(IsNoAdsGuideShown());
-  if (objHeartLoading) objHeartLoading->SetActive(!GlobalData::Instance().sagadata_download_complete);
+  if (objHeartLoading) {
+    objHeartLoading->SetActive(!GlobalData::Instance().sagadata_download_complete);
+    if (objHeartLoading->IsActiveSelf()) StartSequence("HeartLoading", HideHeartLoadingWhenLoaded());
+  }
   if (objEquipmentBadge) {
     objEquipmentBadge->SetActive(GlobalData::Instance().GetNewIcon());
     RefreshPurchaseReward();
   }
 }
 
+// The hearts are known once the saga's record has arrived, which may happen while the menu shows.
+Sequence PanelPopupShopMain::HideHeartLoadingWhenLoaded() {
+  while (!GlobalData::Instance().sagadata_download_complete) co_await NextFrame();
+  objHeartLoading->SetActive(false);
+}
+
 void PanelPopupShopMain::OnOut() {
   Super::OnOut();
+  StopSequence("HeartLoading");
   m_callback = {};
 }
 

@@ -21,6 +21,7 @@ class PanelPopupShopMain final : public PanelPopupShopCommon {
   void OnOut() override;
 
   void OnEventClick(const TableHeader_StoreCategory_New& row);
+  Sequence HideHeartLoadingWhenLoaded();
   void OnClickPurchaseReward(SceneObject& button);
 
   std::vector<Ref<UIObjectShopMainMenu>> menuData;

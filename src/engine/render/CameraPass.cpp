@@ -75,7 +75,7 @@ void CameraPass::Add(Renderer& renderer) {
 }
 
 void CameraPass::Add(const Mesh& mesh, const Material& material, const Mat4& placement) {
-  if (!material.shader || material.color.a <= 0 || mesh.Data().indices.empty()) return;
+  if (!material.shader || material.color.a <= 0 || mesh.IndexCount() == 0) return;
   Item item{.call = {.mesh = &mesh, .material = &material, .placement = placement},
             .queue = material.renderQueue,
             .order = DistanceTo(mesh.LocalBounds().Transformed(placement))};
@@ -131,7 +131,7 @@ void CameraPass::DrawOverlay(std::span<const Overlay::Batch> batches) {
     if (batch.renderer && batch.renderer->IsActiveAndEnabled()) {
       Add(*batch.renderer);
       DrawItems(clip, true);
-    } else if (batch.mesh && !batch.mesh->Data().indices.empty()) {
+    } else if (batch.mesh && batch.mesh->IndexCount() > 0) {
       flat.texture = batch.texture;
       Submit({.mesh = batch.mesh.get(), .material = &flat, .testsDepth = false, .clip = clip});
     }
@@ -141,7 +141,7 @@ void CameraPass::DrawOverlay(std::span<const Overlay::Batch> batches) {
 void CameraPass::Submit(const GlDevice::Call& call) {
   ++m_cost.drawCalls;
   m_cost.triangles +=
-      static_cast<int>(call.indices.empty() ? call.mesh->Data().indices.size() : call.indices.size()) / 3;
+      static_cast<int>(call.indices.empty() ? call.mesh->IndexCount() : call.indices.size()) / 3;
   m_device.Draw(call);
 }
 

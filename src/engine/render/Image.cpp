@@ -28,10 +28,16 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
   const SurfacePtr decoded(IMG_isPNG(source.get())   ? IMG_LoadPNG_RW(source.get())
                            : IMG_isJPG(source.get()) ? IMG_LoadJPG_RW(source.get())
                                                      : nullptr);
-  const SurfacePtr rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  if (!decoded) return std::nullopt;
+  // Straight into the image where SDL can, so that a large picture is not held three times over.
+  Image image(decoded->w, decoded->h);
+  if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                        SDL_PIXELFORMAT_RGBA32, image.pixels.data(), decoded->w * sizeof(Color32)) == 0) {
+    return image;
+  }
+  const SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) return std::nullopt;
 
-  Image image(rgba->w, rgba->h);
   for (int y = 0; y < image.height; ++y) {
     std::memcpy(&image.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
                 image.width * sizeof(Color32));

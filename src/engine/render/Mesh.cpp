@@ -37,11 +37,20 @@ void Mesh::SetData(MeshData data) {
   m_data = std::move(data);
   m_bounds = m_data.ComputeBounds();
   m_sections.clear();
+  m_indexCount = m_data.indices.size();
+  m_isOnlyOnCard = false;
   ++m_revision;
 }
 
+void Mesh::Uploaded() const {
+  if (!m_keepsOnlyOnCard || m_isOnlyOnCard) return;
+  Sections();
+  m_data = {};
+  m_isOnlyOnCard = true;
+}
+
 std::span<const Mesh::Section> Mesh::Sections() const {
-  if (!m_sections.empty()) return m_sections;
+  if (!m_sections.empty() || m_isOnlyOnCard) return m_sections;
 
   std::vector<Triangle> solid, translucent;
   for (size_t i = 0; i + 2 < m_data.indices.size(); i += 3) {

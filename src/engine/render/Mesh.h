@@ -27,10 +27,22 @@ class Mesh : public Asset, public Trackable {
   void SetData(MeshData data);
   // Moves with each change of data.
   int Revision() const { return m_revision; }
+  // The data's, also once it is only on the card.
+  size_t IndexCount() const { return m_indexCount; }
+
+  // For a mesh that only renderers read: once the card has its copy, the vertices and indices in memory are let go,
+  // and only what culling reads stays, the bounds and the sections.
+  void KeepOnlyOnCard() { m_keepsOnlyOnCard = true; }
+  bool IsOnlyOnCard() const { return m_isOnlyOnCard; }
+  // Called by the card's copy once it has the data.
+  void Uploaded() const;
 
  private:
-  MeshData m_data;
+  mutable MeshData m_data;
   Bounds m_bounds;
   mutable std::vector<Section> m_sections;
+  size_t m_indexCount = 0;
   int m_revision = 0;
+  bool m_keepsOnlyOnCard = false;
+  mutable bool m_isOnlyOnCard = false;
 };

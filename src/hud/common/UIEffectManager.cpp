@@ -82,6 +82,8 @@ void UIEffectManager::Clear() {
 
 void UIEffectManager::SetUICamera(Camera* camera) { m_UICamera = camera; }
 
+Camera* UIEffectManager::UICamera() const { return m_UICamera; }
+
 void UIEffectManager::PlaySound(AudioClipList clip) const {
   if (const auto index = static_cast<size_t>(clip); index < kSounds.size())
     SoundManager::Instance().PlaySE(kSounds[index]);

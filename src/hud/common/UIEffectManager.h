@@ -26,6 +26,7 @@ class UIEffectManager final : public Component {
 
   void Clear();
   void SetUICamera(Camera* camera);
+  Camera* UICamera() const;
   void PlaySound(AudioClipList clip) const;
 
   // The turn

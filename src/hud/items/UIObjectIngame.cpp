@@ -10,6 +10,7 @@
 #include "core/account/UserData.h"
 #include "core/account/UserManager.h"
 #include "core/tables/ItemRows.h"
+#include "economy/equipment/PanelEquipment.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchArea.h"
 #include "hud/common/PanelInGameCommon.h"
@@ -96,9 +97,7 @@ void UIObjectIngame::OnClickBtn(SceneObject& button) {
   if (&button == btnPause) {
     OpenPause();
   } else {
-    // TODO(#13): scroll the panel with SetScrollView: btnEquip to m_equipType, the two quick buttons to their own kind,
-    // after SetItemId of the equipped item.
-    OpenEquipment();
+    OpenEquipment(button);
   }
   if (&button == btnPause || &button == btnEquip) NetworkManager::Instance().ProcessDelayItems();
 }
@@ -111,11 +110,19 @@ void UIObjectIngame::SetListener() {
   }
 }
 
-void UIObjectIngame::OpenEquipment() {
+void UIObjectIngame::OpenEquipment(const SceneObject& button) {
   objEquipTutorial->SetActive(false);
   TutorialManager::Instance().CompleteTutorial(TutorialManager::Type::IngameEquip);
-  equip_popup = PopupUI::Instance().GetPanel("PanelEquipmentIngame");
+  auto* screen = PopupUI::Instance().GetPanel<PanelEquipment>("PanelEquipmentIngame");
+  equip_popup = screen;
   UIPopupPanelManager::PlayPopup(equip_popup);
+  if (!screen) return;
+  // A warning opens on the worn item itself.
+  const Enum_EquipType kind = &button == btnEquipNotiBow     ? Enum_EquipType::Bow
+                              : &button == btnEquipNotiArrow ? Enum_EquipType::Arrow
+                                                             : m_equipType;
+  if (&button != btnEquip) screen->SetItemId(UserManager::LocalPlayer()->GetEquipId(kind));
+  screen->SetScrollView(kind, true);
 }
 
 void UIObjectIngame::OpenPause() {

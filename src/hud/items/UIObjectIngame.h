@@ -46,7 +46,7 @@ class UIObjectIngame : public Component {
 
  private:
   void SetListener();
-  void OpenEquipment();
+  void OpenEquipment(const SceneObject& button);
   void OpenPause();
   void ArrowClear();
   void ShowQuiver();

@@ -4,6 +4,7 @@
 #include "core/messages/RmiID.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchArea.h"
+#include "hud/versus/PanelPopupBingoInfo.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/SessionManager.h"
 #include "play/match/EventManager.h"
@@ -77,8 +78,10 @@ void PanelPopupPause::OnClickBtn(SceneObject& button) {
   } else if (&button == btnExit) {
     Exit();
   } else {
-    // TODO(#14): show the rules with no completion callback.
-    UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel("PanelPopupBingoInfo"));
+    auto* rules = PopupUI::Instance().GetPanel<PanelPopupBingoInfo>("PanelPopupBingoInfo");
+    if (!rules) return;
+    rules->SetCallback(nullptr);
+    UIPopupPanelManager::PlayPopup(rules);
   }
 }
 

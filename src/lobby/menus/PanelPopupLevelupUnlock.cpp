@@ -5,9 +5,11 @@
 #include "base/Text.h"
 #include "core/GlobalData.h"
 #include "core/tables/ItemRows.h"
+#include "economy/equipment/PanelEquipment.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/TouchArea.h"
+#include "play/phases/TutorialManager.h"
 #include "shell/assets/ResourceManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/PopupUI.h"
@@ -86,9 +88,13 @@ void PanelPopupLevelupUnlock::OnClickBtn(SceneObject& button) {
   if (slot != objIcon.end() && index < m_listData.size()) OpenEquipment(m_listData[index]);
 }
 
-void PanelPopupLevelupUnlock::OpenEquipment([[maybe_unused]] const RowPtr<TableHeader_ItemBase>& item) {
-  UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel("PanelEquipment"), kHideBelow);
-  // TODO(#13): unless TutorialManager::IsNeedPlayTutorial(Equipment), PanelEquipment::SetItemId(item->ID); then
-  // PanelEquipment::SetItemDetailData() and PanelEquipment::InvokeSetSelectedItemToId(item->ID).
+void PanelPopupLevelupUnlock::OpenEquipment(const RowPtr<TableHeader_ItemBase>& item) {
+  auto* screen = PopupUI::Instance().GetPanel<PanelEquipment>("PanelEquipment");
+  UIPopupPanelManager::PlayPopup(screen, kHideBelow);
+  if (screen && item) {
+    if (!TutorialManager::Instance().IsNeedPlayTutorial(TutorialManager::Type::Equipment)) screen->SetItemId(item->ID);
+    screen->SetItemDetailData();
+    screen->InvokeSetSelectedItemToId(item->ID);
+  }
   Out();
 }

@@ -9,6 +9,7 @@
 #include "core/GlobalData.h"
 #include "core/messages/ItemRecords.h"
 #include "core/messages/SocialRecords.h"
+#include "economy/equipment/PanelEquipment.h"
 #include "economy/shop/PanelPopupShop.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchArea.h"
@@ -56,8 +57,10 @@ void UIObjectMenu::ChangeBaseState(ActType type) {
       break;
     case Equipment:
       ActivatedState() = type;
-      UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel("PanelEquipment"), kHideBelow);
-      // TODO(#13): PanelEquipment::SetItemDetailData().
+      if (auto* screen = PopupUI::Instance().GetPanel<PanelEquipment>("PanelEquipment")) {
+        UIPopupPanelManager::PlayPopup(screen, kHideBelow);
+        screen->SetItemDetailData();
+      }
       break;
     case Shop:
       ActivatedState() = type;

@@ -29,6 +29,7 @@
 #include "shell/sound/HapticManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
+#include "social/friends/FriendVsManager.h"
 #include "social/ranking/RankingManager.h"
 
 namespace {
@@ -290,22 +291,26 @@ void AccountNetworkFrame::OnRequestSocialFriendInfoInPage(const Pack_SocialFrien
   Debug::Log(Format("packet.i16PageNum = {0}", packet.i16PageNum));
   for (const SocialFriendInfo& info : packet.listSocialFriendInfo) {
     Debug::Log(Format("infopage = {0}{1}", info.strFBUserID, info.strNickName));
-    // TODO(#17): FriendVsManager stores `info` and lists it on that page.
+    FriendVsManager::Instance().UpdateRavelinFriendList(info, packet.i16PageNum);
   }
 }
 
-void AccountNetworkFrame::OnNotifyRegistedFriendBattleInfo(const Pack_RegistedFriendBattleInfo& /*packet*/) {
-  // TODO(#17): FriendVsManager::UpdateInfos(packet.listRegistedFriendBattleInfo).
+void AccountNetworkFrame::OnNotifyRegistedFriendBattleInfo(const Pack_RegistedFriendBattleInfo& packet) {
+  FriendVsManager::Instance().UpdateInfos(packet.listRegistedFriendBattleInfo);
 }
 
-void AccountNetworkFrame::OnSocialFriendInfo(const Pack_SocialFriendInfo& /*packet*/) {
-  // TODO(#17): for each friend, FriendVsManager::AddLoginEvent(strFBUserID, true) when bIsNotify is set and
-  // i64FrontSessionID is above 0, then store the record under page 0; at the end, SyncAllFriendData.
+void AccountNetworkFrame::OnSocialFriendInfo(const Pack_SocialFriendInfo& packet) {
+  FriendVsManager& friends = FriendVsManager::Instance();
+  for (const SocialFriendInfo& info : packet.listSocialFriendInfo) {
+    if (info.bIsNotify && info.i64FrontSessionID > 0) friends.AddLoginEvent(info.strFBUserID, true);
+    friends.UpdateRavelinFriendList(info, 0);
+  }
+  friends.SyncAllFriendData();
   AccountScreens::UpdateOnlineCount();
 }
 
-void AccountNetworkFrame::OnRequestChangeFrontServer(const Pack_ChangeFrontServerInfo& /*packet*/) {
-  // TODO(#17): keep the packet as FriendVsManager::m_targetServerInfo.
+void AccountNetworkFrame::OnRequestChangeFrontServer(const Pack_ChangeFrontServerInfo& packet) {
+  FriendVsManager::Instance().SetTargetServerInfo(packet);
 }
 
 void AccountNetworkFrame::OnUserSocialHistoryInfo(const Pack_UserSocialHistoryInfo& packet) {

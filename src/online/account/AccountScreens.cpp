@@ -2,7 +2,9 @@
 
 #include "core/messages/GenericRecords.h"
 #include "core/messages/ItemRecords.h"
+#include "economy/equipment/PanelEquipment.h"
 #include "economy/rewards/PanelPopupRewardCenterOfferwall2.h"
+#include "economy/roulette/PanelPopupRoulette.h"
 #include "hud/stage/PanelInGameStage.h"
 #include "lobby/saga/PanelPopupStamina.h"
 #include "lobby/saga/PanelSagaSelect.h"
@@ -36,7 +38,8 @@ void UpdateProfile() {
 
   if (auto* map = PopupUI::Instance().GetPanel<PanelSagaSelect>("PanelSagaSelect")) map->UpdateProfile();
   if (auto* hub = PopupUI::Instance().GetPanel<PanelSingleSelect>("PanelSingleSelect")) hub->UpdateProfile();
-  // TODO(#13): PanelEquipment::UpdateProfile of "PanelEquipmentIngame".
+  if (auto* equipment = PopupUI::Instance().GetPanel<PanelEquipment>("PanelEquipmentIngame"))
+    equipment->UpdateProfile();
 }
 
 void UpdateOnlineCount() {
@@ -54,6 +57,10 @@ void OnPurchaseItemResult(const Pack_PurchaseItems& packet) {
   if (PanelInGameStage* hud = StageHud()) hud->OnPurchaseItemResult(packet);
   if (auto* hearts = PopupUI::Instance().GetPanel<PanelPopupStamina>("PanelPopupStamina")) {
     hearts->OnPurchaseItemResult(packet);
+  }
+  // A spin bought with chips or cash is spun once it is paid for; a refusal gives the wheel back.
+  if (auto* roulette = PopupUI::Instance().GetPanel<PanelPopupRoulette>("PanelPopupRoulette")) {
+    roulette->OnPurchaseItemResult(packet);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupOfflineMode.h"
+#include "social/friends/FriendVsManager.h"
 #include "social/network/FacebookInterface.h"
 
 namespace {
@@ -133,7 +134,7 @@ void Authenticator::OnResLoadCompleted(bool isSuccess) {
   if (!isSuccess) return BasePhase::ProcessError("Resource Error", "Error Load Resource");
   if (!FacebookInterface::IsLoggedIn()) return RequestAuth({}, {});
 
-  // TODO(#17): FriendVsManager::Initiailize.
+  FriendVsManager::Instance().Initiailize();
   FacebookInterface::Instance().Login({this, &Authenticator::RequestAuth});
 }
 
@@ -168,7 +169,7 @@ void Authenticator::RegistFrontServer() {
 void Authenticator::OnRegistResult(const Pack_FrontServerRegistResult& packet) {
   if (packet.code != ErrCode::ErrorNone) return AskToReconnect(packet.code);
   GlobalData::Instance().SetTimeDiff(DateTime(packet.ticks, DateTimeKind::Utc));
-  // TODO(#17): FriendVsManager::SendFBFriendLists.
+  FriendVsManager::Instance().SendFBFriendLists();
 }
 
 void Authenticator::ConnectPing(bool isInitial) {

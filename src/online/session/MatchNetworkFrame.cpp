@@ -17,6 +17,7 @@
 #include "online/session/UnnumberedRecord.h"
 #include "play/match/InGameManager.h"
 #include "play/shooting/ShootData.h"
+#include "social/friends/FriendVsManager.h"
 
 namespace {
 
@@ -230,20 +231,21 @@ void MatchNetworkFrame::OnErrorFriendBattle(const Pack_ErrCode& packet) {
   Debug::LogError(Format("OnNotifyErrorFriendBattle : {0}", packet.errCode));
 }
 
-void MatchNetworkFrame::OnRequestedFriendBattle(const Pack_RequestedFriendBattleInfo& /*packet*/) {
-  // TODO(#17): FriendVsManager::AddFightEvent(cRequestedFriendBattleInfo, true).
+void MatchNetworkFrame::OnRequestedFriendBattle(const Pack_RequestedFriendBattleInfo& packet) {
+  FriendVsManager::Instance().AddFightEvent(packet.cRequestedFriendBattleInfo, true);
 }
 
-void MatchNetworkFrame::OnRefusedFriendBattleByRequestedUser(const Pack_String& /*packet*/) {
-  // TODO(#17): FriendVsManager::AddRefusalEvent(str, false).
+void MatchNetworkFrame::OnRefusedFriendBattleByRequestedUser(const Pack_String& packet) {
+  FriendVsManager::Instance().AddRefusalEvent(packet.str, false);
 }
 
-void MatchNetworkFrame::OnRefusedFriendBattleByRequester(const Pack_String& /*packet*/) {
-  // TODO(#17): FriendVsManager::AddRefusalEvent(str, true).
+void MatchNetworkFrame::OnRefusedFriendBattleByRequester(const Pack_String& packet) {
+  FriendVsManager::Instance().AddRefusalEvent(packet.str, true);
 }
 
-void MatchNetworkFrame::OnAcceptedFriendBattleByRequestedUser(const Pack_AcceptedFriendBattleInfo& /*packet*/) {
-  // TODO(#17): FriendVsManager::AddFinalReplyEvent(i64RequestedUserID, strRequestedUserFBID, i32StageID, true).
+void MatchNetworkFrame::OnAcceptedFriendBattleByRequestedUser(const Pack_AcceptedFriendBattleInfo& packet) {
+  FriendVsManager::Instance().AddFinalReplyEvent(packet.i64RequestedUserID, packet.strRequestedUserFBID,
+                                                 packet.i32StageID, true);
 }
 
 void MatchNetworkFrame::OnFinalAcceptedFriendBattle(const Pack_FinalAcceptedFriendBattle& packet) {

@@ -6,6 +6,7 @@
 #include "hud/common/UIEffectManager.h"
 #include "hud/common/UIObjectPullCancel.h"
 #include "hud/tutorial/PanelInGameTutorialNew.h"
+#include "hud/versus/PanelInGamePvP.h"
 #include "play/match/EventManager.h"
 #include "play/match/IngameData.h"
 #include "shell/sound/SoundManager.h"
@@ -161,12 +162,19 @@ void InGameUI::ReadyToShootGauge(Vec3 aimPos) {
   if (Hub()) Hub()->ReadyToShoot(aimPos);
 }
 
-void InGameUI::PlayEmoticon(int64_t /*id*/, int /*emoticonValue*/) {
-  // TODO(#14): PanelInGamePvP::PlayEmoticon, when the mode panel is one and is shown.
+PanelInGamePvP* InGameUI::ShownVersusPanel() const {
+  auto* panel = dynamic_cast<PanelInGamePvP*>(scriptGameUI.Get());
+  return panel && panel->IsIn() ? panel : nullptr;
 }
 
-void InGameUI::PlayAIEmoticon(int /*emoticonValue*/) {
-  // TODO(#14): PanelInGamePvP::PlayAIEmoticon, likewise.
+void InGameUI::PlayEmoticon(int64_t id, int emoticonValue) {
+  if (emoticonValue < 0 || emoticonValue >= static_cast<int>(Enum_Emoticon::Max)) return;
+  if (PanelInGamePvP* panel = ShownVersusPanel()) panel->PlayEmoticon(id, static_cast<Enum_Emoticon>(emoticonValue));
+}
+
+void InGameUI::PlayAIEmoticon(int emoticonValue) {
+  if (emoticonValue < 0 || emoticonValue >= static_cast<int>(Enum_Emoticon::Max)) return;
+  if (PanelInGamePvP* panel = ShownVersusPanel()) panel->PlayAIEmoticon(static_cast<Enum_Emoticon>(emoticonValue));
 }
 
 // During the flight the display keeps the wind that the arrow was shot in.

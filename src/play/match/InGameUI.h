@@ -8,6 +8,7 @@
 #include "core/tables/TableEnums.h"
 
 class PanelInGameCommon;
+class PanelInGamePvP;
 class Player;
 class UIPopupPanel;
 struct IngameData;
@@ -55,6 +56,7 @@ class InGameUI final : public VolatileComponentSingleton<InGameUI> {
 
  private:
   void OnAwaken() override { PopupState() = 0; }
+  PanelInGamePvP* ShownVersusPanel() const;
   void OnWindChange(Vec3 wind);
   void OnInputAreaPress(bool pressed);
 

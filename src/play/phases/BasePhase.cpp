@@ -11,6 +11,7 @@
 #include "play/phases/PhaseManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
+#include "social/friends/FriendVsManager.h"
 
 using CommonDefines::Phase;
 
@@ -31,7 +32,7 @@ void BasePhase::Enter(const PhaseArgument& arg) {
   SetActive(true);
   Listener().AddListener();
   OnEnter(arg);
-  // TODO(#17): FriendVsManager::UpdatePhaseState, when it exists.
+  if (auto* friends = FriendVsManager::Instance_noneCreate()) friends->UpdatePhaseState();
 }
 
 void BasePhase::Leave(Phase nextPhase) {

@@ -17,6 +17,7 @@
 #include "shell/assets/ResourceManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanel.h"
+#include "social/friends/FriendVsManager.h"
 
 using CommonDefines::GameMode;
 using CommonDefines::Phase;
@@ -55,7 +56,7 @@ void PhasePlay::OnEnter(const PhaseArgument& /*arg*/) {
 
 void PhasePlay::OnLeave(Phase /*nextPhase*/) {
   Clear();
-  // TODO(#17): FriendVsManager::PlayRandomRecommand.
+  FriendVsManager::Instance().PlayRandomRecommand();
 }
 
 void PhasePlay::Clear() {
@@ -80,7 +81,7 @@ void PhasePlay::onPlayEnd(bool forceEnd) {
     if (GlobalData::Instance().IsNetPlay()) PlayReport::SendEndEventAnalytics(match);
     PhaseManager::Required().RestorePhase(ResultOf(match));
   }
-  // TODO(#17): FriendVsManager::ExecuteDelayedEvent.
+  FriendVsManager::Instance().ExecuteDelayedEvent();
 }
 
 void PhasePlay::BindMessages(MessageBindings& bind) const {

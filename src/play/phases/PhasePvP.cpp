@@ -8,11 +8,13 @@
 #include "core/analytics/AnalyticsDefine.h"
 #include "core/messages/GenericRecords.h"
 #include "core/messages/LoginRecords.h"
+#include "core/messages/SocialRecords.h"
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Localization.h"
+#include "hud/versus/PanelPopupBingoInfo.h"
 #include "lobby/versus/PanelVSMatching.h"
 #include "lobby/versus/PanelVSResult.h"
 #include "online/account/AccountNetworkFrame.h"
@@ -29,6 +31,7 @@
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
+#include "social/friends/FriendVsManager.h"
 
 using CommonDefines::GameMode;
 using CommonDefines::Phase;
@@ -88,7 +91,10 @@ void PhasePvP::BindMessages(MessageBindings& bind) const {
   bind.On(NotifyRequestChangeFrontServer, kSequence, &PhasePvP::OnChangeFrontServer);
   bind.On(RegistResult, kSequence, &PhasePvP::OnRegistResult);
   bind.OnRelay(CommonDefines::RelayProtocol::OnNextShot, kSequence, &PhasePvP::OnEmoticon);
-  // TODO(#17): the friend-battle notices 3507, 3501, 3505 and 3504.
+  bind.On(NotifyFinalAcceptedFriendBattleByRequester, kSequence, &PhasePvP::OnFinalAcceptedFriendBattle);
+  bind.On(NotifyErrorFriendBattle, kSequence, &PhasePvP::OnErrorFriendBattle);
+  bind.On(NotifyRefusedFriendBattleByRequester, kSequence, &PhasePvP::OnRefusedFriendBattle);
+  bind.On(NotifyRefusedFriendBattleByRequestedUser, kSequence, &PhasePvP::OnRefusedFriendBattle);
 }
 
 void PhasePvP::OnEnter(const PhaseArgument& arg) {
@@ -103,7 +109,10 @@ void PhasePvP::OnEnter(const PhaseArgument& arg) {
   if (Mode() == GameMode::PvP_Bingo && !Preferences::HasKey(kBingoGuideShownKey)) {
     Preferences::SetInt(kBingoGuideShownKey, 1);
     if (TableManager::GetConfigValue<int>("BingoGuidePopUpOnOff") == 1) {
-      // TODO(#14): open "PanelPopupBingoInfo" with BingoTutorialEnd as its completion, and wait for it.
+      if (auto* rules = PopupUI::Instance().GetPanel<PanelPopupBingoInfo>("PanelPopupBingoInfo")) {
+        rules->SetCallback({this, &PhasePvP::BingoTutorialEnd});
+        return UIPopupPanelManager::PlayPopup(rules);
+      }
       return BingoTutorialEnd();
     }
   }
@@ -119,7 +128,7 @@ void PhasePvP::OnLeave(Phase nextPhase) {
   if (nextPhase != Phase::Play) {
     UserManager::Instance().Clear();
     m_loader.Clear();
-    // TODO(#17): FriendVsManager::ExecuteDelayedEvent outside the result state.
+    if (!m_isResultState) FriendVsManager::Instance().ExecuteDelayedEvent();
   }
   m_isMatchEntered = false;
   m_nSeed = 0;
@@ -149,11 +158,10 @@ void PhasePvP::IvkChangeState() {
     case State::WaitForStart: return;
     case State::CheckServerState: return CheckServerState();
     case State::FriendMatchEnter:
-    case State::ChangeServer:
-      // TODO(#17): FriendVsManager::SendStartFriendBattle(true), and GetTargetServerInfo for the switch: on failure the
-      // errors "SendStartFriendBattle Error??" and "ChangeServer:GetTargetServerInfo Error" and onClickBack; on success
-      // Authenticator::StopPing and SessionManager::ConnectGameServer, whose connection registers (RegistFrontServer).
-      return;
+      if (FriendVsManager::Instance().SendStartFriendBattle(true)) return;
+      Debug::LogError("SendStartFriendBattle Error??");
+      return onClickBack();
+    case State::ChangeServer: return ChangeServer();
     case State::CompleteChangeServer:
       return AccountNetworkFrame::Instance().RequestCompleteChangeFrontServer(m_ServerType);
     case State::MatchEnter: return SendMatchEnter();
@@ -173,8 +181,7 @@ void PhasePvP::CheckServerState() {
     UIPopupPanelManager::Play(_VSMatchingPopup.Get());
     _VSMatchingPopup->SetIntro(GlobalData::Instance().selected_pvp_id, {this, &PhasePvP::onClickBack});
   }
-  // TODO(#17): FriendMatchEnter while a friend battle is activated.
-  ChangeState(State::MatchEnter);
+  ChangeState(FriendVsManager::Instance().IsFriendVSActivated() ? State::FriendMatchEnter : State::MatchEnter);
 }
 
 void PhasePvP::SendMatchEnter() {
@@ -243,7 +250,7 @@ void PhasePvP::StartPlay() {
   PhaseManager::Required().ChangePhase(Phase::Play);
   FieldManager::Required().ShowMainCamera();
   GlobalData::Instance().SetUnlockItemList();
-  // TODO(#17): FriendVsManager::ClearActivated.
+  FriendVsManager::Instance().ClearActivated();
   SendStartEventAnalytics();
 }
 
@@ -272,7 +279,11 @@ void PhasePvP::HideLoadingPopup() {
 
 void PhasePvP::onClickBack() {
   if (m_isMatchEntered) return Send(C2GSProtocol::MatchEnterCancel);
-  // TODO(#17): during a friend battle: SendRejectFriendBattle, ClearForFriendBattle and BackToMainMenu.
+  if (FriendVsManager::Instance().IsFriendVSActivated()) {
+    FriendVsManager::Instance().SendRejectFriendBattle();
+    ClearForFriendBattle();
+    return BackToMainMenu();
+  }
   // Without a connection no entry answer will ever come: let the player out.
   if (!SessionManager::Instance().IsConnected()) {
     if (_VSMatchingPopup) _VSMatchingPopup->BackOut();
@@ -293,7 +304,7 @@ void PhasePvP::ClearForFriendBattle() {
     _VSMatchingPopup->BackBtnActivate();
     _VSMatchingPopup->BackOut();
   }
-  // TODO(#17): FriendVsManager::ClearActivated.
+  FriendVsManager::Instance().ClearActivated();
 }
 
 void PhasePvP::onEndResult(CommonDefines::PhasePlayEndType command) {
@@ -388,7 +399,7 @@ void PhasePvP::OnPlayerLeave(const Pack_Int64& packet) {
 void PhasePvP::OnRematchResult(const Pack_ErrCode& packet) {
   if (packet.errCode != ErrCode::ErrorNone) return;
   m_isRematchStart = true;
-  // TODO(#17): FriendVsManager::UpdatePhaseState.
+  FriendVsManager::Instance().UpdatePhaseState();
 }
 
 void PhasePvP::OnEmoticon(std::int64_t id, int value) {
@@ -402,4 +413,38 @@ void PhasePvP::OnRegistResult(const Pack_FrontServerRegistResult& packet) {
   if (packet.code != ErrCode::ErrorNone) return;
   Authenticator::Instance().ConnectPing(false);
   ChangeState(State::CompleteChangeServer);
+}
+
+void PhasePvP::ChangeServer() {
+  std::string ip;
+  std::uint16_t port = 0;
+  if (!FriendVsManager::Instance().GetTargetServerInfo(ip, port, m_ServerType)) {
+    Debug::LogError("ChangeServer:GetTargetServerInfo Error");
+    return onClickBack();
+  }
+  Authenticator::Instance().StopPing();
+  SessionManager::Instance().ConnectGameServer(
+      ip, port, {this, [] { Authenticator::Instance().RegistFrontServer(); }}, [](const ErrorInfo&) {}, false);
+}
+
+void PhasePvP::OnFinalAcceptedFriendBattle(const Pack_FinalAcceptedFriendBattle& packet) {
+  FriendVsManager::Instance().SendStartFriendBattle(false);
+  if (_VSMatchingPopup) _VSMatchingPopup->LoadData(packet.i32StageID);
+}
+
+void PhasePvP::OnErrorFriendBattle(const Pack_ErrCode& packet) {
+  if (!FriendVsManager::Instance().IsFriendVSActivated()) return;
+  const auto leave = [this] {
+    ClearForFriendBattle();
+    BackToMainMenu();
+  };
+  if (packet.errCode != ErrCode::Error_Inactive_stage_request) return leave();
+  using Localization::Get;
+  PanelPopupMessage::ShowOk(Get("MessageBox_EventStageCloseTitle"), Get("MessageBox_EventStageClose"), {this, leave});
+}
+
+void PhasePvP::OnRefusedFriendBattle(const Pack_String& packet) {
+  if (!FriendVsManager::Instance().IsFriendBattlePlayer(packet.str)) return;
+  ClearForFriendBattle();
+  BackToMainMenu();
 }

@@ -13,6 +13,8 @@ class Player;
 struct Pack_ErrCode;
 struct Pack_FrontServerRegistResult;
 struct Pack_Int64;
+struct Pack_String;
+struct Pack_FinalAcceptedFriendBattle;
 
 // From a chosen versus stage through matchmaking and loading into the match, and from its end to the result.
 // Every step waits for the game server's answer, so none of them may leave the player without a way back.
@@ -77,6 +79,11 @@ class PhasePvP final : public BasePhase {
   void OnEmoticon(std::int64_t id, int value);
   void OnChangeFrontServer() { ChangeState(State::ChangeServer); }
   void OnRegistResult(const Pack_FrontServerRegistResult& packet);
+  // A friend battle: the switch to the server that the pair is sent to, and the partner's answers in matchmaking.
+  void ChangeServer();
+  void OnFinalAcceptedFriendBattle(const Pack_FinalAcceptedFriendBattle& packet);
+  void OnErrorFriendBattle(const Pack_ErrCode& packet);
+  void OnRefusedFriendBattle(const Pack_String& packet);
 
   Ref<PanelVSMatching> _VSMatchingPopup;
   bool m_isMatchEntered = false;

@@ -30,6 +30,7 @@
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/OpenPage.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
+#include "social/friends/FriendVsManager.h"
 #include "social/network/FacebookInterface.h"
 #include "social/network/PhotoManager.h"
 
@@ -81,7 +82,7 @@ void BasePhase::PopupQuit(MessageType type, const std::string& title, const std:
 // The order matters: the phase is left while the account and the assets that it uses are still there.
 void BasePhase::ResetApplication() {
   if (auto* popups = PopupUI::Instance_noneCreate()) popups->StopTouchDefence(PopupUI::ALL);
-  // TODO(#17): IfExists(&FriendVsManager::Clear);
+  IfExists(&FriendVsManager::Clear);
   IfExists(&TutorialManager::Clear);
   IfExists(&Timer::ClearAll);
   IfExists(&PhaseManager::Clear);

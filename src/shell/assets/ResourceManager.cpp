@@ -53,7 +53,7 @@ void ResourceManager::OnAwake() { Node().KeepAcrossScenes(); }
 
 void ResourceManager::Initialize() {
   InitDownloadEnvs();
-  m_defaults->LoadDefaultData();
+  LoadDefaultData();
   LoadSkipAssetsList();
   LoadString("shaderinfo#shaderinfo", {this, &ResourceManager::OnLoadedShader});
   PreloadAssetData();
@@ -79,6 +79,7 @@ void ResourceManager::Clear() {
   ClearAssets();
 }
 
+void ResourceManager::LoadDefaultData() { m_defaults->LoadDefaultData(); }
 void ResourceManager::ClearDefaultData() { m_defaults->Clear(); }
 
 void ResourceManager::ClearShaderExceptions() { m_shaderExceptions->Clear(); }

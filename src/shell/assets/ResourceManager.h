@@ -32,6 +32,8 @@ class ResourceManager final : public ComponentSingleton<ResourceManager> {
   void Initialize();
   static void InitDownloadEnvs();
   void Clear();
+  // The shipped stand-ins: portraits, icons and models that show until the real ones arrive. Initialize loads them.
+  void LoadDefaultData();
   void ClearDefaultData();
   void ClearShaderExceptions();
   // Between matches: releases what was kept as SaveFlag::Ingame, and the pools.

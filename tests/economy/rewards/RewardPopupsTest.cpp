@@ -56,6 +56,8 @@ TEST_F(RewardPopupsTest, TheFreeChipVideoPaysOnlyWhenWatchedAndWritten) {
   Open("PanelPopupRewardType");
   EXPECT_EQ(TextOf("labelCoin"), "+300");
   TakePicture("RewardType");
+  EXPECT_TRUE(IsShown("PanelPopupRewardType/objChipRoot")) << "the bar shows the purse that the reward fills";
+  EXPECT_FALSE(IsShown("PanelPopupRewardType/labelRecord")) << "and no versus record";
 
   Tap("btnVideo");
   Run(0.5f);

@@ -55,6 +55,15 @@ TEST_F(ShopTest, TheMenuListsTheCategoriesInTheirOrder) {
   EXPECT_EQ(Panel<PanelPopupShop>("PanelShopBack").ShownCategory(), Chip);
 }
 
+TEST_F(ShopTest, TheHeartsCellSpinsUntilTheSagaRecordHasArrived) {
+  GlobalData::Instance().sagadata_download_complete = false;
+  Open(MAX);
+  EXPECT_TRUE(IsShown("PanelShopMain/cell5/objHeartLoading"));
+  GlobalData::Instance().sagadata_download_complete = true;
+  Run(0.2f);
+  EXPECT_FALSE(IsShown("PanelShopMain/objHeartLoading"));
+}
+
 TEST_F(ShopTest, AChipPackPaysWithCashAndTheBarShowsTheNewBalance) {
   Open(Chip);
   TakePicture("ShopChips");

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
+#include "engine/scene/Scenes.h"
 #include "support/engine/Driver.h"
 #include "support/engine/Pixels.h"
 
@@ -129,6 +130,15 @@ TEST_F(GraphicsTest, SceneryIsMergedAndWhatIsOutOfSightIsLeftOut) {
   const Graphics::Cost cost = Graphics::DrawFrame();
   EXPECT_EQ(cost.drawCalls, 1);
   EXPECT_LT(cost.triangles, 400);
+  EXPECT_TRUE(Graphics::Capture().pixels == apart);
+
+  // Once drawn, the merged mesh lives on the card alone, and is still culled and drawn as before.
+  const SceneObject* object = Scenes::Find("Merged");
+  const MeshRenderer* merged = object ? object->GetComponent<MeshRenderer>() : nullptr;
+  ASSERT_TRUE(merged && merged->mesh->IsOnlyOnCard());
+  EXPECT_TRUE(merged->mesh->Data().vertices.empty());
+  EXPECT_GT(merged->mesh->IndexCount(), 0u);
+  EXPECT_EQ(Graphics::DrawFrame().triangles, cost.triangles);
   EXPECT_TRUE(Graphics::Capture().pixels == apart);
 }
 

@@ -9,7 +9,9 @@
 #include "core/tables/StageRows.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "hud/versus/PanelInGamePvP.h"
 #include "play/match/EventManager.h"
+#include "play/match/InGameUI.h"
 #include "play/phases/BasePhase.h"
 #include "play/phases/PhaseManager.h"
 #include "play/rules/PlayRule.h"
@@ -73,13 +75,19 @@ void VersusDriver::WaitForPlay() {
   WaitForPhase(CommonDefines::Phase::Play);
   EventManager::SetRoundEndEvent(
       [](uint8_t, bool isShown, const PlayRule::PlayerPtr&, bool) {
-        if (isShown) Engine::Post(EventManager::ExecuteEvent_RoundEndCSEnd);
+        // A versus HUD runs its own round-end cut scene; a mode without one has it stood in for.
+        const auto* ui = InGameUI::Instance_noneCreate();
+        if (isShown && !(ui && dynamic_cast<PanelInGamePvP*>(ui->ModePanel()))) {
+          Engine::Post(EventManager::ExecuteEvent_RoundEndCSEnd);
+        }
       },
       true);
 }
 
 void VersusDriver::Play(CommonDefines::GameMode mode, int stage) {
   Enter(mode, stage);
+  Step();
+  if (IsShown("PanelPopupBingoInfo")) ReadTheBingoRules();
   WaitForPlay();
   if (mode == CommonDefines::GameMode::PvP_Bingo) {
     // The board choice belongs to the bingo HUD, which does not exist yet.
@@ -89,6 +97,12 @@ void VersusDriver::Play(CommonDefines::GameMode mode, int stage) {
     Match().PlayGameBingo();
   }
   WaitForState(GameState::WaitForShot);
+}
+
+void VersusDriver::ReadTheBingoRules() {
+  Tap("PanelPopupBingoInfo/btnNext1");
+  Tap("PanelPopupBingoInfo/btnNext2");
+  WaitUntilGone("PanelPopupBingoInfo");
 }
 
 void VersusDriver::WaitForResult() {

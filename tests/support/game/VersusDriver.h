@@ -24,10 +24,12 @@ class VersusDriver : public MatchDriver {
 
   // The stage chosen, into matchmaking.
   void Enter(CommonDefines::GameMode mode, int stage);
-  // Into play. It also stands in for the versus panel's set-end cut scene, which lets the match go on.
+  // Into play. Where the mode's panel has no set-end cut scene yet, it stands in for it and lets the match go on.
   void WaitForPlay();
   // Up to the first arrow that the player may draw. In bingo the player's board is `board`.
   void Play(CommonDefines::GameMode mode, int stage);
+  // The two pages that the first bingo entry shows, by touch.
+  void ReadTheBingoRules();
   // Back in the versus phase, with the match's end record.
   void WaitForResult();
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlDevice.h"
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -20,6 +21,8 @@ using Clock = std::chrono::steady_clock;
 // large pictures that have clearly left the screen are dropped.
 constexpr Clock::duration kIdlePicture = std::chrono::seconds(3);
 constexpr size_t kLargePicture = size_t{1} << 20;
+// A frame or two may pass between a screen's last frame and the first of the next, while it loads.
+constexpr int kUnusedFrames = 2;
 
 // What the card holds for each asset that is still alive.
 template <class Resource>
@@ -29,7 +32,13 @@ class Copies {
     Entry& entry = m_entries[&asset];
     if (!entry.asset.Target()) entry = {AnyRef(&asset), std::make_unique<Resource>(arguments...)};
     entry.lastUsed = m_now;
+    entry.lastFrame = m_frame;
     return *entry.resource;
+  }
+
+  bool Has(const Trackable& asset) const {
+    const auto found = m_entries.find(&asset);
+    return found != m_entries.end() && found->second.asset.Target();
   }
 
   void DropDead() {
@@ -40,8 +49,17 @@ class Copies {
   // one screen shows then costs nothing while another is open, and is uploaded again when it is shown next.
   void DropIdle(Clock::time_point now, Clock::duration idle, size_t largerThan) {
     m_now = now;
+    ++m_frame;
     std::erase_if(m_entries, [&](const auto& entry) {
       return now - entry.second.lastUsed > idle && entry.second.resource->Bytes() > largerThan;
+    });
+  }
+
+  // The same for copies that the last few frames have not used, without waiting: for when much is about to be
+  // uploaded, so that the screen that is left and the one that replaces it are never on the card together.
+  void DropUnused(int frames, size_t largerThan) {
+    std::erase_if(m_entries, [&](const auto& entry) {
+      return m_frame - entry.second.lastFrame > frames && entry.second.resource->Bytes() > largerThan;
     });
   }
 
@@ -50,9 +68,11 @@ class Copies {
     AnyRef asset;
     std::unique_ptr<Resource> resource;
     Clock::time_point lastUsed;
+    int64_t lastFrame = 0;
   };
 
   Clock::time_point m_now = Clock::now();
+  int64_t m_frame = 0;
 
   std::unordered_map<const Trackable*, Entry> m_entries;
 };
@@ -81,12 +101,26 @@ struct GlDevice::State {
 
   void Bind(const Texture& texture, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (!texture.IsRenderTarget()) return textures.Of(texture).Bind(texture);
+    if (!texture.IsRenderTarget()) {
+      if (!textures.Has(texture)) MakeRoomFor(size_t{4} * texture.Width() * texture.Height());
+      return textures.Of(texture).Bind(texture);
+    }
     GLint drawingOn = 0;  // making or resolving a canvas binds it
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawingOn);
     glBindTexture(GL_TEXTURE_2D, CanvasOf(texture).Resolve());
     glBindFramebuffer(GL_FRAMEBUFFER, drawingOn);
     glViewport(0, 0, canvas->Size().x, canvas->Size().y);
+  }
+
+  void MakeRoomFor(size_t bytes) {
+    if (bytes > kLargePicture) textures.DropUnused(kUnusedFrames, kLargePicture);
+  }
+
+  GlMesh& MeshOf(const Mesh& mesh) {
+    if (!meshes.Has(mesh)) {
+      MakeRoomFor(mesh.Data().vertices.size() * sizeof(Vertex) + mesh.Data().indices.size() * sizeof(uint32_t));
+    }
+    return meshes.Of(mesh);
   }
 
   GlProgram& Use(const std::string& defines, std::string_view vertex, std::string_view fragment) {
@@ -194,7 +228,7 @@ void GlDevice::Draw(const Call& call) {
   glDepthMask(!blends && !shader.isBehindAll);
   Switch(GL_CULL_FACE, !material.isTwoSided);
   glFrontFace(pass.view.isMirrored == (glm::determinant(call.placement) < 0) ? GL_CW : GL_CCW);
-  m_state->meshes.Of(*call.mesh).Draw(*call.mesh, call.indices);
+  m_state->MeshOf(*call.mesh).Draw(*call.mesh, call.indices);
 }
 
 // The streaks are worked out at a third of the size, which costs a ninth and blurs them for nothing.

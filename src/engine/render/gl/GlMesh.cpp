@@ -34,13 +34,15 @@ void GlMesh::Draw(const Mesh& mesh, std::span<const uint32_t> indices) {
     Upload<Vertex>(GL_ARRAY_BUFFER, m_vertices, mesh.Data().vertices, usage);
     Upload<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, m_allIndices, mesh.Data().indices, usage);
     m_revision = mesh.Revision();
+    m_indexCount = static_cast<GLsizei>(mesh.Data().indices.size());
+    mesh.Uploaded();
   }
 
   if (indices.empty()) {
-    indices = mesh.Data().indices;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_allIndices);
-  } else {
-    Upload(GL_ELEMENT_ARRAY_BUFFER, m_chosenIndices, indices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, m_indexCount, GL_UNSIGNED_INT, nullptr);
+    return;
   }
+  Upload(GL_ELEMENT_ARRAY_BUFFER, m_chosenIndices, indices, GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
 }

@@ -21,4 +21,5 @@ class GlMesh {
   GlBufferName m_allIndices;
   GlBufferName m_chosenIndices;
   int m_revision = -1;
+  GLsizei m_indexCount = 0;
 };

@@ -87,6 +87,9 @@ MeshData ModelBuilder::Build(const DataNode& mesh, std::string_view otherAttribu
   ModelBuilder builder(mesh);
   Piece piece = builder.MakeChildren(mesh, ReadPaint(mesh, {}), nullptr);
   builder.CastShadows(piece, nullptr);
+  // The pieces grew one by one, and may hold half as much again as they use.
+  piece.mesh.vertices.shrink_to_fit();
+  piece.mesh.indices.shrink_to_fit();
   return std::move(piece.mesh);
 }
 

@@ -1,0 +1,113 @@
+#include "economy/equipment/RenderTextureManager.h"
+
+#include "core/Debug.h"
+#include "core/tables/ItemRows.h"
+#include "core/tables/TableManager.h"
+#include "engine/animation/Animation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "play/match/EventManager.h"
+
+void RenderTextureManager::OnAwaken() {
+  m_texture = Texture::RenderTarget(textureSize, textureSize);
+  m_texture->name = TEX_NAME;
+  cameraPreview->target = m_texture;
+  cameraPreview->layers = LayerMask::Only(Layer::Preview);
+  objSelf->SetActive(false);
+  objBg->SetActive(false);
+  objBgPremium->SetActive(false);
+}
+
+void RenderTextureManager::OnDestroyed() { ClearObject(); }
+
+void RenderTextureManager::Activate(const TableHeader_ItemBase& item) {
+  ClearObject();
+  objSelf->SetActive(true);
+  const bool isPremium = item.EquipClass == Enum_EquipClass::Premium;
+  objBgPremium->SetActive(isPremium);
+  objBg->SetActive(!isPremium);
+
+  switch (item.EquipType) {
+    case Enum_EquipType::Bow:
+      if (const auto row = TableManager::GetItemShapeData<TableHeader_BowResource>(item.ID)) {
+        EventManager::ExecuteEvent_LoadedObject(false);
+        return m_loaderBow.GetDataNoDefault(row, {this, &RenderTextureManager::OnBow});
+      }
+      return Debug::LogError(Format("Not Exist Bow Data >>{0}", item.ID));
+    case Enum_EquipType::Arrow:
+      if (const auto row = TableManager::GetItemShapeData<TableHeader_ArrowResource>(item.ID)) {
+        EventManager::ExecuteEvent_LoadedObject(false);
+        return m_loaderArrow.GetDataNoDefault(row, {this, &RenderTextureManager::OnArrow});
+      }
+      return Debug::LogError(Format("Not Exist Arrow Data >>{0}", item.ID));
+    case Enum_EquipType::Crosshair:
+      if (const auto row = TableManager::GetItemShapeData<TableHeader_CrosshairResource>(item.ID)) {
+        EventManager::ExecuteEvent_LoadedObject(false);
+        return m_loaderCrosshair.GetDataNoDefault(row, {this, &RenderTextureManager::OnCrosshair});
+      }
+      return Debug::LogError(Format("Not Exist Crosshair Data >>{0}", item.ID));
+    case Enum_EquipType::Arm:
+      if (const auto row = TableManager::GetItemShapeData<TableHeader_ArmResource>(item.ID)) {
+        EventManager::ExecuteEvent_LoadedObject(false);
+        return m_loaderArm.GetDataNoDefault(row, {this, &RenderTextureManager::OnArm});
+      }
+      return Debug::LogError(Format("{0}", item.ID));
+    default: return;
+  }
+}
+
+void RenderTextureManager::Clear() {
+  ClearObject();
+  objSelf->SetActive(false);
+}
+
+void RenderTextureManager::ClearObject() {
+  if (m_loadedObject) m_loadedObject->Destroy();
+  m_loadedObject = nullptr;
+  if (aniCtrl) aniCtrl->Stop();
+  m_loaderBow.Clear();
+  m_loaderArrow.Clear();
+  m_loaderCrosshair.Clear();
+  m_loaderArm.Clear();
+}
+
+void RenderTextureManager::OnBow(const RowPtr<TableHeader_BowResource>&, SceneObject* model) {
+  ProcessCallback(model, CtrlType::Bow);
+}
+
+void RenderTextureManager::OnArrow(const RowPtr<TableHeader_ArrowResource>&, SceneObject* model) {
+  ProcessCallback(model, CtrlType::Arrow);
+}
+
+void RenderTextureManager::OnCrosshair(const RowPtr<TableHeader_CrosshairResource>&, SceneObject* model) {
+  ProcessCallback(model, CtrlType::Crosshair);
+}
+
+void RenderTextureManager::OnArm(const RowPtr<TableHeader_ArmResource>&, SceneObject* model) {
+  ProcessCallback(model, CtrlType::Arm);
+}
+
+void RenderTextureManager::ProcessCallback(SceneObject* model, CtrlType type) {
+  EventManager::ExecuteEvent_LoadedObject(true);
+  if (m_loadedObject && m_loadedObject.Get() != model) m_loadedObject->Destroy();
+  m_loadedObject = model;
+  if (!model) return;
+
+  const auto slot = static_cast<size_t>(type);
+  if (slot >= ctrlData.size()) return;
+  const AniData& stage = ctrlData[slot];
+  model->SetParent(stage.transObjRoot.Get(), Keep::LocalPose);
+  model->SetLocalPosition({0, 0, 0});
+  model->SetLocalScale({1, 1, 1});
+  model->SetLocalRotation(Quat(1, 0, 0, 0));
+  model->SetLayerRecursively(Layer::Preview);
+  model->SetActive(true);
+
+  if (type == CtrlType::Arm) {
+    if (auto* own = model->GetComponentInChildren<Animation>(Include::Inactive); own && own->State(SHOP_ARM_ANI_NAME)) {
+      own->Rewind(SHOP_ARM_ANI_NAME);
+      own->Play(SHOP_ARM_ANI_NAME);
+    }
+  }
+  if (aniCtrl) aniCtrl->Play(stage.aniClip);
+}

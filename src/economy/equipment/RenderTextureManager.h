@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/VolatileComponentSingleton.h"
+#include "core/tables/RowsFwd.h"
+#include "shell/assets/AssetLoaderEquip.h"
+
+class Animation;
+class Camera;
+class Texture;
+
+// Turns one piece of equipment on a small stage of its own, whose camera draws into the texture "UIRenderTex".
+class RenderTextureManager final : public VolatileComponentSingleton<RenderTextureManager> {
+ public:
+  // Where a kind's model hangs, and the stage clip that shows it off.
+  struct AniData {
+    Ref<SceneObject> transObjRoot;
+    std::string aniClip;
+    FIELDS(transObjRoot, aniClip);
+  };
+  NESTED_ENUM(CtrlType, Bow, Arrow, Crosshair, Arm);
+
+  static constexpr char TEX_NAME[] = "UIRenderTex";
+  static constexpr char SHOP_ARM_ANI_NAME[] = "shop";
+
+  void Activate(const TableHeader_ItemBase& item);
+  void Clear();
+
+  const std::shared_ptr<Texture>& RenderTexture() const { return m_texture; }
+  SceneObject* LoadedObject() const { return m_loadedObject.Get(); }
+
+ private:
+  void OnAwaken() override;
+  void OnDestroyed() override;
+
+  void ClearObject();
+  void ProcessCallback(SceneObject* model, CtrlType type);
+  void OnBow(const RowPtr<TableHeader_BowResource>& row, SceneObject* model);
+  void OnArrow(const RowPtr<TableHeader_ArrowResource>& row, SceneObject* model);
+  void OnCrosshair(const RowPtr<TableHeader_CrosshairResource>& row, SceneObject* model);
+  void OnArm(const RowPtr<TableHeader_ArmResource>& row, SceneObject* model);
+
+  Ref<SceneObject> objSelf;
+  Ref<Animation> aniCtrl;
+  Ref<SceneObject> objBg;
+  Ref<SceneObject> objBgPremium;
+  Ref<Camera> cameraPreview;
+  std::vector<AniData> ctrlData;  // the stage slots, by CtrlType
+  int textureSize = 512;
+
+  Ref<SceneObject> m_loadedObject;
+  std::shared_ptr<Texture> m_texture;
+  AssetLoaderBow m_loaderBow;
+  AssetLoaderArrow m_loaderArrow;
+  AssetLoaderArm m_loaderArm;
+  AssetLoaderCrosshair m_loaderCrosshair;
+
+  COMPONENT(RenderTextureManager, Component, objSelf, aniCtrl, objBg, objBgPremium, cameraPreview, ctrlData,
+            textureSize);
+};

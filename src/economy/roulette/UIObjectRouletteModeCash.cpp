@@ -1,0 +1,191 @@
+#include "economy/roulette/UIObjectRouletteModeCash.h"
+
+#include "base/Enum.h"
+#include "core/GlobalData.h"
+#include "core/account/Player.h"
+#include "core/account/StaticUtil.h"
+#include "core/account/UserManager.h"
+#include "core/analytics/AnalyticsDefine.h"
+#include "core/messages/ItemRecords.h"
+#include "core/tables/StoreRows.h"
+#include "core/tables/TableManager.h"
+#include "economy/roulette/PanelPopupRouletteInfo.h"
+#include "economy/roulette/RouletteRows.h"
+#include "economy/roulette/UIObjectRoulettePieceCash.h"
+#include "economy/roulette/UIObjectRouletteReward.h"
+#include "economy/shop/PanelPopupShopList.h"
+#include "economy/store/InAppManager.h"
+#include "engine/animation/Animation.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Localization.h"
+#include "engine/widgets/TouchArea.h"
+#include "online/account/AccountNetworkFrame.h"
+#include "services/achievements/PlayGameManager.h"
+#include "services/analytics/GoogleAnalytics.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/ui/PopupUI.h"
+#include "shell/ui/UIPopupPanelManager.h"
+#include "shell/ui/boxes/PanelPopupMessage.h"
+
+using enum Enum_RouletteType;
+
+namespace {
+
+constexpr const char* kStoreSpot = "lobby";
+
+void OpenShop(const char* name) {
+  auto* shop = PopupUI::Instance().GetPanel<PanelPopupShopList>(name);
+  if (!shop) return;
+  shop->SetData({});
+  UIPopupPanelManager::PlayPopup(shop);
+}
+
+}  // namespace
+
+void UIObjectRouletteModeCash::OnCreate() {
+  for (SceneObject* button : {btnSpin, btnInfo, btnCollect}) {
+    TouchArea::Of(*button).onClick = {this, &UIObjectRouletteModeCash::OnClickBtn};
+  }
+}
+
+void UIObjectRouletteModeCash::EndEnabled(bool enabled) const {
+  if (m_end_callback) m_end_callback(enabled);
+}
+
+void UIObjectRouletteModeCash::SpinButton(bool enabled) {
+  btnSpin->SetActive(enabled);
+  objBtnSpinDisabled->SetActive(!enabled);
+}
+
+void UIObjectRouletteModeCash::View(RouletteRewardCallback callback, RouletteEndCallback end_callback) {
+  m_callback = std::move(callback);
+  m_end_callback = std::move(end_callback);
+  m_bCollect = false;
+  objDefault->SetActive(true);
+  objResult->SetActive(false);
+  SpinButton(true);
+  labelPrice->SetText(GlobalData::Instance().GetRoulettePrice(CashRoulette));
+  SetPiece();
+  if (m_callback) m_callback(false);
+  is_spin = false;
+}
+
+void UIObjectRouletteModeCash::SetPiece() {
+  for (const auto& roulette : RouletteRows::AllOf(CashRoulette)) roulettePiece->SetPieceItems(*roulette);
+}
+
+void UIObjectRouletteModeCash::OnClickBtn(SceneObject& btn) {
+  SoundManager& sound = SoundManager::Instance();
+  if (&btn == btnInfo) {
+    sound.PlaySE(AttachedSoundData::UI_POPUP);
+    if (auto* info = PopupUI::Instance().GetPanel<PanelPopupRouletteInfo>("PanelPopupRouletteInfo")) {
+      info->SetData(CashRoulette);
+      UIPopupPanelManager::PlayPopup(info);
+    }
+    return;
+  }
+  if (&btn == btnCollect) {
+    if (m_bCollect) return;
+    m_bCollect = true;
+    sound.PlaySE(AttachedSoundData::UI_RECEIVE);
+    if (m_callback) m_callback(false);
+    animCollect->Rewind(ANI_COLLECT_NAME);
+    animCollect->Play(ANI_COLLECT_NAME);
+    StartSequence("Collect", Collect(animCollect));
+    return;
+  }
+  if (&btn != btnSpin) return;
+
+  sound.PlayBtnSE(btn);
+  SpinButton(false);
+  EndEnabled(false);
+  const auto roulette = RouletteRows::FirstOf(CashRoulette);
+  store_id = roulette ? roulette->StoreTableID : 0;
+  const auto product = TableManager::GetData<TableHeader_Store_New4>(store_id);
+  if (!product || !UserManager::Instance().IsPurchasable(store_id)) {
+    SpinButton(true);
+    EndEnabled(true);
+    PanelPopupMessage::ShowOk({}, Localization::Get("MessageBox_PurchaseError"));
+    return;
+  }
+  // A ticket spins whatever the purse holds.
+  if (GlobalData::Instance().HaveRouletteTicket(CashRoulette)) return RequestRoulette();
+
+  const Player& player = *UserManager::LocalPlayer();
+  const bool isShortOfCash = product->Cash > 0 && product->Cash > player.Cash();
+  const bool isShortOfChips = !isShortOfCash && product->Chip > 0 && product->Chip > player.GetDisplayChipValue();
+  if (isShortOfCash || isShortOfChips) {
+    SpinButton(true);
+    EndEnabled(true);
+    OpenShop(isShortOfChips ? "PanelShopChipIngame" : "PanelShopCashIngame");
+    return;
+  }
+  if (StaticUtil::IsIAP(store_id)) {
+    PopupUI::Instance().PlayTouchDefence(PopupUI::INAPP);
+    InAppManager::Instance().PurchaseItem(product->ProductID, "", kStoreSpot);
+    GoogleAnalytics::SendEventPurchase(product->ProductID, product->Amount);
+    return;
+  }
+  AccountNetworkFrame::Instance().RequestPurchaseItem(store_id, "", 0);
+}
+
+void UIObjectRouletteModeCash::RequestRoulette() {
+  is_spin = true;
+  GoogleAnalytics::SendEvent(EnumName(AnalyticsDefine::Category::User), EnumName(AnalyticsDefine::Action::PlayRoulette),
+                             EnumName(AnalyticsDefine::LabelValue::Cash));
+  AccountNetworkFrame::Instance().RequestRoulette(CashRoulette);
+}
+
+void UIObjectRouletteModeCash::Spin(const Pack_ResultRoulette& packet) {
+  if (!is_spin) return;
+  is_spin = false;
+  if (PlayGameManager* achievements = PlayGameManager::Instance()) {
+    achievements->AchievementIncrement(eAchievementEvent::PremiumRoulettle);
+  }
+  roulettePiece->SetData(packet.rewardId);
+  scriptReward->SetData(packet.rewardId);
+  // TODO(#17): FriendVsManager::SetPause(true), so that no friend's challenge interrupts the lamps.
+  roulettePiece->PlaySpin({this, &UIObjectRouletteModeCash::PlayResultAnimation});
+}
+
+void UIObjectRouletteModeCash::PlayResultAnimation() {
+  // TODO(#17): FriendVsManager::SetPause(false).
+  SoundManager::Instance().PlaySE(AttachedSoundData::UI_ROULETTE_END);
+  objResult->SetActive(true);
+  animCollect->Rewind(ANI_REWARD_NAME);
+  animCollect->Play(ANI_REWARD_NAME);
+  objDefault->SetActive(false);
+  btnSpin->SetActive(false);
+  objBtnSpinDisabled->SetActive(false);
+  EndEnabled(true);
+}
+
+Sequence UIObjectRouletteModeCash::Collect(Ref<Animation> animation) {
+  while (animation && animation->IsPlaying()) co_await NextFrame();
+  m_bCollect = false;
+  objResult->SetActive(false);
+  objDefault->SetActive(true);
+  SpinButton(true);
+  labelPrice->SetText(GlobalData::Instance().GetRoulettePrice(CashRoulette));
+  EndEnabled(true);
+  animReward->Rewind({});
+  animReward->Play();
+  SetPiece();
+}
+
+void UIObjectRouletteModeCash::OnPurchaseFail() { SpinButton(true); }
+
+void UIObjectRouletteModeCash::OnPurchaseItemResult(const Pack_PurchaseItems& packet) {
+  if (store_id == 0 || packet.shopID != store_id) return;
+  if (packet.errCode != ErrCode::ErrorNone) {
+    store_id = 0;
+    OnPurchaseFail();
+    EndEnabled(true);
+    return;
+  }
+  if (StaticUtil::IsIAP(store_id)) return;
+  store_id = 0;
+  RequestRoulette();
+}
+
+void UIObjectRouletteModeCash::Clear() { StopSequence("Collect"); }

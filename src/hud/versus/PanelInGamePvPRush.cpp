@@ -1,0 +1,83 @@
+#include "hud/versus/PanelInGamePvPRush.h"
+
+#include "base/Random.h"
+#include "core/account/UserManager.h"
+#include "hud/common/Replay.h"
+#include "hud/items/UIObjectIngame.h"
+#include "hud/target/UIObjectTargetDistance.h"
+#include "hud/versus/UIObjectRushGameResult.h"
+#include "hud/versus/UIObjectRushRoundScoreBoard.h"
+#include "hud/versus/VersusRoundEnd.h"
+#include "play/field/FieldManager.h"
+#include "play/match/EventManager.h"
+#include "play/match/ScoreUpdateData.h"
+#include "play/rules/RoundInfo.h"
+
+using WarningLevel = CommonDefines::TimeoutWarningLevel;
+
+void PanelInGamePvPRush::Init(int maxRound) {
+  PanelInGamePvP::Init(maxRound);
+  scriptBoard->SetData(UserManager::LocalPlayer(), UserManager::RivalPlayer());
+  scriptResult->Clear();
+  scriptDistance->Clear();
+}
+
+void PanelInGamePvPRush::OnRoundStart(const RoundInfo& info) { scriptBoard->UpdateRound(info.set_count); }
+
+void PanelInGamePvPRush::ResetTeamData(const RoundInfo& roundInfo, const PlayerPtr& nextPlayer, int maxFire) {
+  PanelInGamePvP::ResetTeamData(roundInfo, nextPlayer, maxFire);
+  scriptIngameItem->UpdateData(nextPlayer);
+  Replay(*objStartEff);
+}
+
+void PanelInGamePvPRush::UpdateTime(float time, float rate, bool isTurn) {
+  PanelInGamePvP::UpdateTime(time, rate, isTurn);
+  scriptBoard->UpdateTimer(time, rate);
+}
+
+void PanelInGamePvPRush::OnTimeoutWarning(WarningLevel level) {
+  PanelInGamePvP::OnTimeoutWarning(level);
+  if (level == WarningLevel::None) scriptBoard->UpdateTimer(0, 0);
+}
+
+void PanelInGamePvPRush::OnTargetUpdated() {
+  const auto* field = FieldManager::Instance_noneCreate();
+  const float distance = field ? field->GetMaxTargetDistance() : 0;
+  if (distance > 0) return scriptDistance->Activate(distance);
+  scriptDistance->Clear();
+}
+
+// Only the player's own hits are announced: the rival's come at the same time.
+void PanelInGamePvPRush::OnUpdateScore(const RoundInfo& info, const PlayerPtr& player, const ScoreUpdateData* data) {
+  PanelInGamePvP::OnUpdateScore(info, player, data);
+  if (data && UserManager::Instance().IsLocalPlayer(data->shoot_id))
+    PlayScoreSound(data, Random::Range(0, kVoiceRolls));
+  scriptBoard->UpdateScore(info.set_count, player, data);
+}
+
+void PanelInGamePvPRush::ShowRoundEndEff(RoundResult /*type*/, uint8_t /*setIndex*/, bool /*readyToExtend*/) {
+  const float length = VersusRoundEnd::Show(*objRoundEndEff, GetUICam());
+  CancelInvoke(&PanelInGamePvPRush::IvkEndEff);
+  Invoke(&PanelInGamePvPRush::IvkEndEff, length);
+}
+
+void PanelInGamePvPRush::IvkEndEff() { EventManager::ExecuteEvent_RoundEndCSEnd(); }
+
+void PanelInGamePvPRush::ShowPlayResult(MatchEndType endType, const PlayerPtr& winner, const PlayerPtr& loser) {
+  if (auto* field = FieldManager::Instance_noneCreate()) field->ClearEnvSounds();
+  scriptResult->Play(endType, winner, loser);
+}
+
+void PanelInGamePvPRush::OnAniEventReady() { VersusRoundEnd::PlayVoice(AttachedSoundData::VO_READY); }
+void PanelInGamePvPRush::OnAniEventGo() { VersusRoundEnd::PlayVoice(AttachedSoundData::VO_GO); }
+void PanelInGamePvPRush::OnAniEventFinish() { VersusRoundEnd::PlayVoice(AttachedSoundData::VO_FINISH); }
+
+void PanelInGamePvPRush::Clear() {
+  PanelInGamePvP::Clear();
+  objStartEff->SetActive(false);
+  objRoundEndEff->SetActive(false);
+  scriptBoard->Clear();
+  scriptResult->Clear();
+  scriptDistance->Clear();
+  CancelInvoke(&PanelInGamePvPRush::IvkEndEff);
+}

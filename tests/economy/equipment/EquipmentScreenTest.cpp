@@ -1,0 +1,224 @@
+#include "core/account/GameItem.h"
+#include "core/account/UserData.h"
+#include "core/tables/ItemRows.h"
+#include "core/tables/TableManager.h"
+#include "economy/ShopDriver.h"
+#include "economy/equipment/PanelEquipment.h"
+#include "economy/equipment/RenderTextureManager.h"
+#include "economy/equipment/UIObjectEquipment.h"
+#include "engine/widgets/Label.h"
+#include "lobby/menus/UIObjectMenu.h"
+#include "shell/ui/UIPopupPanelManager.h"
+
+namespace {
+
+using enum Enum_EquipType;
+
+// The shipped shop: the hunter's recurve (2) costs 1,800 chips and lasts 8 shots, repaired at 2 chips a shot; the
+// ember recurve (5) is premium, for 60 cash; the practice bow (1) that every account starts with is sold nowhere.
+constexpr int kPracticeBow = 1;
+constexpr int kHunterBow = 2;
+constexpr int kEmberBow = 5;
+constexpr int kRoyalLens = 1004;  // a premium sight
+
+class EquipmentScreenTest : public ShopDriver {
+ protected:
+  // With the stage on which items turn, as the main scene has it.
+  void OpenEquipment(std::int64_t chips = 5000, std::int64_t cash = 100) {
+    server.SetPurse(chips, cash);
+    SignInToShop();
+    Spawn(R"(<Instance of="Scenes/ItemPreview"/>)");
+    UIObjectMenu::ChangeBaseState(UIObjectMenu::ActType::Equipment);
+    WaitFor("PanelEquipment");
+    Run(0.5f);
+  }
+
+  PanelEquipment& Screen() { return Panel<PanelEquipment>("PanelEquipment"); }
+
+  // Taps the slot of that item in the list that shows.
+  void Pick(int itemId) {
+    const auto& ids = Screen().ListOf(Screen().Kind());
+    const auto index = std::ranges::find(ids, itemId) - ids.begin();
+    ASSERT_LT(index, std::ssize(ids)) << itemId << " is not listed";
+    Tap(Format("PanelEquipment/{0}", index));
+    Run(0.2f);
+  }
+
+  static std::shared_ptr<GameItem> Owned(int itemId) {
+    return FindItem(UserManager::Instance().LocalUser()->Items, itemId);
+  }
+
+  // The box that says a purchase or a repair went through.
+  void AcknowledgeDone() {
+    WaitFor("PanelPopupMessage");
+    EXPECT_EQ(TextOf("PanelPopupMessage/labelTitleNoneMessage"), "All done!");
+    Tap("PanelPopupMessage/btnTitleNoneOk");
+    WaitUntilGone("PanelPopupMessage");
+  }
+
+  std::string Durability() { return TextOf("PanelEquipment/labelDurability"); }
+  Color DurabilityColour() { return Shown("PanelEquipment/labelDurability").GetComponent<Label>()->GetColor(); }
+};
+
+TEST_F(EquipmentScreenTest, TheBottomBarOpensOnTheEquippedBowAmongTheShopsBows) {
+  OpenEquipment();
+  EXPECT_EQ(Screen().Kind(), Bow);
+  EXPECT_EQ(Screen().SelectedItemID(), kPracticeBow);
+  EXPECT_EQ(Screen().ListOf(Bow), (std::vector<int>{kHunterBow, 3, 4, kPracticeBow}))
+      << "the standard shelf in its order, then what is owned";
+  EXPECT_EQ(TextOf("PanelEquipment/labelItemName"), "Practice Bow");
+  EXPECT_EQ(Durability(), "Never wears out");
+  EXPECT_FALSE(IsShown("PanelEquipment/btnDurabilityRepair")) << "what never wears needs no repair";
+  EXPECT_FALSE(IsShown("PanelEquipment/btnDurabilityAutoRepair"));
+  EXPECT_TRUE(IsShown("PanelEquipment/objDurabilityEquip"));
+  EXPECT_FALSE(IsShown("PanelEquipment/objEffectNone")) << "an item without effects shows none";
+  ASSERT_TRUE(RenderTextureManager::Instance_noneCreate());
+  EXPECT_TRUE(RenderTextureManager::Instance_noneCreate()->LoadedObject()) << "the bow turns in the preview";
+  TakePicture("Equipment");
+
+  Tap("PanelEquipment/tabArrow");
+  Run(0.2f);
+  EXPECT_EQ(Screen().Kind(), Arrow);
+  EXPECT_EQ(Durability(), "Arrows never run out");
+  EXPECT_TRUE(IsShown("PanelEquipment/objAmountEquipDefault"));
+  EXPECT_FALSE(IsShown("PanelEquipment/btnAmountBuy")) << "free arrows are not for sale";
+}
+
+TEST_F(EquipmentScreenTest, ABowIsLockedUntilItsStageThenBoughtEquippedAndWorn) {
+  server.SetClearedStages(2);
+  OpenEquipment();
+  Pick(kHunterBow);
+  EXPECT_TRUE(IsShown("PanelEquipment/btnLock"));
+  EXPECT_EQ(TextOf("PanelEquipment/btnLock"), "Stage 3");
+  EXPECT_FALSE(IsShown("PanelEquipment/btnNormalBuy"));
+  EXPECT_EQ(Durability(), "Durability 8/8") << "a bow in the shop shows its full durability";
+
+  server.SetClearedStages(3);
+  UIPopupPanelManager::CloseCurrLevel();
+  OpenEquipment();
+  Pick(kHunterBow);
+  EXPECT_EQ(TextOf("PanelEquipment/btnNormalBuy/price"), "1,800");
+  TakePicture("EquipmentBowInShop");
+  Tap("PanelEquipment/btnNormalBuy");
+  AcknowledgeDone();
+  EXPECT_EQ(server.Account().Chip, 5000 - 1800);
+  EXPECT_EQ(Owned(kHunterBow)->DurablePoint, 8);
+  EXPECT_TRUE(IsShown("PanelEquipment/objDurabilityEquip")) << "what is bought is worn at once";
+  EXPECT_TRUE(IsShown("PanelEquipment/0/objPurchased"));
+
+  Owned(kHunterBow)->DurablePoint = 6;
+  Pick(kHunterBow);
+  EXPECT_EQ(Durability(), "Durability 6/8");
+  EXPECT_EQ(DurabilityColour(), PanelEquipment::kDurabilityColor);
+  Owned(kHunterBow)->DurablePoint = 5;
+  Pick(kHunterBow);
+  EXPECT_EQ(DurabilityColour(), PanelEquipment::kLowColor) << "five shots left is a warning";
+  EXPECT_EQ(TextOf("PanelEquipment/btnDurabilityRepair/price"), "6");
+  TakePicture("EquipmentBowWorn");
+}
+
+TEST_F(EquipmentScreenTest, ARepairIsAskedForPaidAndSwitchingAutoRepairHoldsNoInput) {
+  server.SetClearedStages(3);
+  server.SetItem(kHunterBow, 0);
+  OpenEquipment(100, 0);
+  Pick(kHunterBow);
+  EXPECT_TRUE(IsShown("PanelEquipment/0/objBroken"));
+
+  Tap("PanelEquipment/btnDurabilityAutoRepair");
+  Run(0.2f);
+  EXPECT_TRUE(Owned(kHunterBow)->IsAutoRecover);
+  EXPECT_TRUE(IsShown("PanelEquipment/objDurabilityAutoCheck"));
+  Tap("PanelEquipment/btnDurabilityAutoRepair");
+  Run(0.2f);
+  EXPECT_FALSE(Owned(kHunterBow)->IsAutoRecover);
+  EXPECT_FALSE(PopupUI::Instance().IsTouchDefended()) << "switching it off on a broken bow holds no input";
+
+  Tap("PanelEquipment/btnDurabilityRepair");
+  WaitFor("PanelPopupShopRecharge");
+  EXPECT_EQ(TextOf("PanelPopupShopRecharge/labelDurability"), "0/8");
+  Tap("PanelPopupShopRecharge/btnOk");
+  AcknowledgeDone();
+  EXPECT_EQ(server.Account().Chip, 100 - 16);
+  EXPECT_EQ(server.Account().Items[kHunterBow], 8);
+  EXPECT_EQ(Durability(), "Durability 8/8");
+  EXPECT_FALSE(IsShown("PanelEquipment/btnDurabilityRepair")) << "a whole bow needs no repair";
+  EXPECT_FALSE(IsShown("PanelEquipment/0/objBroken"));
+}
+
+TEST_F(EquipmentScreenTest, ShortFundsOpenTheRewardCentreAndBuyNothing) {
+  server.SetClearedStages(3);
+  OpenEquipment(1000, 0);
+  Pick(kHunterBow);
+  Tap("PanelEquipment/btnNormalBuy");
+  WaitFor("PanelPopupRewardCenter2");
+  EXPECT_FALSE(Owned(kHunterBow));
+  EXPECT_EQ(server.Account().Chip, 1000);
+}
+
+TEST_F(EquipmentScreenTest, APremiumItemShowsOnThePremiumShelfAndStage) {
+  server.SetClearedStages(8);
+  OpenEquipment();
+  Tap("PanelEquipment/btnPremium");
+  Run(0.2f);
+  EXPECT_EQ(Screen().ListOf(Bow), (std::vector<int>{kEmberBow, 6}));
+  Tap("PanelEquipment/tabScope");
+  Run(0.2f);
+  Tap("PanelEquipment/btnPremium");
+  Run(0.2f);
+  Pick(kRoyalLens);
+  EXPECT_TRUE(IsShown("PanelEquipment/objTexPremium"));
+  EXPECT_EQ(TextOf("PanelEquipment/labelItemNamePremium"), "Royal Lens");
+  const RenderTextureManager& preview = *RenderTextureManager::Instance_noneCreate();
+  ASSERT_TRUE(preview.LoadedObject());
+  EXPECT_EQ(preview.LoadedObject()->Parent()->name, "crosshairRoot");
+
+  Tap("PanelEquipment/btnNormalBuy");
+  AcknowledgeDone();
+  EXPECT_EQ(server.Account().Cash, 100 - 50);
+  UIPopupPanelManager::CloseCurrLevel();
+  Run(0.5f);
+  UIObjectMenu::ChangeBaseState(UIObjectMenu::ActType::Equipment);
+  WaitFor("PanelEquipment");
+  Tap("PanelEquipment/tabScope");
+  Run(0.2f);
+  EXPECT_EQ(Screen().SelectedItemID(), kRoyalLens) << "the equipped premium sight opens its shelf";
+  EXPECT_TRUE(IsShown("PanelEquipment/objTexPremium"));
+  Tap("PanelEquipment/btnShop");
+  Run(0.2f);
+  EXPECT_EQ(Screen().SelectedItemID(), 1002) << "the first of the standard shelf";
+}
+
+TEST_F(EquipmentScreenTest, ARecycledSlotOfAPrizeThatNoShopSellsShowsNoPrice) {
+  OpenEquipment();
+  SceneObject& slot = Spawn("<EquipmentSlot/>");
+  UIObjectEquipment& cell = *slot.GetComponent<UIObjectEquipment>();
+  cell.Activate(TableManager::GetData<TableHeader_ItemBase>(kHunterBow));
+  EXPECT_EQ(slot.FindDescendant("price")->GetComponent<Label>()->GetText(), "1,800");
+
+  auto prize = std::make_shared<TableHeader_ItemBase>(*TableManager::GetData<TableHeader_ItemBase>(kHunterBow));
+  prize->ID = 77;
+  cell.Activate(prize);
+  EXPECT_EQ(slot.FindDescendant("price")->GetComponent<Label>()->GetText(), "");
+  EXPECT_FALSE(slot.FindDescendant("money")->IsActiveSelf());
+  EXPECT_FALSE(slot.FindDescendant("objNewBadge")->IsActiveSelf());
+}
+
+TEST_F(EquipmentScreenTest, TheEffectsSheetTicksWhatTheItemDoes) {
+  server.SetClearedStages(17);
+  OpenEquipment();
+  Pick(4);  // less wind and a faster draw
+  EXPECT_EQ(TextOf("PanelEquipment/effect0/name"), "Less wind");
+  EXPECT_TRUE(IsShown("PanelEquipment/effect1"));
+  Tap("PanelEquipment/btnEquipmentInfo");
+  Run(0.5f);
+  EXPECT_TRUE(IsShown("PanelEquipment/rowWind/check"));
+  EXPECT_TRUE(IsShown("PanelEquipment/rowSpeed/check"));
+  EXPECT_FALSE(IsShown("PanelEquipment/rowPower/check"));
+  TakePicture("EquipmentEffects");
+  PressBack();
+  Run(0.2f);
+  EXPECT_FALSE(IsShown("PanelEquipment/objEquipmentInfo"));
+  EXPECT_TRUE(IsShown("PanelEquipment")) << "the back key closes the sheet first";
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+#include <cmath>
+#include <algorithm>
+#include <map>
+
+#include "base/Format.h"
+#include "core/GlobalData.h"
+#include "core/account/Player.h"
+#include "core/account/GameItem.h"
+#include "core/account/UserData.h"
+#include "core/account/UserManager.h"
+#include "core/messages/GenericRecords.h"
+#include "core/messages/ItemRecords.h"
+#include "core/tables/RewardRows.h"
+#include "economy/rewards/PeriodRewardManager.h"
+#include "economy/roulette/PanelPopupRoulette.h"
+#include "economy/roulette/UIObjectRoulettePiece.h"
+#include "economy/roulette/UIObjectRoulettePieceCash.h"
+#include "economy/roulette/UIObjectRoulettePieceItem.h"
+#include "economy/roulette/UIObjectRoulettePieceItemCash.h"
+#include "engine/scene/Engine.h"
+#include "platform/outside/AdPlaceholder.h"
+#include "platform/outside/BillingService.h"
+#include "platform/outside/Outside.h"
+#include "shell/ui/PopupUI.h"
+#include "shell/ui/UIPopupPanelManager.h"
+#include "support/game/VersusDriver.h"
+
+namespace {
+
+namespace From = C2GSProtocol;
+namespace To = GS2CProtocol;
+using enum Enum_RouletteType;
+
+constexpr int kFreeCentreRow = 2;  // the reward centre's free spin
+constexpr int kSpinVideoRow = 1;   // the video that buys a free spin
+const std::map<Enum_RouletteType, int> kTicket{
+    {FreeRoulette, 6001}, {PremiumRoulette, 6002}, {LuxuryRoulette, 6003}, {CashRoulette, 6004}};
+
+// A store that sells at once, or refuses when told to, and hands the product over when it is consumed.
+class ScriptedBilling final : public BillingService {
+ public:
+  void Init(const std::string&) override {
+    Engine::Post([this] { billingSupported(); });
+  }
+  void QueryInventory(const std::vector<std::string>&) override {
+    Engine::Post([this] { queryInventorySucceeded({}, {{"ravelin.luxuryspin", "1,99 EUR"}}); });
+  }
+  void PurchaseProduct(const std::string& id, const std::string&) override {
+    if (isCancelling) return Engine::Post([this] { purchaseFailed("No", kResponseUserCanceled); });
+    Engine::Post([this, id] { purchaseSucceeded(Purchase({id, R"({"purchaseToken":"t"})", "s"})); });
+  }
+  void ConsumeProduct(const std::string& id) override {
+    Engine::Post([this, id] { consumeSucceeded({id}); });
+  }
+
+  bool isCancelling = false;
+};
+
+// The game server's side of the wheels: it takes a ticket when one is held, and names the prize that the test picks.
+class RouletteJourney : public VersusDriver {
+ protected:
+  void ReachTheWheels() {
+    PlugOutside<BillingService>(billing);
+    SignInAndReachLobby();
+    GlobalData::Instance().privacy_policy = GlobalData::kConsentAccepted;
+    accounts->SetPurse(5000, 50);
+    Me().SetChip(5000);
+    Me().SetCash(50);
+    ScriptTheWheels();
+    // The lobby's wheel button belongs to the lobby's own screen; the wheels open as it opens them.
+    UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel("PanelPopupRoulette"));
+    WaitFor("PanelPopupRoulette/btnExit");
+    Run(0.5f);
+  }
+
+  void ScriptTheWheels() {
+    ScriptedPeer& wire = server->peer;
+    wire.On(From::RequestRoulette, [this](Message& body) {
+      const auto kind = PacketConverter::ToPacket<Pack_RequestRoulette>(body).requestType;
+      TakeTicket(kTicket.at(kind));
+      Answer(kind);
+    });
+    wire.On(From::RequestRouletteWithVideoAd, [this](Message&) {
+      Wire().Send(To::VideoAdUpdateResult, Pack_VideoAdUpdateResult{VideoAd{kSpinVideoRow, ServerNow()}});
+      Answer(FreeRoulette);
+    });
+    wire.On(From::RecvPeriodReward, [this](Message& body) {
+      const int row = PacketConverter::ToPacket<Pack_Int32>(body).integer;
+      Wire().Send(To::PeriodRewardItemList, Pack_PeriodRewardItem{{PeriodRewardItem{row, ServerNow()}}});
+      Wire().Send(To::PeriodRewardResult, Pack_PeriodResult{ErrCode::ErrorNone, row});
+    });
+  }
+
+  static void TakeTicket(int ticket) {
+    auto& items = UserManager::Instance().LocalUser()->Items;
+    const auto held = std::ranges::find(items, ticket, [](const auto& item) { return item->TableID; });
+    if (held == items.end()) return;
+    if (--(*held)->DurablePoint <= 0) items.erase(held);
+  }
+
+  void Answer(Enum_RouletteType kind) {
+    spins.push_back(kind);
+    if (failsNextSpin) {
+      failsNextSpin = false;
+      return Wire().Send(To::ResultRoulette, Pack_ResultRoulette{ErrCode::Roulette_Insufficient_Roulette_Item, 0});
+    }
+    Wire().Send(To::ResultRoulette, Pack_ResultRoulette{ErrCode::ErrorNone, prize.at(kind)});
+  }
+
+  static DateTime ServerNow() { return GlobalData::Instance().GetServerTime(); }
+  ScriptedPeer& Wire() { return server->peer; }
+  static PanelPopupRoulette& Wheels() {
+    return *PopupUI::Instance().GetPanel<PanelPopupRoulette>("PanelPopupRoulette");
+  }
+
+  static std::string Root(Enum_RouletteType kind) {
+    switch (kind) {
+      case FreeRoulette: return "PanelPopupRoulette/objRouletteFree";
+      case PremiumRoulette: return "PanelPopupRoulette/objRoulettePremium";
+      case LuxuryRoulette: return "PanelPopupRoulette/objRouletteLuxury";
+      default: return "PanelPopupRoulette/objRouletteCash";
+    }
+  }
+
+  void PickTab(int position) {
+    Tap(Format("PanelPopupRoulette/btnMenu4_{0}", position));
+    Run(0.5f);
+  }
+
+  // Spins and waits for the wheel to stop, with the exit back.
+  void SpinAndWatch(Enum_RouletteType kind, const char* button = "btnSpin") {
+    const size_t before = spins.size();
+    Tap(Root(kind) + "/" + button);
+    Run(0.5f);
+    EXPECT_FALSE(IsShown("PanelPopupRoulette/btnExit")) << "no way out while the wheel turns";
+    Run(6);
+    WaitFor("PanelPopupRoulette/btnExit");
+    ASSERT_EQ(spins.size(), before + 1) << "one spin request";
+  }
+
+  // The piece that stands at the top of the screen, below the pointer.
+  int UnderThePointer(Enum_RouletteType kind) const {
+    auto& board = *Shown(Root(kind) + "/objRoulette").GetComponent<UIObjectRoulettePiece>();
+    for (const auto& piece : board.Pieces()) {
+      const float angle = std::fmod(piece->Node().EulerAngles().z + 360 + 18, 360.0f) - 18;
+      if (std::abs(angle) < 1) return piece->Shown() ? piece->Shown()->RewardID : 0;
+    }
+    return -1;
+  }
+
+  int LitLamp() const {
+    auto& board = *Shown(Root(CashRoulette) + "/board").GetComponent<UIObjectRoulettePieceCash>();
+    for (const auto& lamp : board.Lamps()) {
+      if (lamp->IsGlowing()) return lamp->RewardId();
+    }
+    return -1;
+  }
+
+  void Collect(Enum_RouletteType kind) {
+    const std::string card = Root(kind) + (kind == CashRoulette ? "/objResult" : "/objInfoResult");
+    Tap(card + "/btnCollect");
+    Tap(card + "/btnCollect");  // a second press during the clip collects nothing more
+    Run(1);
+    EXPECT_FALSE(IsShown(card));
+  }
+
+  std::shared_ptr<ScriptedBilling> billing = std::make_shared<ScriptedBilling>();
+  std::map<Enum_RouletteType, int> prize{
+      {FreeRoulette, 204}, {PremiumRoulette, 216}, {LuxuryRoulette, 227}, {CashRoulette, 236}};
+  std::vector<Enum_RouletteType> spins;
+  bool failsNextSpin = false;
+};
+
+TEST_F(RouletteJourney, TheFreeWheelSpinsForFreeThenForATicketThenForAVideo) {
+  ReachTheWheels();
+  EXPECT_EQ(Wheels().CurrentKind(), FreeRoulette) << "a free spin is waiting";
+  EXPECT_EQ(TextOf("PanelPopupRoulette/labelTab4Name2"), "Gold Spin");
+  EXPECT_TRUE(IsShown("PanelPopupRoulette/objCategory4Btn2Hot"));
+  EXPECT_TRUE(IsShown("PanelPopupRoulette/objCategory4Btn3New"));
+  TakePicture("RouletteFree");
+
+  SpinAndWatch(FreeRoulette);
+  EXPECT_EQ(UnderThePointer(FreeRoulette), prize[FreeRoulette]);
+  TakePicture("RouletteFreeWon");
+  Collect(FreeRoulette);
+  EXPECT_FALSE(PeriodRewardManager::Instance().IsAvailable(PeriodRewardType::FreeRoulette));
+
+  // A ticket from the mailbox spins the free wheel again, while the free spin cools down.
+  Me().AddItem(kTicket.at(FreeRoulette), 1);
+  Wheels().SetView();
+  prize[FreeRoulette] = 206;
+  SpinAndWatch(FreeRoulette);
+  EXPECT_EQ(UnderThePointer(FreeRoulette), 206);
+  EXPECT_EQ(Me().GetCount(kTicket.at(FreeRoulette)), 0);
+  Collect(FreeRoulette);
+
+  // Then a video buys one more.
+  Run(1);
+  ASSERT_TRUE(IsShown(Root(FreeRoulette) + "/objVideo"));
+  prize[FreeRoulette] = 207;
+  Tap(Root(FreeRoulette) + "/btnVideo");
+  Run(AdPlaceholder::kSeconds + 0.5f);
+  Run(6);
+  WaitFor("PanelPopupRoulette/btnExit");
+  EXPECT_EQ(spins.size(), 3u);
+  EXPECT_EQ(UnderThePointer(FreeRoulette), 207);
+  EXPECT_EQ(Wire().Count(From::RequestRouletteWithVideoAd), 1);
+}
+
+TEST_F(RouletteJourney, TheGoldWheelSpinsForChipsAndForATicketAndAlternatesItsClips) {
+  ReachTheWheels();
+  PickTab(2);
+  ASSERT_EQ(Wheels().CurrentKind(), PremiumRoulette);
+  EXPECT_EQ(TextOf(Root(PremiumRoulette) + "/btnSpin/price"), "500");
+  TakePicture("RouletteGold");
+
+  SpinAndWatch(PremiumRoulette);
+  EXPECT_EQ(Me().Chip(), 4500) << "the spin was paid for";
+  EXPECT_EQ(UnderThePointer(PremiumRoulette), 216);
+  Run(1);
+  TakePicture("RouletteGoldWon");
+  Collect(PremiumRoulette);
+
+  Me().AddItem(kTicket.at(PremiumRoulette), 1);
+  Wheels().SetView();
+  EXPECT_EQ(TextOf(Root(PremiumRoulette) + "/btnSpin/price"), "Free spin");
+  prize[PremiumRoulette] = 213;
+  SpinAndWatch(PremiumRoulette);
+  EXPECT_EQ(Me().Chip(), 4500) << "a ticket costs no chips";
+  EXPECT_EQ(UnderThePointer(PremiumRoulette), 213) << "the second clip also ends a whole number of pieces on";
+}
+
+TEST_F(RouletteJourney, TheLuxuryWheelSpinsForARealMoneyPurchaseAndForATicket) {
+  ReachTheWheels();
+  PickTab(3);
+  ASSERT_EQ(Wheels().CurrentKind(), LuxuryRoulette);
+  SpinAndWatch(LuxuryRoulette);
+  EXPECT_EQ(UnderThePointer(LuxuryRoulette), 227);
+  EXPECT_FALSE(PopupUI::Instance().IsTouchDefended());
+  TakePicture("RouletteLuxuryWon");
+  Collect(LuxuryRoulette);
+
+  Me().AddItem(kTicket.at(LuxuryRoulette), 1);
+  Wheels().SetView();
+  prize[LuxuryRoulette] = 224;
+  SpinAndWatch(LuxuryRoulette);
+  EXPECT_EQ(UnderThePointer(LuxuryRoulette), 224);
+}
+
+TEST_F(RouletteJourney, TheCashWheelSpinsForCashAndForATicketAndTheLightStopsOnThePrize) {
+  ReachTheWheels();
+  PickTab(4);
+  ASSERT_EQ(Wheels().CurrentKind(), CashRoulette);
+  TakePicture("RouletteCash");
+  SpinAndWatch(CashRoulette);
+  EXPECT_EQ(Me().Cash(), 45);
+  EXPECT_EQ(LitLamp(), 236);
+  Run(1);
+  TakePicture("RouletteCashWon");
+  Collect(CashRoulette);
+
+  Me().AddItem(kTicket.at(CashRoulette), 1);
+  Me().SetCash(0);
+  Wheels().SetView();
+  prize[CashRoulette] = 231;
+  SpinAndWatch(CashRoulette);  // the ticket comes before the purse
+  EXPECT_EQ(LitLamp(), 231);
+  EXPECT_FALSE(IsShown("PanelShopCashIngame"));
+}
+
+TEST_F(RouletteJourney, AFailedSpinOrPaymentGivesTheButtonsBack) {
+  ReachTheWheels();
+  // The server refuses the spin: a box explains, and the wheel is set up again.
+  PickTab(2);
+  failsNextSpin = true;
+  AllowError("OnResultRoulette");
+  Tap(Root(PremiumRoulette) + "/btnSpin");
+  WaitFor("PanelPopupMessage");
+  Tap("PanelPopupMessage/btnTitleNoneOk");
+  Run(0.5f);
+  EXPECT_TRUE(IsShown("PanelPopupRoulette/btnExit"));
+  EXPECT_TRUE(IsShown(Root(PremiumRoulette) + "/btnSpin"));
+  EXPECT_FALSE(IsShown("PanelPopupRoulette/tabCategory"));
+
+  // Too few chips: the charge is refused, and the wheel is free again.
+  Me().SetChip(100);
+  AllowError("OnPurchaseItemResult");
+  Tap(Root(PremiumRoulette) + "/btnSpin");
+  Run(1);
+  EXPECT_TRUE(IsShown("PanelPopupRoulette/btnExit"));
+  EXPECT_TRUE(IsShown(Root(PremiumRoulette) + "/btnSpin"));
+  EXPECT_EQ(Me().Chip(), 100);
+
+  // The store purchase is cancelled.
+  PickTab(3);
+  billing->isCancelling = true;
+  AllowError("OnInAppPurchase");
+  AllowError("purchaseFailedEvent");
+  Tap(Root(LuxuryRoulette) + "/btnSpin");
+  Run(1);
+  EXPECT_TRUE(IsShown("PanelPopupRoulette/btnExit"));
+  EXPECT_TRUE(IsShown(Root(LuxuryRoulette) + "/btnSpin"));
+  EXPECT_FALSE(PopupUI::Instance().IsTouchDefended());
+
+  // Too little cash for the cash wheel: its shop opens, and the wheel waits.
+  PickTab(4);
+  Me().SetCash(1);
+  Tap(Root(CashRoulette) + "/btnSpin");
+  WaitFor("PanelShopCashIngame");
+  EXPECT_TRUE(IsShown(Root(CashRoulette) + "/btnSpin"));
+  EXPECT_EQ(spins.size(), 1u) << "only the refused one";
+}
+
+}  // namespace
