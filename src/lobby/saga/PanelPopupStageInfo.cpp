@@ -7,6 +7,7 @@
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "engine/animation/Animation.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
@@ -116,8 +117,9 @@ void PanelPopupStageInfo::RefuseWithoutHeart() {
   if (GlobalData::Instance().game_mode2 == CommonDefines::GameMode::Offline) {
     return PanelPopupMessage::ShowOk({}, "Not enough heart");
   }
-  // TODO(#16): in network play, run the offer that is scheduled for Entrance_Challenge instead, if there is one.
-  SagaHearts::OfferMore(m_actionStart);
+  EventScheduleManager& deals = EventScheduleManager::Instance();
+  const auto deal = deals.GetScheduledEvent(EventData::ExposureType::Entrance_Challenge);
+  deal ? deals.ExecuteScheduledEvent(deal) : SagaHearts::OfferMore(m_actionStart);
 }
 
 Sequence PanelPopupStageInfo::Start() {

@@ -2,6 +2,8 @@
 
 #include "core/messages/GenericRecords.h"
 #include "core/messages/ItemRecords.h"
+#include "economy/deals/PanelPopupSpecialOffer.h"
+#include "economy/deals/PanelPopupSpecialOfferMulti.h"
 #include "economy/equipment/PanelEquipment.h"
 #include "economy/rewards/PanelPopupRewardCenterOfferwall2.h"
 #include "economy/roulette/PanelPopupRoulette.h"
@@ -61,6 +63,12 @@ void OnPurchaseItemResult(const Pack_PurchaseItems& packet) {
   // A spin bought with chips or cash is spun once it is paid for; a refusal gives the wheel back.
   if (auto* roulette = PopupUI::Instance().GetPanel<PanelPopupRoulette>("PanelPopupRoulette")) {
     roulette->OnPurchaseItemResult(packet);
+  }
+  if (auto* offer = PopupUI::Instance().GetPanel<PanelPopupSpecialOffer>("PanelPopupSpecialOffer")) {
+    offer->OnPurchaseItemResult(packet);
+  }
+  if (auto* group = PopupUI::Instance().GetPanel<PanelPopupSpecialOfferMulti>("PanelPopupSpecialOfferMulti")) {
+    group->OnPurchaseItemResult(packet);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Localization.h"
 #include "hud/versus/PanelPopupBingoInfo.h"
@@ -318,8 +319,12 @@ void PhasePvP::onEndResult(CommonDefines::PhasePlayEndType command) {
 }
 
 void PhasePvP::onChipAniEnd() {
-  // TODO(#16): EventScheduleManager::PlayScheduledEvent: Result_Classic (PvP_Match), Result_Bingo (PvP_Bingo),
-  // Result_Rush (PvP_ShootingRace).
+  using enum EventData::ExposureType;
+  const GameMode mode = Mode();
+  const auto point = mode == GameMode::PvP_Bingo          ? Result_Bingo
+                     : mode == GameMode::PvP_ShootingRace ? Result_Rush
+                                                          : Result_Classic;
+  EventScheduleManager::Instance().PlayScheduledEvent(point);
 }
 
 void PhasePvP::ReserveObject(const Player& player) {

@@ -11,6 +11,7 @@
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "lobby/saga/PanelPopupSagaResult.h"
 #include "lobby/saga/PanelSagaSelect.h"
 #include "online/account/AccountNetworkFrame.h"
@@ -65,7 +66,9 @@ void PhaseSaga::ShowMap(State state) {
   auto* map = PopupUI::Instance().GetPanel<PanelSagaSelect>("PanelSagaSelect");
   map->SetData({this, &PhaseSaga::ClickBack}, {this, &PhaseSaga::OnSagaStart}, state == State::NextStageEnter);
   UIPopupPanelManager::PlayPopup(map);
-  // TODO(#16): on StageEnter, EventScheduleManager::PlayScheduledEvent(Entrance_Challenge).
+  if (state == State::StageEnter) {
+    EventScheduleManager::Instance().PlayScheduledEvent(EventData::ExposureType::Entrance_Challenge);
+  }
 }
 
 void PhaseSaga::OnPlayStarted() {
@@ -88,7 +91,7 @@ void PhaseSaga::ShowResult(StageResult result) {
   const JSONSaga record = SagaData(result.grade);
   global.SaveSagaDataInLocal(record);
   WWWManager::Instance().RequestUpdateSaga(UserManager::LocalPlayer()->SessionID, record);
-  // TODO(#16): EventScheduleManager::PlayScheduledEvent(Result_Challenge).
+  EventScheduleManager::Instance().PlayScheduledEvent(EventData::ExposureType::Result_Challenge);
 }
 
 void PhaseSaga::Retry() {

@@ -14,6 +14,7 @@
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "economy/shop/PanelPopupMultiRecharge.h"
 #include "engine/widgets/Localization.h"
 #include "online/account/AccountNetworkFrame.h"
@@ -48,10 +49,12 @@ std::optional<PhaseStage::Stage> PhaseStage::FindStage(int index) const {
   return Stage{IngameData::GetData(*row), TableManager::GetData<TableHeader_FieldData>(row->FieldID)};
 }
 
-void PhaseStage::ShowMap(State /*state*/) {
+void PhaseStage::ShowMap(State state) {
   // TODO(#15): "PanelChallengeTimeAttack": SetData(ClickBack, state == NextStageEnter), PlayPopup; on Finish,
   // ShowPopupFinish.
-  // TODO(#16): on StageEnter, EventScheduleManager::PlayScheduledEvent(Entrance_TimeRace).
+  if (state == State::StageEnter) {
+    EventScheduleManager::Instance().PlayScheduledEvent(EventData::ExposureType::Entrance_TimeRace);
+  }
 }
 
 void PhaseStage::OnPlayStarted() {
@@ -65,7 +68,7 @@ void PhaseStage::ShowResult(StageResult result) {
   // clear). It is a first clear while the player's Challenge ranking item of this period has no end time.
   AccountNetworkFrame::Instance().SendSingleEnd(result.grade != CommonDefines::ScoreGrade::None);
   PopupUI::Instance().PlayTouchDefence(PopupUI::MANUAL);
-  // TODO(#16): EventScheduleManager::PlayScheduledEvent(Result_TimeRace).
+  EventScheduleManager::Instance().PlayScheduledEvent(EventData::ExposureType::Result_TimeRace);
 }
 
 void PhaseStage::Retry() {
@@ -93,9 +96,12 @@ void PhaseStage::OnSingleStartResult(const Pack_ErrCode& packet) {
     case ErrCode::ErrorNone: return ChangeState(State::AssetLoad);
     case ErrCode::RankProperty_period_Changed:  // on the first stage a new season loses nothing
       return GlobalData::Instance().selected_stage_index == 1 ? Retry() : ShowSeasonResetBox();
-    case ErrCode::Insufficient_Stamina_Count:
-      // TODO(#16): a hot deal that is scheduled for Entrance_TimeRace is shown instead.
-      return PanelPopupMultiRecharge::ShowFor(Enum_ProductFamily::Tickets, {});
+    case ErrCode::Insufficient_Stamina_Count: {
+      EventScheduleManager& deals = EventScheduleManager::Instance();
+      const auto deal = deals.GetScheduledEvent(EventData::ExposureType::Entrance_TimeRace);
+      return deal ? deals.ExecuteScheduledEvent(deal)
+                  : PanelPopupMultiRecharge::ShowFor(Enum_ProductFamily::Tickets, {});
+    }
     default: return Debug::LogWarning(Format("OnSingleStartResult : {0}", packet.errCode));
   }
 }

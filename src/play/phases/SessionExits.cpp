@@ -5,6 +5,7 @@
 #include "core/GlobalData.h"
 #include "core/LocalData.h"
 #include "core/account/UserManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "economy/rewards/PeriodRewardManager.h"
 #include "economy/schedule/ExposureRule.h"
 #include "economy/store/InAppManager.h"
@@ -89,7 +90,7 @@ void BasePhase::ResetApplication() {
   IfExists(&UserManager::ClearAll);
   IfExists(&GlobalData::Clear);
   IfExists(&ResourceManager::Clear);
-  // TODO(#16): IfExists(&EventScheduleManager::Clear);
+  IfExists(&EventScheduleManager::Clear);
   IfExists(&SoundManager::StopAll);
   IfExists(&InAppManager::Clear);
   IfExists(&PopupUI::Clear);

@@ -11,6 +11,7 @@
 #include "core/messages/LoginRecords.h"
 #include "core/tables/StoreRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "economy/store/InAppManager.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/Authenticator.h"
@@ -142,7 +143,7 @@ void InitScene::Load() {
     if (TableManager::GetConfigValue<bool>("UsingVantisABKey")) abTests.InitVantisData();
     AccountNetworkFrame::Instance().RequestNotifyABTestGroupInfo(abTests.GetResultData());
   }
-  // TODO(#16): EventScheduleManager.Initialize
+  EventScheduleManager::Instance().Initialize();
   SetState(State::Terms, kStepPause);
 }
 

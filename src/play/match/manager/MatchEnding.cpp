@@ -5,6 +5,7 @@
 #include "core/account/Player.h"
 #include "core/account/UserData.h"
 #include "core/account/UserManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "hud/stage/PanelPopupLastItem.h"
 #include "play/match/EventManager.h"
 #include "play/match/InGameManager.h"
@@ -109,7 +110,7 @@ void InGameManager::OnCallbackContinueGame(bool useItem, Enum_ItemType type, int
 
 void InGameManager::ProcessPlayEndResult() {
   InGameUI::Required().PlayModeBGM(InGameUI::kStopMusic);
-  // TODO(#16): EventScheduleManager::CheckPreloadEventIngameResult for the game mode.
+  EventScheduleManager::Instance().CheckPreloadEventIngameResult(GlobalData::Instance().game_mode);
 
   const Pack_MatchEnd end = m_matchEndData.value_or(Pack_MatchEnd{});
   UserManager& users = UserManager::Instance();
