@@ -82,8 +82,18 @@ TEST_F(VersusJourney, ARushAgainstAPersonRunsOnTheServersClockAndARematchPlaysIt
   PanelVSResult& result = WaitForPayout();
   EXPECT_EQ(result.ResultType(), ResultType::Win);
 
-  server->RivalEmoticon(static_cast<int>(Enum_Emoticon::Praise));
+  CloseOffer();
   server->RivalEmoticon(99);  // no such emoticon
+  Run(0.2f);
+  EXPECT_FALSE(IsShown("PanelVSResult/balloonRival"));
+  server->RivalEmoticon(static_cast<int>(Enum_Emoticon::Praise));
+  Tap("PanelVSResult/emoticons/btnActivate");
+  Tap("PanelVSResult/emoticons/icon0");
+  Run(0.3f);
+  EXPECT_TRUE(IsShown("PanelVSResult/balloonRival"));
+  EXPECT_TRUE(IsShown("PanelVSResult/balloonMe"));
+  EXPECT_GE(server->Count(C2GSProtocol::RelayRequest), 1);
+  TakePicture("VersusResultEmoticons");
   server->RivalAsksRematch();
   Run(0.2f);
   EXPECT_TRUE(IsShown("PanelVSResult/objMessageBoxOther"));
@@ -114,6 +124,7 @@ TEST_F(VersusJourney, ARandomFieldLostOnATimeOutOffersANewRivalWhenTheComputerDe
   EXPECT_TRUE(IsShown("PanelVSResult/objMessageBoxMe"));
   EXPECT_EQ(server->Count(C2GSProtocol::ReMatchRequest), 0);
   WaitFor("PanelVSResult/btnSearch", 6);
+  CloseOffer();
   Tap("PanelVSResult/btnSearch");
   EXPECT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::MatchEnterRequest) == 2; }));
   WaitFor("PanelVSMatching");
@@ -140,6 +151,9 @@ TEST_F(VersusJourney, ABingoWonOnThreeLinesPaysItsPot) {
   board = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8};
   AllowError("An analytics event needs a category and an action");  // bingo has no end event of its own
   ChooseStage("btnBingo", kBingo);
+  WaitFor("PanelPopupBingoInfo/btnNext1");  // the rules, before the first bingo
+  Tap("PanelPopupBingoInfo/btnNext1");
+  Tap("PanelPopupBingoInfo/btnNext2");
   PlayChosen(GameMode::PvP_Bingo);
   for (const int number : {1, 3, 5}) {
     ASSERT_TRUE(RunUntil([] { return IsMyTurn(); })) << number;

@@ -31,6 +31,7 @@
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupNewVersion.h"
 #include "shell/ui/locks/UIObjectConstraintCtrler.h"
+#include "social/friends/FriendVsManager.h"
 #include "social/network/FacebookInterface.h"
 #include "social/profile/UIObjectProfile.h"
 #include "social/ranking/RankingManager.h"
@@ -91,8 +92,8 @@ void PanelModeSelect::SetModeSelect(PlayRules type) {
 }
 
 void PanelModeSelect::UpdateOnlineCount() {
-  // TODO(#17): the count of FriendVsManager::GetFriendOnlineCount.
-  labelOnlineCount->SetText(Format(Localization::Get("Lobby_OnlineCount"), 0));
+  labelOnlineCount->SetText(
+      Format(Localization::Get("Lobby_OnlineCount"), FriendVsManager::Instance().GetFriendOnlineCount()));
 }
 
 bool PanelModeSelect::IsOfflineMode(int /*value*/) const { return !GlobalData::Instance().IsNetPlay(); }
@@ -203,7 +204,7 @@ void PanelModeSelect::OnIn(bool isFirstCall) {
   CheckTag();
   NewOptionCheck();
   Invoke(&PanelModeSelect::UpdateOnlineCount, kOnlineCountDelay);
-  // TODO(#17): FriendVsManager::SetPause(false).
+  FriendVsManager::Instance().SetPause(false);
   CheckUpMenuState();
 }
 
@@ -307,7 +308,6 @@ void PanelModeSelect::OnClickBtn(SceneObject& button) {
     return BasePhase::ResetApplication();
   }
   if (&button == BtnVsFriends) {
-    // TODO(#17): "PanelPopupVsFriend" when signed in to the social network, else "PanelPopupFacebookGift".
     UIPopupPanelManager::PlayPopup(
         popups.GetPanel(FacebookInterface::IsLoggedIn() ? "PanelPopupVsFriend" : "PanelPopupFacebookGift"));
     if (!FacebookInterface::IsLoggedIn()) ++global.popup_cnt;

@@ -94,6 +94,12 @@ class VersusLobbyDriver : public VersusDriver {
     WaitForState(GameState::WaitForShot);
   }
 
+  // The result's offer, which comes when the chips have landed, closed as a player would.
+  void CloseOffer() {
+    Run(0.5f);
+    if (IsShown("PanelPopupSpecialOffer")) Tap("PanelPopupSpecialOffer/btnClose");
+  }
+
   // The result screen, once its pot has gone where it goes.
   PanelVSResult& WaitForPayout() {
     WaitForResult();
