@@ -289,8 +289,6 @@ void PanelVSResult::OnClickBtn(SceneObject& button) {
   if (&button == btnBack) {
     m_clickableShowVideo = false;
     if (!IsOnline() || m_isPlayerExit || !m_isRematchable) return ClosePopup(PhasePlayEndType::ToPvPSelectPhase);
-    // Without a connection no leave answer will come: go at once.
-    if (!SessionManager::Instance().IsConnected()) return ClosePopup(PhasePlayEndType::ToPvPSelectPhase);
     m_reserveExit = true;
     return SessionManager::Instance().SendMessage(C2GSProtocol::MatchLeave);
   }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/messages/GenericRecords.h"
 #include "core/messages/LoginRecords.h"
 #include "engine/audio/AudioSource.h"
 #include "lobby/versus/PanelModeSelect.h"
@@ -155,6 +156,45 @@ TEST_F(VersusScreensTest, RefusedConsentGivesTheMusicBackThatTheCardSilenced) {
   server->peer.Send(GS2CProtocol::PrivacyPolicyUpdateResult, Pack_PrivacyPolicyUpdateResult{});
   WaitFor("PanelPopupMessage");
   EXPECT_FLOAT_EQ(sound.GetSourceBGM()->Volume(), 1);
+}
+
+class VersusResultTest : public VersusScreensTest {
+ protected:
+  // A classic match won against a person, whose result offers a rematch.
+  void WinAClassic() {
+    server->offersRematch = true;
+    ChooseStage("btnClassicPlay", kClassic);
+    PlayChosen(GameMode::PvP_Match);
+    Shoot(10);
+    WaitForPayout();
+    CloseOffer();
+  }
+};
+
+TEST_F(VersusResultTest, BackWhileARematchIsOpenWaitsForTheLeaveAnswerOnlyOnce) {
+  WinAClassic();
+  EXPECT_TRUE(IsShown("PanelVSResult/btnRematch"));
+  Tap("PanelVSResult/btnBack");
+  EXPECT_EQ(server->Count(C2GSProtocol::MatchLeave), 1);
+  WaitForPhase(Phase::PvPSelect);  // the server's answer closes the screen
+  server->peer.Send(GS2CProtocol::MatchPlayerLeave, Pack_Int64{VersusServer::kPlayerId});  // once more, late
+  Run(0.5f);
+  EXPECT_TRUE(IsShown("PanelPVPStageSelect"));
+  EXPECT_FALSE(IsShown("PanelVSResult"));
+}
+
+TEST_F(VersusResultTest, ARivalWhoLeavesAfterTheEndTurnsTheRematchIntoASearch) {
+  WinAClassic();
+  server->RivalAsksRematch();
+  server->RivalAsksRematch();  // twice
+  server->peer.Send(GS2CProtocol::MatchPlayerLeave, Pack_Int64{server->rival.id});
+  Run(0.2f);
+  EXPECT_FALSE(IsShown("PanelVSResult/btnRematch"));
+  EXPECT_TRUE(IsShown("PanelVSResult/btnSearch"));
+  EXPECT_EQ(TextOf("PanelVSResult/objMessageBoxOther"), "I have to go. Good game!");
+  Tap("PanelVSResult/btnBack");  // no rematch left to hold: at once
+  WaitForPhase(Phase::PvPSelect);
+  EXPECT_EQ(server->Count(C2GSProtocol::MatchLeave), 0);
 }
 
 }  // namespace
