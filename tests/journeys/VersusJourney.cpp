@@ -20,6 +20,8 @@ using CommonDefines::ResultType;
 
 using VersusJourney = VersusLobbyDriver;
 
+constexpr int kWindBreak = 2001;
+
 TEST_F(VersusJourney, TheSocketLoginReachesTheLobbyWithTheServersProfile) {
   EXPECT_EQ(Me().SessionID, VersusServer::kPlayerId);
   EXPECT_EQ(Me().Level, server->level);
@@ -33,10 +35,14 @@ TEST_F(VersusJourney, AClassicMatchWonInAShootoffPaysThePotAndRaisesTheLevel) {
   server->rivalPoints = {9, kMiss};
   server->levelAfterMatch = server->level + 1;
   SetFees(kClassic, 100, 25);
+  Me().AddItem(kWindBreak, 2);
   ChooseStage("btnClassicPlay", kClassic);
   PlayChosen(GameMode::PvP_Match);
   EXPECT_EQ(server->StageId(), kClassic);
 
+  Tap("InGamePvPSet/btnItem1");
+  EXPECT_TRUE(RunUntil([] { return Me().WindBreak(); })) << "the wind breaker works for this shot";
+  EXPECT_FALSE(IsShown("InGamePvPSet/btnItem1"));
   Shoot(9);
   ASSERT_TRUE(RunUntil([] { return Match().GetRoundInfo().set_count == 1; }));
   WaitForState(GameState::WaitForShot);
