@@ -20,6 +20,7 @@
 #include "core/tables/SocialRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "economy/rewards/CenterRewards.h"
 #include "economy/rewards/PanelPopupRewardAgain.h"
 #include "economy/rewards/PanelPopupRewardComplete.h"
@@ -284,7 +285,7 @@ void PanelVSResult::ClosePopup(PhasePlayEndType type) {
 
 void PanelVSResult::OnClickBtn(SceneObject& button) {
   SoundManager::Instance().PlayBtnSE(button);
-  // TODO(#16): EventScheduleManager::ClearADEvent().
+  EventScheduleManager::Instance().ClearADEvent();
   const bool isAI = UserManager::Instance().IsAIPlay();
   if (&button == btnBack) {
     m_clickableShowVideo = false;
