@@ -111,6 +111,15 @@ TEST_F(VersusScreensTest, TheMiddleCardIsFullSizeAndTheArrowsTurnTheCarousel) {
   EXPECT_FALSE(IsShown("PanelPVPStageSelect/btnLeft"));
   EXPECT_TRUE(IsShown("PanelPVPStageSelect/btnRight"));
 
+  Tap(first + "/btnDetail");
+  Run(0.5f);
+  EXPECT_EQ(TextOf(first + "/labelRentalFeeInfo"), "No bow rental on this stage.");
+  TakePicture("PvPStageCardInfo");
+  Tap(first);  // a tap on the card turns it back rather than playing it
+  Run(0.5f);
+  EXPECT_TRUE(IsShown(first + "/objFront"));
+  EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(Phase::PvPSelect));
+
   Tap("PanelPVPStageSelect/btnRight");
   Run(1);
   const std::string second = CentredCard();
