@@ -24,6 +24,13 @@ class VersusLobbyDriver : public VersusDriver {
     SignInAndReachLobby();
     OfferStages();
     OfferEventStages();
+    // A rush runs on the set's clock alone, in one set.
+    TestTables::Edit<TableHeader_PvPStageInfo_New3>(kRush, [](auto& stage) { stage.TurnTimeoutSec = 0; });
+    TestTables::Edit<TableHeader_RandomStagePreset>(2, [](auto& preset) {
+      preset.TurnTimeOutSec = 0;
+      preset.RoundTimeoutSec = 12;
+      preset.SetCount = 1;
+    });
     // The shipped tables keep rush and bingo out of reach; this server's level opens them.
     TestTables::Set({TableHeader_ModeUnlockLevel_New2{.ID = 1, .GameMode = Enum_GameMode_Type::Rush, .LV = 10},
                      TableHeader_ModeUnlockLevel_New2{.ID = 2, .GameMode = Enum_GameMode_Type::Bingo, .LV = 20}});
