@@ -18,6 +18,17 @@ inline void TimesOf(benchmark::State& state, double times, const std::string& re
 
 inline void Milliseconds(benchmark::State& state, double limit) { state.counters[kMilliseconds] = limit; }
 
+// Memory: the most that the process held (VmHWM) and what it holds at the end (VmRSS), against one limit for both.
+inline constexpr const char* kMegabytes = "megabytes";
+inline constexpr const char* kPeak = "peak MB";
+inline constexpr const char* kResident = "resident MB";
+
+inline void Megabytes(benchmark::State& state, double peak, double resident, double limit) {
+  state.counters[kPeak] = peak;
+  state.counters[kResident] = resident;
+  state.counters[kMegabytes] = limit;
+}
+
 // The least that a frame can cost on this machine. The machine's load drifts, so it is measured again before each
 // group of frames, and a figure is held against the floor measured nearest to it.
 void Floor(benchmark::State& state);

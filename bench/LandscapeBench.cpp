@@ -5,48 +5,22 @@
 #include <chrono>
 
 #include "Budget.h"
+#include "SagaStage.h"
 #include "engine/input/Device.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
-#include "support/game/MatchDriver.h"
 
 namespace {
 
-constexpr glm::ivec2 kFrame{720, 1280};
-
-// The first stage of each landscape's stretch of the saga.
-constexpr int kMeadow = 1;
-constexpr int kForest = 21;
-constexpr int kCanyon = 41;
-constexpr int kSnow = 61;
-constexpr int kHarbour = 81;
-
-// The game up to the saga's map, from which a stage is started as the map would.
-class SagaStage final : public MatchDriver {
- public:
-  SagaStage() {
-    Screen::Resize(kFrame.x, kFrame.y);
-    OpenSaga();
-  }
-
-  // Up to the field standing ready, its scenery and targets built, before the intro's flight.
-  void Enter(int stage) {
-    RequestStage(stage);
-    WaitForState(GameState::WaitForShot);
-  }
-  void WaitForTheFirstArrow(int stage) { PlayStage(stage); }
-  void Frame() {
-    Step();
-    Graphics::DrawFrame();
-    Graphics::WaitUntilDrawn();
-  }
-
- private:
-  void TestBody() override {}
-};
+constexpr glm::ivec2 kFrame = SagaStage::kFrame;
+constexpr int kMeadow = SagaStage::kMeadow;
+constexpr int kForest = SagaStage::kForest;
+constexpr int kCanyon = SagaStage::kCanyon;
+constexpr int kSnow = SagaStage::kSnow;
+constexpr int kHarbour = SagaStage::kHarbour;
 
 // A landscape as the archer sees it, with a full face at middle range, measured as the meadow's showcase is.
 void MeasureField(benchmark::State& state, const char* land, bool smoothsEdges) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "Budget.h"
+#include "Memory.h"
 
 namespace {
 
@@ -46,6 +48,11 @@ class BudgetTable final : public benchmark::BenchmarkReporter {
 
   std::string Verdict(const Run& run) const {
     if (run.error_occurred) return "FAILED: " + run.error_message;
+    if (run.counters.contains(Budget::kMegabytes)) {
+      const double peak = run.counters.at(Budget::kPeak), resident = run.counters.at(Budget::kResident);
+      return fmt::format("peak {:.0f} MB, resident {:.0f} MB, {}", peak, resident,
+                         Judge(std::max(peak, resident), run.counters.at(Budget::kMegabytes)));
+    }
     if (run.counters.contains(Budget::kMilliseconds)) {
       return Judge(Milliseconds(run), run.counters.at(Budget::kMilliseconds));
     }
@@ -64,6 +71,7 @@ class BudgetTable final : public benchmark::BenchmarkReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == Memory::kReportAt) return Memory::ReportAt(argv[2]);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
   BudgetTable table;

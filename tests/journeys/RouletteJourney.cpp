@@ -1,15 +1,17 @@
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "base/Format.h"
 #include "core/GlobalData.h"
-#include "core/account/Player.h"
 #include "core/account/GameItem.h"
+#include "core/account/Player.h"
 #include "core/account/UserData.h"
 #include "core/account/UserManager.h"
 #include "core/messages/GenericRecords.h"
 #include "core/messages/ItemRecords.h"
+#include "core/messages/LoginRecords.h"
+#include "core/tables/ConfigRows.h"
 #include "core/tables/RewardRows.h"
 #include "economy/rewards/PeriodRewardManager.h"
 #include "economy/roulette/PanelPopupRoulette.h"
@@ -17,12 +19,14 @@
 #include "economy/roulette/UIObjectRoulettePieceCash.h"
 #include "economy/roulette/UIObjectRoulettePieceItem.h"
 #include "economy/roulette/UIObjectRoulettePieceItemCash.h"
+#include "economy/store/InAppManager.h"
 #include "engine/scene/Engine.h"
 #include "platform/outside/AdPlaceholder.h"
 #include "platform/outside/BillingService.h"
 #include "platform/outside/Outside.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
+#include "support/core/TestTables.h"
 #include "support/game/VersusDriver.h"
 
 namespace {
@@ -205,6 +209,49 @@ TEST_F(RouletteJourney, TheFreeWheelSpinsForFreeThenForATicketThenForAVideo) {
   EXPECT_EQ(spins.size(), 3u);
   EXPECT_EQ(UnderThePointer(FreeRoulette), 207);
   EXPECT_EQ(Wire().Count(From::RequestRouletteWithVideoAd), 1);
+
+  // With both spins used, the wheels turn to the gold one, as the game data says.
+  Collect(FreeRoulette);
+  Run(1);
+  EXPECT_EQ(Wheels().CurrentKind(), PremiumRoulette);
+  EXPECT_TRUE(IsShown(Root(PremiumRoulette)));
+  EXPECT_TRUE(IsShown("PanelPopupRoulette/objFreeOff4")) << "the free tab counts down";
+  EXPECT_EQ(TextOf("PanelPopupRoulette/labelRemainFree4"), "7h 59min");
+  TakePicture("RouletteFreeCooling");
+
+  // Pressed during its cooldown, the free tab shows no wheel.
+  PickTab(1);
+  EXPECT_EQ(Wheels().CurrentKind(), PremiumRoulette);
+  EXPECT_FALSE(IsShown(Root(FreeRoulette)));
+}
+
+TEST_F(RouletteJourney, TheConsentAnswerPlaysTheFreeSpinVideoOrGivesTheWheelBack) {
+  ReachTheWheels();
+  SpinAndWatch(FreeRoulette);
+  Collect(FreeRoulette);
+  Run(1);
+  ASSERT_TRUE(IsShown(Root(FreeRoulette) + "/objVideo"));
+  GlobalData::Instance().show_policy_type = GlobalData::ShowPolicyType::Ad;
+
+  // The player declines targeted ads, where videos then need them: no video, and the wheel and its exit come back.
+  TestTables::Edit<TableHeader_CommonConfig>("ConsentTargetedVideoAdOfferWallAfterNo",
+                                             [](auto& row) { row.Value1 = "0"; });
+  Wheels().EnabledButton(false);  // as the video button does before it asks
+  Wire().Send(To::PrivacyPolicyUpdateResult, Pack_PrivacyPolicyUpdateResult{ErrCode::ErrorNone, 1});
+  WaitFor("PanelPopupMessage");
+  Tap("PanelPopupMessage/btnTitleNoneOk");
+  Run(0.5f);
+  EXPECT_TRUE(IsShown("PanelPopupRoulette/btnExit"));
+  EXPECT_TRUE(IsShown(Root(FreeRoulette) + "/objVideo"));
+
+  // The player agrees: the free spin's own video plays, and buys the spin.
+  Wheels().EnabledButton(false);
+  Wire().Send(To::PrivacyPolicyUpdateResult, Pack_PrivacyPolicyUpdateResult{ErrCode::ErrorNone, 2});
+  Run(AdPlaceholder::kSeconds + 0.5f);
+  Run(6);
+  WaitFor("PanelPopupRoulette/btnExit");
+  EXPECT_EQ(Wire().Count(From::RequestRouletteWithVideoAd), 1);
+  EXPECT_EQ(UnderThePointer(FreeRoulette), prize[FreeRoulette]);
 }
 
 TEST_F(RouletteJourney, TheGoldWheelSpinsForChipsAndForATicketAndAlternatesItsClips) {
@@ -234,6 +281,8 @@ TEST_F(RouletteJourney, TheLuxuryWheelSpinsForARealMoneyPurchaseAndForATicket) {
   ReachTheWheels();
   PickTab(3);
   ASSERT_EQ(Wheels().CurrentKind(), LuxuryRoulette);
+  EXPECT_EQ(TextOf(Root(LuxuryRoulette) + "/btnSpin/price"), "$1.99");
+  TakePicture("RouletteLuxury");
   SpinAndWatch(LuxuryRoulette);
   EXPECT_EQ(UnderThePointer(LuxuryRoulette), 227);
   EXPECT_FALSE(PopupUI::Instance().IsTouchDefended());
@@ -309,6 +358,16 @@ TEST_F(RouletteJourney, AFailedSpinOrPaymentGivesTheButtonsBack) {
   WaitFor("PanelShopCashIngame");
   EXPECT_TRUE(IsShown(Root(CashRoulette) + "/btnSpin"));
   EXPECT_EQ(spins.size(), 1u) << "only the refused one";
+
+  // The store hands nothing over: the wheel is free again.
+  UIPopupPanelManager::CloseCurrLevel();
+  Run(0.5f);
+  PickTab(3);
+  Wheels().EnabledButton(false);
+  InAppManager::OnConsumeCompleteEvent()("");
+  Run(0.2f);
+  EXPECT_TRUE(IsShown("PanelPopupRoulette/btnExit"));
+  EXPECT_TRUE(IsShown(Root(LuxuryRoulette) + "/btnSpin"));
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ void PanelEquipment::BindMessages(MessageBindings& bind) const {
   Super::BindMessages(bind);
   bind.On(GS2CProtocol::PurchaseItemResult, eMethodSequence::Third, &PanelEquipment::OnPurchaseItemResult);
   bind.On(GS2CProtocol::RecoverItemResult, eMethodSequence::Third, &PanelEquipment::OnRecoverItemResult);
+  bind.On(GS2CProtocol::PlayerData, eMethodSequence::Third, &PanelEquipment::OnLocalPlayerData);
   bind.On(GS2CProtocol::GiftInfos, eMethodSequence::Third, &PanelEquipment::OnRewardGiftInfos);
   bind.On(GS2CProtocol::NotifyUserSocialGiftInfo, eMethodSequence::Third, &PanelEquipment::OnUserSocialGiftInfo);
   bind.On(GS2CProtocol::ShareFaceBookAck, eMethodSequence::Third, &PanelEquipment::OnShareFacebookAck);
@@ -157,6 +158,17 @@ void PanelEquipment::OnOut() {
   UploadEquipment();
   StopSequence("Tick");
   Clear();
+}
+
+// A popup above, such as the reward centre, may have changed the purse.
+void PanelEquipment::OnFocus() {
+  Super::OnFocus();
+  if (m_profile) m_profile->SetData(UserManager::Instance().LocalUser());
+  if (inGameItems) inGameItems->OnFocus();
+}
+
+void PanelEquipment::OnLocalPlayerData() {
+  if (inGameItems) inGameItems->OnLocalPlayerData();
 }
 
 void PanelEquipment::OnEventEscape() {
@@ -586,7 +598,8 @@ void PanelEquipment::SetSelectedItemToCenter(bool toKeptId) {
   if (toKeptId) {
     m_selectedItemID = m_select_id;
   } else if (TableManager::GetConfigValue<int>("CustomizedShopLineUp") == 1 && !m_bOwned && m_menu != Arm) {
-    m_selectedItemID = m_bPrimium ? PremiumPick() : StandardPick();
+    // Without a pick the selection stays as it was.
+    if (const int pick = m_bPrimium ? PremiumPick() : StandardPick(); pick != 0) m_selectedItemID = pick;
   }
   CustomUIWrapContent* list = CurrentList();
   if (!list) return;

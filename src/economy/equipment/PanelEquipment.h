@@ -36,6 +36,7 @@ class PanelEquipment final : public UIPopupPanelAttach {
   void BindMessages(MessageBindings& bind) const override;
   void OnPurchaseItemResult(const Pack_PurchaseItems& result);
   void OnRecoverItemResult(const Pack_ErroCodeInt32& result);
+  void OnLocalPlayerData();
   void OnRewardGiftInfos();
   void OnUserSocialGiftInfo();
   void OnShareFacebookAck(const Pack_ErrCode& packet);
@@ -60,6 +61,7 @@ class PanelEquipment final : public UIPopupPanelAttach {
   void OnAwake() override;
   void OnIn(bool isFirstCall) override;
   void OnOut() override;
+  void OnFocus() override;
   void OnEventEscape() override;
 
   void LoadData(bool refresh);

@@ -236,7 +236,8 @@ void PanelPopupMailBox::OnRecvGiftResult(const Pack_RewardItems& packet) {
   UpdateItemList(false);
   wrapContent->RefreshContents(static_cast<int>(m_listMailItems.size()));
   if (packet.errCode == ErrCode::GiftHasExpired) {
-    PanelPopupMessage::ShowOk(Localization::Get("MailBox_RewardExpiredTitle"), Localization::Get("MailBox_RewardExpired"));
+    PanelPopupMessage::ShowOk(Localization::Get("MailBox_RewardExpiredTitle"),
+                              Localization::Get("MailBox_RewardExpired"));
   } else if (packet.errCode == ErrCode::ErrorNone) {
     SoundManager::Instance().PlaySE(AttachedSoundData::UI_RECEIVE);
     GlobalData::Instance().ShowPopupGainedItemStatus(packet.DicUpdatePlayerStat, packet.DicUpdateItemAmount,
@@ -269,7 +270,8 @@ void PanelPopupMailBox::OnRecvSocialGift(const Pack_ResultRecvSocialGift& packet
       const auto entry = std::ranges::find(history, gift->strSenderFBID, &UserSocialHistoryInfo::strFriendFBID);
       if (entry != history.end()) {
         const TimeSpan left = DateTime(entry->i64ResetCoolTimeTicks, DateTimeKind::Utc) - Clock::UtcNow();
-        if (left > TimeSpan()) text += Format(Localization::Get("Coin_Reply_Already03"), GlobalData::GetEndinTime(left));
+        if (left > TimeSpan())
+          text += Format(Localization::Get("Coin_Reply_Already03"), GlobalData::GetEndinTime(left));
       }
       ShowBox(Localization::Get("Coin_Reply_Already01"), text);
     }

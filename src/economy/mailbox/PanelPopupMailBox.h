@@ -73,6 +73,6 @@ class PanelPopupMailBox final : public UIPopupPanelAttach {
   Ref<UIObjectProfile> m_profile;
   Ref<UIObjectMenu> m_menu;
 
-  COMPONENT(PanelPopupMailBox, UIPopupPanelAttach, btnInBox, btnFriendsGift, objInBoxRoot, objFriendsRoot,
-            wrapContent, objEmptyNoti, badgeData, btnRequestGifts, btnSendGifts);
+  COMPONENT(PanelPopupMailBox, UIPopupPanelAttach, btnInBox, btnFriendsGift, objInBoxRoot, objFriendsRoot, wrapContent,
+            objEmptyNoti, badgeData, btnRequestGifts, btnSendGifts);
 };

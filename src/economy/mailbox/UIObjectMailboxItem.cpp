@@ -20,8 +20,8 @@ constexpr Color kExpiredColor = Color::Rgb(0xFF0000);
 constexpr const char* kServerPicture = "Default/ProfileBrackwell";
 
 bool IsTextReward(Enum_ItemType type) {
-  return type == Enum_ItemType::Equipment || type == Enum_ItemType::ConsumableItem ||
-         type == Enum_ItemType::Package || type == Enum_ItemType::Roulette;
+  return type == Enum_ItemType::Equipment || type == Enum_ItemType::ConsumableItem || type == Enum_ItemType::Package ||
+         type == Enum_ItemType::Roulette;
 }
 
 // "Term|argument" fills the term's {0}; a description that is no term shows as it stands.
@@ -76,9 +76,8 @@ void UIObjectMailboxItem::Activate(std::shared_ptr<MailboxItem> data, const std:
   std::string nick = m_giftData->GetSenderNick();
   // TODO(#17): an empty nickname shows FriendVsManager::GetFriendNick(m_fbid), the friend's first name.
   labelMsg->SetText(Format(Localization::Get(m_giftData->GetDescription()), nick));
-  labelSendBtnMsg->SetText(Localization::Get(gift.eSocialType == CommonDefines::ESocialType::RequestChip
-                                                 ? "Button_Reply_Coin_Request"
-                                                 : "MailBox_BtnOpen"));
+  labelSendBtnMsg->SetText(Localization::Get(
+      gift.eSocialType == CommonDefines::ESocialType::RequestChip ? "Button_Reply_Coin_Request" : "MailBox_BtnOpen"));
 }
 
 void UIObjectMailboxItem::SetRewardData(const std::vector<RewardData>* rewards) {

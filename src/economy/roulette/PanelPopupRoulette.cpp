@@ -264,8 +264,7 @@ void PanelPopupRoulette::SetMenuFreeBadge(int index) {
 void PanelPopupRoulette::MenuAction(int index) {
   const auto tabs = TableManager::GetRows<TableHeader_RouletteArray_New>();
   const auto tab = std::ranges::find(tabs, index, &TableHeader_RouletteArray_New::Order);
-  const auto wheel =
-      tab == tabs.end() ? nullptr : TableManager::GetData<TableHeader_Roulette_New>((*tab)->RouletteID);
+  const auto wheel = tab == tabs.end() ? nullptr : TableManager::GetData<TableHeader_Roulette_New>((*tab)->RouletteID);
   SetMenuFreeBadge(index);
   FreeTabsAvailable();
   if (IsCooling()) {

@@ -113,7 +113,7 @@ void PanelPopupRouletteInfo::OnClickBtn(SceneObject& btn) {
   const auto& item = m_list_previewItem[m_previewItemIndex];
   SetPreviewItem(item);
   SoundManager::Instance().PlaySE(item->EquipType == Enum_EquipType::Arrow ? AttachedSoundData::UI_EQUIP_ARROW
-                                                                          : AttachedSoundData::UI_EQUIP_BOW);
+                                                                           : AttachedSoundData::UI_EQUIP_BOW);
 }
 
 void PanelPopupRouletteInfo::OnUpdateItem(SceneObject& go, int /*wrapIndex*/, int realIndex) {

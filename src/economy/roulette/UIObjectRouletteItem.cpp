@@ -27,8 +27,9 @@ void UIObjectRouletteItem::SetData(int reward_id, bool is_gold) {
 
   objItem->SetActive(true);
   objEquip->SetActive(false);
-  const std::pair<Enum_ItemType, int> amounts[] = {
-      {Enum_ItemType::Cash, reward->Cash}, {Enum_ItemType::Chip, reward->Chip}, {Enum_ItemType::Stamina, reward->Stamina}};
+  const std::pair<Enum_ItemType, int> amounts[] = {{Enum_ItemType::Cash, reward->Cash},
+                                                   {Enum_ItemType::Chip, reward->Chip},
+                                                   {Enum_ItemType::Stamina, reward->Stamina}};
   for (const auto& [type, amount] : amounts) {
     if (amount <= 0) continue;
     labelItem->SetText(Format("{0:#,0}", amount));

@@ -17,9 +17,8 @@ class UIObjectRoulettePieceCash final : public Component {
   using RouletteCashRewardCallback = Delegate<void()>;
   static constexpr int kLamps = 10;
   static constexpr float kSpinTime = 4.0f;
-  static constexpr std::array<std::array<int, kLamps>, 3> _pattern{{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-                                                                    {0, 1, 2, 3, 5, 9, 8, 7, 6, 4},
-                                                                    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}};
+  static constexpr std::array<std::array<int, kLamps>, 3> _pattern{
+      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 5, 9, 8, 7, 6, 4}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}};
 
   void SetPieceItems(const TableHeader_Roulette_New& roulette_data);
   void SetData(int id) { m_rewardId = id; }

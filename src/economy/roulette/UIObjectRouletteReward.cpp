@@ -19,8 +19,8 @@ void UIObjectRouletteReward::SetData(int reward_id) {
     if (const auto item = TableManager::GetData<TableHeader_ItemBase>(first->first)) {
       loaderIcon->SetUIImage(ObjType::ItemIcons, item->IconID, SaveFlag::Global, false, false,
                              static_cast<int>(item->EquipType));
-      labelReward->SetText(Format(Localization::Get("MinigameRoulette_ResultItem"),
-                                  Localization::Get(item->ItemDisplayName)));
+      labelReward->SetText(
+          Format(Localization::Get("MinigameRoulette_ResultItem"), Localization::Get(item->ItemDisplayName)));
     }
     return;
   }

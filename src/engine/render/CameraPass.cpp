@@ -140,8 +140,7 @@ void CameraPass::DrawOverlay(std::span<const Overlay::Batch> batches) {
 
 void CameraPass::Submit(const GlDevice::Call& call) {
   ++m_cost.drawCalls;
-  m_cost.triangles +=
-      static_cast<int>(call.indices.empty() ? call.mesh->IndexCount() : call.indices.size()) / 3;
+  m_cost.triangles += static_cast<int>(call.indices.empty() ? call.mesh->IndexCount() : call.indices.size()) / 3;
   m_device.Draw(call);
 }
 

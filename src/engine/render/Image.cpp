@@ -1,16 +1,70 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Math::Clamp01(channel) * 255 + 0.5f); }
+
+// A PNG straight into the image's rows, so that a large picture is never held twice while it is read. The samples
+// are taken as they are, with no gamma applied, and 16 bits are cut to their top 8.
+class PngReader {
+ public:
+  explicit PngReader(std::string_view bytes) : m_bytes(bytes) {
+    m_png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &Fail, &Warn);
+    if (m_png) m_info = png_create_info_struct(m_png);
+  }
+  ~PngReader() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+
+  // What is read lives in members, since libpng reports an error by jumping back into this function.
+  std::optional<Image> Read() {
+    if (!m_info) return std::nullopt;
+    if (setjmp(png_jmpbuf(m_png))) return std::nullopt;
+    png_set_read_fn(m_png, this, &Take);
+    png_read_info(m_png, m_info);
+    png_set_expand(m_png);  // palettes, grey below 8 bits and transparency to full channels
+    png_set_strip_16(m_png);
+    png_set_gray_to_rgb(m_png);
+    png_set_filler(m_png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(m_png);
+    png_read_update_info(m_png, m_info);
+    const auto width = static_cast<int>(png_get_image_width(m_png, m_info));
+    const auto height = static_cast<int>(png_get_image_height(m_png, m_info));
+    if (png_get_rowbytes(m_png, m_info) != width * sizeof(Color32)) return std::nullopt;
+    m_image.emplace(width, height);
+    for (int y = 0; y < height; ++y) m_rows.push_back(reinterpret_cast<png_bytep>(&m_image->At(0, y)));
+    png_read_image(m_png, m_rows.data());
+    return std::move(m_image);
+  }
+
+ private:
+  [[noreturn]] static void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+  static void Warn(png_structp, png_const_charp) {}
+
+  static void Take(png_structp png, png_bytep into, png_size_t count) {
+    auto& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
+    if (count > reader.m_bytes.size() - reader.m_at) png_error(png, "The file ends too soon");
+    std::memcpy(into, reader.m_bytes.data() + reader.m_at, count);
+    reader.m_at += count;
+  }
+
+  std::string_view m_bytes;
+  size_t m_at = 0;
+  png_structp m_png = nullptr;
+  png_infop m_info = nullptr;
+  std::optional<Image> m_image;
+  std::vector<png_bytep> m_rows;
+};
 
 }  // namespace
 
@@ -22,6 +76,9 @@ Image::Image(int width, int height, Color32 fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
+  if (bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0) {
+    return PngReader(bytes).Read();
+  }
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
       SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
   if (!source) return std::nullopt;

@@ -7,7 +7,7 @@
 class Label;
 
 // The points of a hit, or the mark of an inner ten; in a shoot-off also its distance from the centre.
-class UIObjectScoreEff final : public UIObjectOnOffEff {
+class UIObjectScoreEff : public UIObjectOnOffEff {
  public:
   void Activate(int score) override;
   void Activate(std::string_view clip, int score) override;

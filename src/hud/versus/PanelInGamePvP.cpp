@@ -102,8 +102,8 @@ void PanelInGamePvP::Clear() {
 
 void PanelInGamePvP::BindMessages(MessageBindings& bind) const {
   PanelInGame::BindMessages(bind);
-  bind.On(GS2CProtocol::PlayerData, eMethodSequence::Second, &PanelInGamePvP::OnPlayerData);
-  bind.On(GS2CProtocol::MatchCompetitorInfo, eMethodSequence::Second, &PanelInGamePvP::OnCompetitorData);
+  bind.On(GS2CProtocol::PlayerData, eMethodSequence::Third, &PanelInGamePvP::OnPlayerData);
+  bind.On(GS2CProtocol::MatchCompetitorInfo, eMethodSequence::Third, &PanelInGamePvP::OnCompetitorData);
 }
 
 void PanelInGamePvP::OnPlayerData() { UpdateProfileData(UserManager::Instance().LocalUser()); }

@@ -228,7 +228,6 @@ void PanelSingleSelect::OnClickBtn(SceneObject& button) {
   PopupUI& popups = PopupUI::Instance();
   if (&button == btnRanking || &button == btnRankingInPurchaseReward) {
     if (GlobalData::Instance().IsAvailableRankInThisVersion) {
-      // TODO(#15): the chip ranking, "PanelPopupRankingChip".
       UIPopupPanelManager::PlayPopup(popups.GetPanel("PanelPopupRankingChip"));
     } else if (auto* notice = popups.GetPanel<PanelPopupNewVersion>("PanelPopupNewVersion")) {
       notice->SetData(Enum_RankingType::WinningChipsMyLeague);

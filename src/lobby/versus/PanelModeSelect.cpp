@@ -313,7 +313,6 @@ void PanelModeSelect::OnClickBtn(SceneObject& button) {
   GlobalData& global = GlobalData::Instance();
   if (&button == btnRanking || &button == btnRankingInPurchaseReward) {
     if (global.IsAvailableRankInThisVersion) {
-      // TODO(#15): the chip ranking, "PanelPopupRankingChip".
       UIPopupPanelManager::PlayPopup(popups.GetPanel("PanelPopupRankingChip"));
     } else if (auto* notice = popups.GetPanel<PanelPopupNewVersion>("PanelPopupNewVersion")) {
       notice->SetData(Enum_RankingType::WinningChipsMyLeague);

@@ -338,7 +338,6 @@ void PanelPvPSelect::OnClickBtn(SceneObject& button) {
   if (&button == btnRanking || &button == btnRankingInPurchaseReward) {
     sound.PlayBtnSE(button);
     if (GlobalData::Instance().IsAvailableRankInThisVersion) {
-      // TODO(#15): the chip ranking, "PanelPopupRankingChip".
       UIPopupPanelManager::PlayPopup(popups.GetPanel("PanelPopupRankingChip"));
     } else if (auto* notice = popups.GetPanel<PanelPopupNewVersion>("PanelPopupNewVersion")) {
       notice->SetData(Enum_RankingType::WinningChipsMyLeague);

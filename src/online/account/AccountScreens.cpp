@@ -11,6 +11,7 @@
 #include "lobby/saga/PanelPopupStamina.h"
 #include "lobby/saga/PanelSagaSelect.h"
 #include "lobby/single/PanelSingleSelect.h"
+#include "lobby/timerace/PanelPopupReset.h"
 #include "lobby/versus/PanelModeSelect.h"
 #include "play/match/InGameUI.h"
 #include "play/phases/PhaseManager.h"
@@ -63,6 +64,9 @@ void OnPurchaseItemResult(const Pack_PurchaseItems& packet) {
   // A spin bought with chips or cash is spun once it is paid for; a refusal gives the wheel back.
   if (auto* roulette = PopupUI::Instance().GetPanel<PanelPopupRoulette>("PanelPopupRoulette")) {
     roulette->OnPurchaseItemResult(packet);
+  }
+  if (auto* reset = PopupUI::Instance().GetPanel<PanelPopupReset>("PanelPopupReset")) {
+    reset->OnPurchaseItemResult(packet);
   }
   if (auto* offer = PopupUI::Instance().GetPanel<PanelPopupSpecialOffer>("PanelPopupSpecialOffer")) {
     offer->OnPurchaseItemResult(packet);

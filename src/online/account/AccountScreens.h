@@ -14,7 +14,7 @@ void UpdateProfile();
 void UpdateOnlineCount();
 void CloseHeartRecharge();
 
-// To the HUD; a purchase also to the heart popup and the offer popups
+// To the HUD; a purchase also to the heart popup, the offer popups and the time race's reset
 void OnPurchaseItemResult(const Pack_PurchaseItems& packet);
 void OnUseItemResult(const Pack_UseItem& packet);
 void OnRecoverItemResult(const Pack_ErroCodeInt32& packet);

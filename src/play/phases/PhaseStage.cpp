@@ -17,10 +17,13 @@
 #include "economy/deals/EventScheduleManager.h"
 #include "economy/shop/PanelPopupMultiRecharge.h"
 #include "engine/widgets/Localization.h"
+#include "lobby/timerace/PanelChallengeTimeAttack.h"
+#include "lobby/timerace/PanelPopupTimeRaceResult.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/MessageBindings.h"
 #include "services/analytics/GoogleAnalytics.h"
 #include "shell/ui/PopupUI.h"
+#include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
 #include "social/ranking/RankingManager.h"
 
@@ -50,8 +53,10 @@ std::optional<PhaseStage::Stage> PhaseStage::FindStage(int index) const {
 }
 
 void PhaseStage::ShowMap(State state) {
-  // TODO(#15): "PanelChallengeTimeAttack": SetData(ClickBack, state == NextStageEnter), PlayPopup; on Finish,
-  // ShowPopupFinish.
+  auto* map = PopupUI::Instance().GetPanel<PanelChallengeTimeAttack>("PanelChallengeTimeAttack");
+  map->SetData({this, &PhaseStage::ClickBack}, state == State::NextStageEnter);
+  UIPopupPanelManager::PlayPopup(map);
+  if (state == State::Finish) map->ShowPopupFinish();
   if (state == State::StageEnter) {
     EventScheduleManager::Instance().PlayScheduledEvent(EventData::ExposureType::Entrance_TimeRace);
   }
@@ -64,8 +69,15 @@ void PhaseStage::OnPlayStarted() {
 }
 
 void PhaseStage::ShowResult(StageResult result) {
-  // TODO(#15): "PanelPopupTimeRaceResult": PlayPopup, then SetData(stage, grade, points, onEndResult, period, first
-  // clear). It is a first clear while the player's Challenge ranking item of this period has no end time.
+  // It is a first clear while the player's row of this season has no end time.
+  RankingManager& rankings = RankingManager::Instance();
+  const int period = rankings.GetPeriodKeyFromProperty(Enum_RankingType::Challenge);
+  const auto item = rankings.GetMyItem(Enum_RankingType::Challenge, period);
+  const bool isFirstClear = item && item->GetEndTimeTicks() <= 0;
+  auto* popup = PopupUI::Instance().GetPanel<PanelPopupTimeRaceResult>("PanelPopupTimeRaceResult");
+  UIPopupPanelManager::PlayPopup(popup);
+  popup->SetData(GlobalData::Instance().selected_stage_index, result.grade, result.points,
+                 {this, &PhaseStage::onEndResult}, period, isFirstClear);
   AccountNetworkFrame::Instance().SendSingleEnd(result.grade != CommonDefines::ScoreGrade::None);
   PopupUI::Instance().PlayTouchDefence(PopupUI::MANUAL);
   EventScheduleManager::Instance().PlayScheduledEvent(EventData::ExposureType::Result_TimeRace);

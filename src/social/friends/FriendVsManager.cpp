@@ -301,7 +301,7 @@ void FriendVsManager::Execute() {
   auto* panel = PopupUI::Instance().GetPanel<PanelPopUpFloatingVS>("PanelPopUpFloatingVS");
   if (panel) {
     panel->SetData(noti, in_game, life, ok, close);
-    UIPopupPanelManager::PlayTopPopup(panel, 0);
+    UIPopupPanelManager::PlayTopPopup(panel, UIPopupPanelManager::kTopFriendNotice);
   }
   SetRandomRecommandEvent(true);
 }

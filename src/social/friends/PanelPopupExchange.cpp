@@ -73,8 +73,8 @@ void PanelPopupExchange::OnIn(bool isFirstCall) {
       background = shape->BGIconName;
     }
   }
-  if (!emblem.empty()) loaderIconEmblem->SetUIImage(ObjType::BgIcon, emblem);
-  if (!background.empty()) loaderIconBG->SetUIImage(ObjType::BgIcon, background);
+  if (!CommonDefines::IsEmptyString(emblem)) loaderIconEmblem->SetUIImage(ObjType::BgIcon, emblem);
+  if (!CommonDefines::IsEmptyString(background)) loaderIconBG->SetUIImage(ObjType::BgIcon, background);
   const int fee = FriendVsManager::GetTotalFee(venue).value_or(std::numeric_limits<int>::max());
   labelEntryfee->SetText(Format("{0:n0}", fee));
   OnLocalPlayerData();

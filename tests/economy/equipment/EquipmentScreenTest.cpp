@@ -1,3 +1,4 @@
+#include "core/GlobalData.h"
 #include "core/account/GameItem.h"
 #include "core/account/UserData.h"
 #include "core/tables/ItemRows.h"
@@ -9,6 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "lobby/menus/UIObjectMenu.h"
 #include "shell/ui/UIPopupPanelManager.h"
+#include "support/core/TestTables.h"
 
 namespace {
 
@@ -79,9 +81,16 @@ TEST_F(EquipmentScreenTest, TheBottomBarOpensOnTheEquippedBowAmongTheShopsBows) 
   Tap("PanelEquipment/tabArrow");
   Run(0.2f);
   EXPECT_EQ(Screen().Kind(), Arrow);
-  EXPECT_EQ(Durability(), "Arrows never run out");
+  EXPECT_EQ(Durability(), "Unlimited arrows");
   EXPECT_TRUE(IsShown("PanelEquipment/objAmountEquipDefault"));
   EXPECT_FALSE(IsShown("PanelEquipment/btnAmountBuy")) << "free arrows are not for sale";
+  Run(2);
+  EXPECT_TRUE(RenderTextureManager::Instance_noneCreate()->LoadedObject()) << "the arrow turns in the preview";
+  TakePicture("EquipmentArrows");
+  Tap("PanelEquipment/tabArm");
+  Run(2);
+  ASSERT_TRUE(RenderTextureManager::Instance_noneCreate()->LoadedObject()) << "and the bracer";
+  TakePicture("EquipmentBracers");
 }
 
 TEST_F(EquipmentScreenTest, ABowIsLockedUntilItsStageThenBoughtEquippedAndWorn) {
@@ -145,6 +154,74 @@ TEST_F(EquipmentScreenTest, ARepairIsAskedForPaidAndSwitchingAutoRepairHoldsNoIn
   EXPECT_FALSE(IsShown("PanelEquipment/0/objBroken"));
 }
 
+TEST_F(EquipmentScreenTest, AChangeOfEquipmentReachesTheAccountWhenTheScreenIsLeft) {
+  server.SetClearedStages(3);
+  OpenEquipment();
+  Pick(kHunterBow);
+  Tap("PanelEquipment/btnNormalBuy");
+  AcknowledgeDone();
+  Pick(kPracticeBow);
+  Tap("PanelEquipment/btnDurabilityEquip");
+  Run(0.2f);
+  Pick(kHunterBow);
+  Tap("PanelEquipment/btnDurabilityEquip");
+  Run(0.2f);
+  EXPECT_TRUE(IsShown("PanelEquipment/0/objEquipped"));
+  EXPECT_FALSE(IsShown("PanelEquipment/3/objEquipped"));
+  EXPECT_EQ(server.Account().EquipBow, kPracticeBow) << "nothing is sent while the screen shows";
+
+  Tap("ItemBarBottom/btnHome");
+  WaitUntilGone("PanelEquipment");
+  EXPECT_EQ(server.Account().EquipBow, kHunterBow);
+}
+
+// The line-up picks the dearest bow that the purse and the level allow, and always one that is owned.
+TEST_F(EquipmentScreenTest, TheLineUpPicksTheDearestAffordableBowButNeverAnotherBracer) {
+  server.SetClearedStages(17);
+  const std::pair<std::int64_t, int> cases[] = {{1000, kPracticeBow}, {2000, kHunterBow}, {3500, 3}, {9000, 4}};
+  for (const auto& [chips, picked] : cases) {
+    OpenEquipment(chips);
+    TestTables::SetConfig("CustomizedShopLineUp", 1);
+    Local().Level = 17;
+    Tap("PanelEquipment/btnShop");
+    Run(0.2f);
+    EXPECT_EQ(Screen().SelectedItemID(), picked) << chips << " chips";
+    Tap("PanelEquipment/tabArm");
+    Run(0.2f);
+    EXPECT_EQ(Screen().SelectedItemID(), 1501) << "the bracer stays the one worn";
+    UIPopupPanelManager::CloseCurrLevel();
+    Run(0.5f);
+  }
+}
+
+TEST_F(EquipmentScreenTest, TheShopAndALevelUpOpenTheScreenOnWhatTheyOffer) {
+  OpenEquipment();
+  UIObjectMenu::ChangeBaseState(UIObjectMenu::ActType::Shop);
+  WaitFor("PanelShopMain");
+  Tap("PanelShopMain/cell1/button");  // equipment
+  WaitFor("PanelEquipment");
+  EXPECT_EQ(Screen().Kind(), Bow);
+  UIPopupPanelManager::CloseCurrLevel();
+  Run(0.5f);
+
+  // The ember recurve is unlocked by the stage just cleared.
+  for (const auto& item : TableManager::GetRows<TableHeader_ItemBase>()) {
+    TestTables::Edit<TableHeader_ItemBase>(item->ID,
+                                           [&](auto& row) { row.RequiredLevel = row.ID == kEmberBow ? 1 : 5; });
+  }
+  GlobalData& global = GlobalData::Instance();
+  global.SaveSagaDataInLocal({.sagadata = "0,0"});
+  global.SetUnlockItemList();
+  global.SaveSagaDataInLocal({.sagadata = "1,0"});
+  UIPopupPanelManager::PlayPopup(&Panel("PanelPopupLevelupUnlock"));
+  Run(1);
+  Tap("PanelPopupLevelupUnlock/btnShop");
+  WaitFor("PanelEquipment");
+  Run(0.5f);
+  EXPECT_EQ(Screen().SelectedItemID(), kEmberBow);
+  EXPECT_TRUE(IsShown("PanelEquipment/objTexPremium")) << "on the premium shelf";
+}
+
 TEST_F(EquipmentScreenTest, ShortFundsOpenTheRewardCentreAndBuyNothing) {
   server.SetClearedStages(3);
   OpenEquipment(1000, 0);
@@ -171,6 +248,7 @@ TEST_F(EquipmentScreenTest, APremiumItemShowsOnThePremiumShelfAndStage) {
   const RenderTextureManager& preview = *RenderTextureManager::Instance_noneCreate();
   ASSERT_TRUE(preview.LoadedObject());
   EXPECT_EQ(preview.LoadedObject()->Parent()->name, "crosshairRoot");
+  TakePicture("EquipmentPremiumSight");
 
   Tap("PanelEquipment/btnNormalBuy");
   AcknowledgeDone();
@@ -201,6 +279,25 @@ TEST_F(EquipmentScreenTest, ARecycledSlotOfAPrizeThatNoShopSellsShowsNoPrice) {
   EXPECT_EQ(slot.FindDescendant("price")->GetComponent<Label>()->GetText(), "");
   EXPECT_FALSE(slot.FindDescendant("money")->IsActiveSelf());
   EXPECT_FALSE(slot.FindDescendant("objNewBadge")->IsActiveSelf());
+}
+
+TEST_F(EquipmentScreenTest, ThePreviewShowsOnlyTheLastItemAskedFor) {
+  OpenEquipment();
+  RenderTextureManager& preview = *RenderTextureManager::Instance_noneCreate();
+  preview.Activate(*TableManager::GetData<TableHeader_ItemBase>(kHunterBow));
+  preview.Activate(*TableManager::GetData<TableHeader_ItemBase>(kRoyalLens));
+  Run(0.5f);
+  ASSERT_TRUE(preview.LoadedObject());
+  EXPECT_EQ(preview.LoadedObject()->Parent()->name, "crosshairRoot");
+  int models = 0;
+  for (const char* root : {"bowRoot", "arrowRoot", "crosshairRoot", "armRoot"}) {
+    models += preview.Node().FindDescendant(root)->ChildCount();
+  }
+  EXPECT_EQ(models, 1) << "the bow asked for first never arrives";
+
+  preview.Clear();
+  EXPECT_FALSE(preview.LoadedObject());
+  EXPECT_FALSE(preview.Node().FindDescendant("stage")->IsActiveSelf());
 }
 
 TEST_F(EquipmentScreenTest, TheEffectsSheetTicksWhatTheItemDoes) {

@@ -1,9 +1,23 @@
+#include <functional>
+
 #include "base/Format.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
+#include "core/messages/MatchRecords.h"
+#include "core/tables/StageRows.h"
+#include "engine/animation/Animation.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "hud/common/UIEffectManager.h"
+#include "hud/versus/UIObjectBingoGameResult.h"
+#include "hud/versus/UIObjectMatchGameResult.h"
+#include "hud/versus/UIObjectRushGameResult.h"
+#include "play/field/FieldManager.h"
+#include "play/field/TargetObject.h"
 #include "play/match/InGameManager.h"
+#include "shell/ui/PopupUI.h"
+#include "shell/ui/UIPopupPanel.h"
+#include "support/core/TestTables.h"
 #include "support/game/VersusDriver.h"
 
 namespace {
@@ -39,6 +53,7 @@ TEST_F(VersusHudTest, AClassicWinFliesThePointsToTheBoardAndEndsOnTheVictoryCard
   EXPECT_EQ(TextOf("InGamePvPSet/setMe1"), "10");
   EXPECT_EQ(TextOf("InGamePvPSet/setRival1"), "7");
   EXPECT_EQ(TextOf("InGamePvPSet/setMe2"), "-");
+  Run(1);  // the card has sprung in
   TakePicture("VersusClassicResult");
   WaitForResult();
 }
@@ -89,6 +104,7 @@ TEST_F(VersusHudTest, ARivalWhoLeavesLosesOnTheShortCardThatSaysSo) {
   server->RivalLeaves();
   WaitFor("InGamePvPSet/barWin");
   EXPECT_EQ(TextOf("InGamePvPSet/subWin"), Localization::Get("IngameResult_Quit"));
+  Run(1);  // the card has sprung in
   TakePicture("VersusRivalLeft");
   WaitForResult();
 }
@@ -167,6 +183,7 @@ TEST_F(VersusModesHudTest, ARushCountsDownAndEndsOnBothTotals) {
   EXPECT_EQ(TextOf("IngamePvpRush/total0"), "19");
   EXPECT_EQ(TextOf("IngamePvpRush/total1"), "16");
   EXPECT_TRUE(IsShown("IngamePvpRush/barWin"));
+  Run(1);  // the card has sprung in
   TakePicture("VersusRushResult");
   WaitForResult();
 }
@@ -185,6 +202,7 @@ TEST_F(VersusModesHudTest, ARandomFieldCountsTheFirstShootersShots) {
   Shoot(9);
   WaitFor("IngamePvpRandom/barLose");
   EXPECT_EQ(TextOf("IngamePvpRandom/total0"), "18");
+  Run(1);  // the card has sprung in
   TakePicture("VersusRandomResult");
   WaitForResult();
 }
@@ -217,6 +235,177 @@ TEST_F(VersusModesHudTest, AShootoffThatBothMissIsShownAsADraw) {
   EXPECT_FALSE(IsShown("InGamePvPSet/win0"));
   EXPECT_FALSE(IsShown("InGamePvPSet/win1"));
   WaitForResult();
+}
+
+}  // namespace
+
+namespace {
+
+class BingoHudTest : public VersusModesHudTest {
+ protected:
+  static constexpr int kBingoField = 1002;  // the shipped field of the bingo face
+
+  void PlayBingo(const std::function<void()>& change = {}) {
+    server->rival.aiLevel = 1;
+    server->rivalBoard.assign(16, 9);
+    server->rivalPoints = {2, 4, 6, 8};
+    board = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8};  // four rows from eight numbers
+    if (change) change();
+    AllowError("An analytics event needs a category and an action");
+    Play(CommonDefines::GameMode::PvP_Bingo, kBingo);
+  }
+  void ShootOnMyTurn(int number) {
+    ASSERT_TRUE(RunUntil([] { return IsMyTurn(); })) << number;
+    Shoot(number);
+  }
+};
+
+TEST_F(BingoHudTest, TheCardsCallEveryNumberDrawTheLinesAndEndOnTheLineMarks) {
+  PlayBingo();
+  EXPECT_EQ(server->ChosenBingoBoard(), 0);
+  EXPECT_EQ(TextOf("InGamePvPBingo/boardMine/num0"), "1");
+  EXPECT_EQ(TextOf("InGamePvPBingo/boardRival/num15"), "9");
+  EXPECT_EQ(TextOf("InGamePvPBingo/labelFireCount"), "1 / 1");
+  TakePicture("BingoPlay");
+
+  ShootOnMyTurn(1);
+  // A number that stands twice on a board, as on this one, is marked where it stands last.
+  ASSERT_TRUE(RunUntil([&] { return IsShown("InGamePvPBingo/boardMine/called8"); }));
+  for (int i = 0; i < 16; ++i) EXPECT_FALSE(IsShown(Format("InGamePvPBingo/boardRival/called{0}", i))) << i;
+  ShootOnMyTurn(3);
+  ShootOnMyTurn(5);
+  WaitFor("InGamePvPBingo/barWin");
+  for (const char* mark : {"mark00", "mark01", "mark02"}) EXPECT_TRUE(IsShown(Format("InGamePvPBingo/{0}", mark)));
+  EXPECT_FALSE(IsShown("InGamePvPBingo/mark10"));
+  EXPECT_TRUE(IsShown("InGamePvPBingo/resultBoard0/line0"));
+  Run(1);  // the card has sprung in
+  TakePicture("BingoResult");
+  WaitForResult();
+}
+
+TEST_F(BingoHudTest, TheNumberThatCompletesALineBlinksOnThePlayersTurn) {
+  PlayBingo([this] {
+    board = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    server->rivalPoints = {2, 10, 11, 12};
+  });
+  ShootOnMyTurn(1);
+  ShootOnMyTurn(3);
+  // 1, 2 and 3 are called on the first row: 4 completes it.
+  ASSERT_TRUE(RunUntil([] { return IsMyTurn(); }));
+  EXPECT_TRUE(RunUntil([&] { return IsShown("InGamePvPBingo/boardMine/hint3"); }, 2));
+  EXPECT_FALSE(IsShown("InGamePvPBingo/boardRival/hint3"));
+}
+
+// A board that the server sends too long fills the card and no more; one sent twice changes nothing.
+TEST_F(BingoHudTest, ARivalsBoardThatIsTooLongOrComesTwiceIsHarmless) {
+  PlayBingo([this] {
+    server->rivalBoard = {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
+  });
+  EXPECT_EQ(TextOf("InGamePvPBingo/boardRival/num15"), "36");
+  server->peer.Send(GS2CProtocol::NotifyOpponentBingoBlockInfo,
+                    Pack_NotifyOpponentBingoBlockInfo{1, std::vector<uint16_t>(16, 77)});
+  Run(1);
+  EXPECT_EQ(TextOf("InGamePvPBingo/boardRival/num0"), "21");
+  EXPECT_EQ(UserManager::RivalPlayer()->GetBingoData().front(), 21);
+}
+
+// The log of the chosen board names the rows that it has, and no more.
+TEST_F(BingoHudTest, AShortBoardIsLoggedOnlyAsFarAsItGoes) {
+  board = {1, 2, 3, 4, 5, 6};
+  server->rival.aiLevel = 1;
+  server->ServeBingoBoards(board);
+  Enter(CommonDefines::GameMode::PvP_Bingo, kBingo);
+  Step();
+  if (IsShown("PanelPopupBingoInfo")) ReadTheBingoRules();
+  ASSERT_TRUE(RunUntil([&] { return server->ChosenBingoBoard() == 0; }));
+  EXPECT_EQ(CountLogged("[1][2][3][4]"), 1);
+  EXPECT_EQ(CountLogged("[5][6]"), 0);
+  EXPECT_EQ(TextOf("InGamePvPBingo/boardMine/num5"), "6");
+}
+
+}  // namespace
+
+namespace {
+
+// The bingo face: sixteen rings, 16 in the middle, and an arrow stays in it.
+TEST_F(BingoHudTest, TheBingoFaceCallsEachOfItsSixteenNumbers) {
+  TestTables::Edit<TableHeader_BingoStagePreset>(1, [](auto& preset) { preset.FieldID = kBingoField; });
+  PlayBingo([this] { board = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}; });
+  const TargetObject* face = FieldManager::Required().GetActivatedObject();
+  ASSERT_NE(face, nullptr);
+  EXPECT_TRUE(face->IsStopArrowMoving());
+  ShootOnMyTurn(13);
+  ASSERT_TRUE(RunUntil([&] { return IsShown("InGamePvPBingo/boardMine/called12"); }));
+  EXPECT_EQ(Me().GetScoreAt(0), 13);
+  ShootOnMyTurn(16);
+  ASSERT_TRUE(RunUntil([&] { return IsShown("InGamePvPBingo/boardMine/called15"); }));
+  TakePicture("BingoFace");
+}
+
+}  // namespace
+
+namespace {
+
+template <class Widget>
+Widget& WidgetOn(std::string_view panel, std::string_view name) {
+  UIPopupPanel* host = PopupUI::Instance().GetPanel(panel);
+  if (!host) throw std::runtime_error("No panel");
+  SceneObject* object = host->Node().FindDescendant(name);
+  if (!object || !object->GetComponent<Widget>()) throw std::runtime_error("No widget");
+  return *object->GetComponent<Widget>();
+}
+
+// A match end whose winner is neither player, or a draw, singles out nobody.
+TEST_F(VersusHudTest, AResultWithoutAWinnerIsShownAsADrawOnEveryScreen) {
+  StartClassic(0);
+  auto stranger = std::make_shared<Player>();
+  stranger->SessionID = 999;
+  using EndType = CommonDefines::MatchEndType;
+
+  WidgetOn<UIObjectMatchGameResult>("InGamePvPSet", "scriptResult").Play(EndType::HasWinner, stranger, nullptr, false);
+  EXPECT_TRUE(IsShown("InGamePvPSet/barDraw"));
+  EXPECT_FALSE(IsShown("InGamePvPSet/win0"));
+  EXPECT_FALSE(IsShown("InGamePvPSet/win1"));
+
+  auto& rush = WidgetOn<UIObjectRushGameResult>("IngamePvpRush", "scriptResult");
+  rush.Play(EndType::Draw, UserManager::RivalPlayer(), UserManager::LocalPlayer());
+  rush.PlayPhotoScaleAni();
+  EXPECT_FALSE(WidgetOn<Animation>("IngamePvpRush", "photoScale1").IsPlaying());
+  EXPECT_FALSE(WidgetOn<Animation>("IngamePvpRush", "photoScale0").IsPlaying());
+
+  WidgetOn<UIObjectBingoGameResult>("InGamePvPBingo", "scriptBingoResult").Play(EndType::HasWinner, nullptr, nullptr);
+  auto& bingo = *PopupUI::Instance().GetPanel("InGamePvPBingo");
+  EXPECT_TRUE(bingo.Node().FindDescendant("barDraw")->IsActiveSelf());
+  EXPECT_FALSE(bingo.Node().FindDescendant("barWin")->IsActiveSelf());
+  EXPECT_EQ(bingo.Node().FindDescendant("subDraw")->GetComponent<Label>()->GetText(),
+            "Both of you have used all opportunities.");
+}
+
+// After the socket login an item is the local player's, and the versus panel hears that it was spent.
+TEST_F(VersusHudTest, AnItemUsedInAVersusMatchIsMarkedUsedOnItsButton) {
+  constexpr int kWindBreak = 2001;
+  SignInAndReachLobby();
+  OfferStages();
+  server->rival.aiLevel = 1;
+  server->rivalPoints = {7};
+  Me().AddItem(kWindBreak, 2);
+  Play(CommonDefines::GameMode::PvP_Match, kClassic);
+  ASSERT_TRUE(IsShown("InGamePvPSet/btnItem1"));
+  Tap("InGamePvPSet/btnItem1");
+  EXPECT_FALSE(IsShown("InGamePvPSet/btnItem1"));  // used for this turn
+  EXPECT_EQ(Me().GetCount(kWindBreak), 1);
+}
+
+TEST_F(VersusHudTest, TheComputerAnswersAnEmoticonAMomentLater) {
+  SignInAndReachLobby();
+  OfferStages();
+  TestTables::SetConfig("ReturnEmoticon", 100);
+  server->rival.aiLevel = 1;
+  server->rivalPoints = {7};
+  Play(CommonDefines::GameMode::PvP_Match, kClassic);
+  PickEmoticon(0);
+  EXPECT_FALSE(IsShown("InGamePvPSet/balloonRight"));
+  EXPECT_TRUE(RunUntil([&] { return IsShown("InGamePvPSet/balloonRight/normal"); }, 3.5f));
 }
 
 }  // namespace

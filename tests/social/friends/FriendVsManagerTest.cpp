@@ -4,12 +4,14 @@
 
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
+#include "core/messages/ItemRecords.h"
 #include "core/messages/Packable.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/StoreRows.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/MatchNetworkFrame.h"
 #include "platform/outside/Outside.h"
+#include "shell/ui/UIPopupPanelManager.h"
 #include "social/friends/PanelPopUpFloatingVS.h"
 #include "social/friends/PanelPopupExchange.h"
 #include "support/core/TestTables.h"
@@ -238,6 +240,21 @@ TEST_F(FriendVsManagerTest, ShortOfChipsTheSmallestPackThatCoversTheStakeIsOffer
   EXPECT_EQ(exchange.OfferedPack()->ID, 12) << "350 short";
   UserManager::LocalPlayer()->SetChip(0);
   EXPECT_FALSE(exchange.IsExistItemToBuy(noti, {}));
+
+  // Bought: the battle step goes on when the chips now cover the stake, and only for this pack.
+  UserManager::LocalPlayer()->SetChip(1650);
+  std::vector<bool> answers;
+  ASSERT_TRUE(exchange.IsExistItemToBuy(noti, [&](const auto&, bool playable) { answers.push_back(playable); }));
+  AllowError("shopiconnew");  // the shop card's badge, which an empty start has not downloaded
+  UIPopupPanelManager::PlayPopup(&exchange);
+  WaitFor("PanelPopupExchange/btnClose");
+  peer.Send(GS2CProtocol::PurchaseItemResult, Pack_PurchaseItems{.shopID = 13});
+  Step(2);
+  EXPECT_TRUE(answers.empty()) << "another pack";
+  UserManager::LocalPlayer()->SetChip(2150);
+  peer.Send(GS2CProtocol::PurchaseItemResult, Pack_PurchaseItems{.shopID = 12});
+  WaitUntilGone("PanelPopupExchange");
+  EXPECT_EQ(answers, std::vector<bool>{true});
 }
 
 }  // namespace

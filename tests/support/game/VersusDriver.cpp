@@ -85,17 +85,12 @@ void VersusDriver::WaitForPlay() {
 }
 
 void VersusDriver::Play(CommonDefines::GameMode mode, int stage) {
+  // The bingo HUD chooses the first board that the server offers, and starts when the rival's arrives.
+  if (mode == CommonDefines::GameMode::PvP_Bingo) server->ServeBingoBoards(board);
   Enter(mode, stage);
   Step();
   if (IsShown("PanelPopupBingoInfo")) ReadTheBingoRules();
   WaitForPlay();
-  if (mode == CommonDefines::GameMode::PvP_Bingo) {
-    // The board choice belongs to the bingo HUD, which does not exist yet.
-    Me().AddBingoData(board);
-    UserManager::RivalPlayer()->AddBingoData(server->rivalBoard);
-    WaitForState(GameState::RoundStart);
-    Match().PlayGameBingo();
-  }
   WaitForState(GameState::WaitForShot);
 }
 

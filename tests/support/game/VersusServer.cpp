@@ -337,3 +337,94 @@ int VersusServer::CountLines(int team) const {
     return std::ranges::all_of(line, [&](int cell) { return std::ranges::find(called, board[cell]) != called.end(); });
   }));
 }
+
+void VersusServer::ServeBingoBoards(std::vector<std::uint16_t> playerBoard) {
+  peer.On(From::ReadyToMatch, [this, playerBoard](Message&) {
+    const int amount = std::max(TableManager::GetConfigValue<int>("SelectBingoBoardAmount"), 1);
+    Pack_NotifyBingoBlockInfo offer;
+    for (int i = 0; i < amount; ++i)
+      offer.blockList.insert(offer.blockList.end(), playerBoard.begin(), playerBoard.end());
+    peer.Send(To::NotifyBingoBlockInfo, offer);
+    OnReadyToMatch();
+  });
+  peer.On(From::SelectBingoBlockRequest, [this](Message& body) {
+    m_chosenBingoBoard = PacketConverter::ToPacket<Pack_SelectBingoBlockRequest>(body).selectBlockOffset;
+    peer.Send(To::NotifyOpponentBingoBlockInfo, Pack_NotifyOpponentBingoBlockInfo{1, rivalBoard});
+  });
+}
+
+void VersusServer::ServeFriends() {
+  peer.On(From::NotifySocialFriendFBIDs,
+          [this](Message&) { peer.Send(To::NotifySocialFriendInfo, Pack_SocialFriendInfo{friendRecords}); });
+  peer.On(From::SocialFriendInfoInPageReq, [this](Message& body) {
+    const int page = PacketConverter::ToPacket<Pack_Int16>(body).i16Value;
+    Pack_SocialFriendInfoInPage answer{.i16PageNum = static_cast<std::int16_t>(page)};
+    for (int i = (page - 1) * 20; i < std::min<int>(page * 20, static_cast<int>(friendRecords.size())); ++i) {
+      answer.listSocialFriendInfo.push_back(friendRecords[i]);
+    }
+    peer.Send(To::SocialFriendInfoInPageAck, answer);
+  });
+  // The player accepts a friend's challenge: the friend, as its requester, confirms a moment later, from its own
+  // matchmaking.
+  peer.On(From::NotifyAcceptFriendBattleByRequestedUser, [this](Message& body) {
+    const auto accepted = PacketConverter::ToPacket<Pack_AcceptFriendBattleInfo>(body);
+    m_friendStage = accepted.i32StageID;
+    m_friendConfirm = Pack_FinalAcceptedFriendBattle{accepted.strRequesterFBID, accepted.i64RequesterID, m_friendStage};
+    m_friendConfirmAt = Time::Now() + kFriendConfirmDelay;
+  });
+  peer.onFrame = [this] {
+    OnFrame();
+    if (m_friendConfirm && Time::Now() >= m_friendConfirmAt) {
+      peer.Send(To::NotifyFinalAcceptedFriendBattleByRequester, *m_friendConfirm);
+      m_friendConfirm.reset();
+    }
+    // The game's word that it has arrived can be lost in the moment of its new link: a while after the move the
+    // battle starts all the same, as the server of the battle does once both players have registered.
+    if (m_friendStartAt && Time::Now() >= *m_friendStartAt) StartFriendBattle();
+  };
+  // The player confirms a battle that the friend accepted.
+  peer.On(From::NotifyFinalAcceptFriendBattleByRequester, [this](Message& body) {
+    m_friendStage = PacketConverter::ToPacket<Pack_FinalAcceptFriendBattleInfo>(body).i32StageID;
+    peer.Send(To::NotifyRequestChangeFrontServer,
+              Pack_ChangeFrontServerInfo{kGameServer, 6001, EChangeServerType::FriendBattle});
+    m_friendStartAt = Time::Now() + kFriendStartDelay;
+  });
+  // Both sides are ready: the pair moves to the server of the battle, which starts it once the player is there.
+  peer.On(From::NotifyStartFriendBattle, [this](Message&) {
+    peer.Send(To::NotifyRequestChangeFrontServer,
+              Pack_ChangeFrontServerInfo{kGameServer, 6001, EChangeServerType::FriendBattle});
+    m_friendStartAt = Time::Now() + kFriendStartDelay;
+  });
+  peer.On(From::NotifyCompleteChangeFrontServer, [this](Message&) { StartFriendBattle(); });
+}
+
+void VersusServer::StartFriendBattle() {
+  m_friendStartAt.reset();
+  if (m_isMatchOn) return;
+  m_stageId = m_friendStage;
+  m_isMatchOn = true;
+  StartMatch();
+}
+
+void VersusServer::FriendChallenges(const SocialFriendInfo& from, int stage) {
+  peer.Send(To::NotifyRequestedFriendBattleInfo,
+            Pack_RequestedFriendBattleInfo{{.strRequesterFBID = from.strFBUserID,
+                                            .i64RequesterID = from.i64OwnerID,
+                                            .i32StageID = stage,
+                                            .strRequestedUserFBID = UserManager::LocalPlayer()->FBUserID,
+                                            .i64RequestedUserID = kPlayerId,
+                                            .bIsOnlineOpponent = true}});
+}
+
+void VersusServer::FriendWithdraws(const std::string& fbId) {
+  peer.Send(To::NotifyRefusedFriendBattleByRequester, Pack_String{fbId});
+}
+
+void VersusServer::FriendRefuses(const std::string& fbId) {
+  peer.Send(To::NotifyRefusedFriendBattleByRequestedUser, Pack_String{fbId});
+}
+
+void VersusServer::FriendAccepts(const SocialFriendInfo& friendRecord, int stage) {
+  peer.Send(To::NotifyAcceptedFriendBattleByRequestedUser,
+            Pack_AcceptedFriendBattleInfo{friendRecord.strFBUserID, friendRecord.i64OwnerID, stage});
+}

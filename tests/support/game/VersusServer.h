@@ -9,6 +9,7 @@
 
 #include "core/CommonDefines.h"
 #include "core/messages/MatchRecords.h"
+#include "core/messages/SocialRecords.h"
 #include "play/match/IngameData.h"
 #include "play/shooting/ShootData.h"
 #include "support/game/ScriptedPeer.h"
@@ -70,10 +71,33 @@ class VersusServer {
   // Lets go what was held back.
   void SendEntry();
   void SendStart();
+  // Bingo as the HUD plays it: at each match's start the server offers the player's board among copies of it, and
+  // answers the player's choice with the rival's board.
+  void ServeBingoBoards(std::vector<std::uint16_t> playerBoard);
+  int ChosenBingoBoard() const { return m_chosenBingoBoard; }
 
   ScriptedPeer peer;
 
+  // Friends who play and their battles. ServeFriends answers the friend list, its pages and the steps of a battle
+  // that the player takes; the friend's own steps are the functions below.
+  void ServeFriends();
+  std::vector<SocialFriendInfo> friendRecords;
+  // The friend challenges the player, withdraws, refuses the player's challenge, or accepts it.
+  void FriendChallenges(const SocialFriendInfo& from, int stage);
+  void FriendWithdraws(const std::string& fbId);
+  void FriendRefuses(const std::string& fbId);
+  void FriendAccepts(const SocialFriendInfo& friendRecord, int stage);
+  int FriendBattleStage() const { return m_friendStage; }
+
  private:
+  static constexpr float kFriendConfirmDelay = 1;
+  static constexpr float kFriendStartDelay = 1;
+  void StartFriendBattle();
+  std::optional<float> m_friendStartAt;
+  int m_friendStage = 0;
+  std::optional<Pack_FinalAcceptedFriendBattle> m_friendConfirm;
+  float m_friendConfirmAt = 0;
+
   using Score = std::array<int, 2>;  // by team
 
   void AnswerLogin();
@@ -117,4 +141,5 @@ class VersusServer {
   std::optional<ShootData> m_lastShot;
   std::optional<float> m_rivalShotAt;
   std::optional<float> m_setEndsAt;
+  int m_chosenBingoBoard = -1;
 };

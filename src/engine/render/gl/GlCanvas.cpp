@@ -25,9 +25,7 @@ void Blit(GLuint from, glm::ivec2 size, GLuint to, glm::ivec2 corner) {
 GlCanvas::Multisampled::Multisampled(glm::ivec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kSamples);
-  // Sixteen bits of depth are enough for the nearest landscape's range, and at four samples a pixel they save a
-  // quarter of the canvas.
-  Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, size, kSamples);
+  Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, kSamples);
 }
 
 GlCanvas::GlCanvas(glm::ivec2 size) : m_size(size) {

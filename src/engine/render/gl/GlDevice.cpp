@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlDevice.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -56,11 +58,13 @@ class Copies {
   }
 
   // The same for copies that the last few frames have not used, without waiting: for when much is about to be
-  // uploaded, so that the screen that is left and the one that replaces it are never on the card together.
-  void DropUnused(int frames, size_t largerThan) {
-    std::erase_if(m_entries, [&](const auto& entry) {
+  // uploaded, so that the screen that is left and the one that replaces it are never on the card together. Tells
+  // whether any went.
+  bool DropUnused(int frames, size_t largerThan) {
+    const size_t dropped = std::erase_if(m_entries, [&](const auto& entry) {
       return m_frame - entry.second.lastFrame > frames && entry.second.resource->Bytes() > largerThan;
     });
+    return dropped > 0;
   }
 
  private:
@@ -112,8 +116,10 @@ struct GlDevice::State {
     glViewport(0, 0, canvas->Size().x, canvas->Size().y);
   }
 
+  // A new screen is coming in. The heap is otherwise kept between frames, since the renderer's work lists are
+  // cheaper in memory that stays, but what the last screen and the loading of this one left free is handed back.
   void MakeRoomFor(size_t bytes) {
-    if (bytes > kLargePicture) textures.DropUnused(kUnusedFrames, kLargePicture);
+    if (bytes > kLargePicture && textures.DropUnused(kUnusedFrames, kLargePicture)) malloc_trim(0);
   }
 
   GlMesh& MeshOf(const Mesh& mesh) {

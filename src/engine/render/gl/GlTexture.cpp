@@ -25,7 +25,8 @@ Image Halved(const Image& image) {
   const auto at = [&](int x, int y) { return image.At(std::min(x, image.width - 1), std::min(y, image.height - 1)); };
   for (int y = 0; y < half.height; ++y) {
     for (int x = 0; x < half.width; ++x) {
-      const Color32 corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1), at(2 * x + 1, 2 * y + 1)};
+      const Color32 corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                 at(2 * x + 1, 2 * y + 1)};
       const auto mean = [&](uint8_t Color32::*channel) {
         int sum = 2;
         for (const Color32& corner : corners) sum += corner.*channel;

@@ -1,0 +1,57 @@
+#include "engine/render/Image.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <string>
+
+namespace {
+
+// Two pixels written in a PNG of the given layout, as another program might have saved them.
+std::string Png(uint32_t format, const std::vector<uint8_t>& samples, int width = 2) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = width;
+  image.height = 1;
+  image.format = format;
+  png_alloc_size_t size = 0;
+  EXPECT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, samples.data(), 0, nullptr));
+  std::string bytes(size, '\0');
+  EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, samples.data(), 0, nullptr));
+  return bytes;
+}
+
+TEST(ImageTest, EveryLayoutOfPngIsReadAsRgba) {
+  const struct {
+    const char* layout;
+    uint32_t format;
+    std::vector<uint8_t> samples;
+    Color32 first, second;
+  } cases[] = {
+      {"colour with alpha", PNG_FORMAT_RGBA, {10, 20, 30, 40, 250, 0, 5, 255}, {10, 20, 30, 40}, {250, 0, 5, 255}},
+      {"colour", PNG_FORMAT_RGB, {10, 20, 30, 250, 0, 5}, {10, 20, 30, 255}, {250, 0, 5, 255}},
+      {"grey", PNG_FORMAT_GRAY, {0, 200}, {0, 0, 0, 255}, {200, 200, 200, 255}},
+      {"grey with alpha", PNG_FORMAT_GA, {90, 0, 200, 128}, {90, 90, 90, 0}, {200, 200, 200, 128}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.layout);
+    const std::optional<Image> image = Image::Decode(Png(each.format, each.samples));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 2);
+    EXPECT_EQ(image->height, 1);
+    EXPECT_EQ(image->At(0, 0), each.first);
+    EXPECT_EQ(image->At(1, 0), each.second);
+  }
+}
+
+TEST(ImageTest, ADamagedPngIsNoPicture) {
+  const std::string whole = Png(PNG_FORMAT_RGBA, std::vector<uint8_t>(4 * 64, 7), 64);
+  ASSERT_TRUE(Image::Decode(whole));
+  EXPECT_FALSE(Image::Decode(whole.substr(0, whole.size() / 2)));
+  std::string scrambled = whole;
+  scrambled[whole.find("IDAT") + 6] ^= 0x5A;  // inside the compressed pixels
+  EXPECT_FALSE(Image::Decode(scrambled));
+  EXPECT_FALSE(Image::Decode(whole.substr(0, 8)));
+}
+
+}  // namespace

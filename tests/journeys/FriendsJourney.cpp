@@ -1,0 +1,183 @@
+#include "base/Text.h"
+#include "core/VersionValues.h"
+#include "core/account/Player.h"
+#include "core/account/UserManager.h"
+#include "core/tables/StageRows.h"
+#include "core/tables/StoreRows.h"
+#include "engine/widgets/Localization.h"
+#include "platform/outside/Outside.h"
+#include "shell/startup/VersionManager.h"
+#include "shell/ui/UIPopupPanelManager.h"
+#include "social/friends/FriendVsManager.h"
+#include "social/friends/PanelPopupVsFriend.h"
+#include "support/core/TestTables.h"
+#include "support/game/SocialScript.h"
+#include "support/game/VersusDriver.h"
+
+namespace {
+
+using CommonDefines::GameMode;
+
+class FriendsJourney : public VersusDriver {
+ protected:
+  // Robin plays, is online and on this build; the server's rival in a match is Robin too.
+  void SignInWithFriends() {
+    social->friends = {{"fb-robin", "Robin", "Hood"}, {"fb-marian", "Marian", "Fitzwalter"}};
+    PlugOutside<SocialNetworkService>(social);
+    SignInAndReachLobby();
+    OfferStages();
+    TestTables::Edit<TableHeader_PvPStageInfo_New3>(kClassic, [](auto& stage) {
+      stage.IsFriendChallenge = 1;
+      stage.EntryFee = 100;
+      stage.DisplayDataID = 1;
+    });
+    TestTables::Set({TableHeader_PvPStageDisplayData{.ID = 1, .StageDisplayName = "Stage_Sherwood"}});
+    Localization::ImportCsv("Key,English\nStage_Sherwood,Sherwood\n");
+    Me().FBUserID = "fb-me";
+    Me().SetChip(1000);
+    server->rival.aiLevel = 1;
+    server->rival.id = robin.i64OwnerID;
+    // Online friends must be on the same data to be challenged.
+    robin.i32Revision = Text::TryParse<int>(VersionManager::Instance().GetResourceVersion()).value_or(0);
+    server->friendRecords = {robin, marian};
+    server->ServeFriends();
+    FriendVsManager::Instance().SendFBFriendLists();
+    // TODO(#14): the lobby lets the friends' notices show when it is shown.
+    FriendVsManager::Instance().SetPause(false);
+    Step(3);
+  }
+
+  // TODO(#14): the lobby's versus-friends button opens it.
+  void OpenFriends() {
+    UIPopupPanelManager::PlayPopup(&Panel<PanelPopupVsFriend>("PanelPopupVsFriend"));
+    WaitFor("PanelPopupVsFriend/0/BtnChallengeOn");
+  }
+
+  std::string Notice() const { return TextOf("PanelPopUpFloatingVS/labelState"); }
+
+  SocialFriendInfo robin{.i64OwnerID = 77,
+                         .strFBUserID = "fb-robin",
+                         .strNickName = "Robin",
+                         .i32Level = 20,
+                         .i64WinningChips = 5000,
+                         .strBuildVersion = VersionValues::BuildVersion,
+                         .i64FrontSessionID = 3};
+  SocialFriendInfo marian{.i64OwnerID = 78,
+                          .strFBUserID = "fb-marian",
+                          .strNickName = "Marian",
+                          .i32Level = 8,
+                          .strBuildVersion = VersionValues::BuildVersion};
+  std::shared_ptr<SocialScript> social = std::make_shared<SocialScript>();
+};
+
+TEST_F(FriendsJourney, AChallengeIsSentFromTheFriendsListAndRefused) {
+  SignInWithFriends();
+  OpenFriends();
+  EXPECT_EQ(TextOf("PanelPopupVsFriend/0/labelName"), "Robin") << "online first";
+  Tap("PanelPopupVsFriend/0/BtnChallengeOn");
+  WaitFor("PanelPopupSelectVenue/0");
+  Run(1);
+  TakePicture("PanelPopupSelectVenue");
+  Tap("PanelPopupSelectVenue/0");
+  WaitUntilGone("PanelPopupSelectVenue");
+  Step(2);
+  EXPECT_EQ(server->Count(C2GSProtocol::NotifyRequestFriendBattle), 1);
+  EXPECT_TRUE(IsShown("PanelPopupVsFriend/0/BtnChallengeOff")) << "cooling down";
+
+  server->FriendRefuses("fb-robin");
+  WaitFor("PanelPopUpFloatingVS");
+  EXPECT_EQ(Notice(), "can't play with you right now.");
+  EXPECT_TRUE(IsShown("PanelPopupVsFriend/0/BtnChallengeOn")) << "the refusal ends the cool-down";
+  Tap("PanelPopUpFloatingVS/btnClose");
+  WaitUntilGone("PanelPopUpFloatingVS");
+}
+
+TEST_F(FriendsJourney, AChallengeWithdrawnBeforeItShowsLeavesOnlyAnApology) {
+  SignInWithFriends();
+  FriendVsManager::Instance().SetPause(true);  // as a roulette spin does
+  server->FriendChallenges(robin, kClassic);
+  Step(2);
+  server->FriendWithdraws("fb-robin");
+  Step(2);
+  FriendVsManager::Instance().SetPause(false);
+  WaitFor("PanelPopUpFloatingVS/btnClose");
+  EXPECT_EQ(Notice(), "can't play with you right now.");
+  EXPECT_FALSE(IsShown("PanelPopUpFloatingVS/btnPlay"));
+}
+
+TEST_F(FriendsJourney, AnAcceptedChallengeIsPlayedOnTheFriendsServer) {
+  SignInWithFriends();
+  server->FriendChallenges(robin, kClassic);
+  WaitFor("PanelPopUpFloatingVS/btnPlay");
+  EXPECT_EQ(TextOf("PanelPopUpFloatingVS/name"), "Robin Hood");
+  Tap("PanelPopUpFloatingVS/btnPlay");
+  WaitForPlay();
+  EXPECT_EQ(server->StageId(), kClassic);
+  EXPECT_FALSE(FriendVsManager::Instance().IsFriendVSActivated()) << "forgotten once play starts";
+  WaitForState(GameState::WaitForShot);
+  Shoot(10);
+  WaitForState(GameState::PlayEndResult);
+  WaitForResult();
+}
+
+TEST_F(FriendsJourney, AChallengeDuringAMatchWaitsForItsEnd) {
+  SignInWithFriends();
+  server->rivalPoints = {7};
+  Play(GameMode::PvP_Match, kClassic);
+  server->FriendChallenges(robin, kClassic);
+  WaitFor("PanelPopUpFloatingVS/btnLater");
+  EXPECT_FALSE(IsShown("PanelPopUpFloatingVS/btnPlay"));
+  Tap("PanelPopUpFloatingVS/btnLater");
+  WaitUntilGone("PanelPopUpFloatingVS");
+  Shoot(10);
+  WaitForResult();
+  WaitFor("PanelPopUpFloatingVS/btnPlay");
+  EXPECT_EQ(FriendVsManager::Instance().ProcessingData()->requester.fb_id, "fb-robin");
+}
+
+TEST_F(FriendsJourney, ShortOfChipsThePlayerIsOfferedAPack) {
+  SignInWithFriends();
+  TestTables::Set({TableHeader_Store_New4{
+      .ID = 12, .ItemTableID = 5001, .Cash = 10, .DefaultAmount = 500, .Amount = 500, .DisplayOption = 1}});
+  Me().SetChip(20);
+  server->FriendChallenges(robin, kClassic);
+  WaitFor("PanelPopUpFloatingVS/btnPlay");
+  Tap("PanelPopUpFloatingVS/btnPlay");
+  WaitFor("PanelPopupExchange/btnClose");
+  EXPECT_EQ(TextOf("PanelPopupExchange/labelEntryfee"), "100");
+  Tap("PanelPopupExchange/btnClose");
+  WaitUntilGone("PanelPopupExchange");
+  Step(2);
+  EXPECT_EQ(server->Count(C2GSProtocol::NotifyRefuseFriendBattleByRequestedUser), 1) << "closing declines";
+}
+
+TEST_F(FriendsJourney, WithTheShippedNetworkEverySocialButtonEndsPolitely) {
+  StartOffline();
+  UIPopupPanelManager::PlayPopup(&Panel("PanelPopupFacebookGift"));
+  Tap("PanelPopupFacebookGift/btnLoginFacebook");
+  Run(1);
+  EXPECT_TRUE(IsShown("PanelPopupFacebookGift/btnPlayGuest")) << "still there for another try";
+  Tap("PanelPopupFacebookGift/btnPlayGuest");
+  WaitUntilGone("PanelPopupFacebookGift");
+
+  UIPopupPanelManager::PlayPopup(&Panel("PanelPopupVsFriend"));
+  WaitFor("PanelPopupMessage");
+  EXPECT_EQ(TextOf("PanelPopupMessage/labelTitleNoneMessage"), "None of your friends plays Ravelin yet. Invite them!");
+  Tap("PanelPopupMessage/btnTitleNoneOk");
+  Tap("PanelPopupVsFriend/btnInviteAll");
+  Run(1);
+  EXPECT_FALSE(IsShown("PanelPopupVsFriend/loading"));
+  Tap("PanelPopupVsFriend/btnClose");
+  WaitUntilGone("PanelPopupVsFriend");
+
+  UIPopupPanelManager::PlayPopup(&Panel("PanelPopupInviteFriends"));
+  WaitFor("PanelPopupInviteFriends/btnClose");
+  Run(1);
+  EXPECT_FALSE(IsShown("PanelPopupInviteFriends/objLoadingIndicatorRoot"));
+  Tap("PanelPopupInviteFriends/btnMultiInvite");
+  Run(1);
+  Tap("PanelPopupInviteFriends/btnClose");
+  WaitUntilGone("PanelPopupInviteFriends");
+}
+
+}  // namespace
