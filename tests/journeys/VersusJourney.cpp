@@ -157,9 +157,8 @@ TEST_F(VersusJourney, ABingoWonOnThreeLinesPaysItsPot) {
   board = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8};
   AllowError("An analytics event needs a category and an action");  // bingo has no end event of its own
   ChooseStage("btnBingo", kBingo);
-  WaitFor("PanelPopupBingoInfo/btnNext1");  // the rules, before the first bingo
-  Tap("PanelPopupBingoInfo/btnNext1");
-  Tap("PanelPopupBingoInfo/btnNext2");
+  WaitFor("PanelPopupBingoInfo");  // the rules, before the first bingo
+  ReadTheBingoRules();
   PlayChosen(GameMode::PvP_Bingo);
   for (const int number : {1, 3, 5}) {
     ASSERT_TRUE(RunUntil([] { return IsMyTurn(); })) << number;

@@ -66,6 +66,8 @@ class VersusLobbyDriver : public VersusDriver {
   // a first match only the tutorial's stage starts, so that is the one the tables name.
   void ChooseStage(std::string_view modeButton, int stage) {
     TestTables::SetConfig("TutorialPvPID", stage);
+    // The bingo HUD chooses the first board that the server offers, and starts when the rival's arrives.
+    server->ServeBingoBoards(board);
     WaitFor("PanelModeSelect");
     Tap(Format("PanelModeSelect/{0}", modeButton));
     WaitFor("PanelPVPStageSelect");
@@ -91,13 +93,6 @@ class VersusLobbyDriver : public VersusDriver {
   void PlayChosen(CommonDefines::GameMode mode) {
     EXPECT_EQ(GlobalData::Instance().game_mode, mode);
     WaitForPlay();
-    if (mode == CommonDefines::GameMode::PvP_Bingo) {
-      // The board choice belongs to the bingo HUD, which does not exist yet.
-      Me().AddBingoData(board);
-      UserManager::RivalPlayer()->AddBingoData(server->rivalBoard);
-      WaitForState(GameState::RoundStart);
-      Match().PlayGameBingo();
-    }
     WaitForState(GameState::WaitForShot);
   }
 
