@@ -151,6 +151,23 @@ TEST_F(VersusScreensTest, AStageTheChipsDoNotCoverOpensTheShopUnlessItsOwnVideoP
   EXPECT_EQ(Me().Chip(), 120);  // the server takes the fees
 }
 
+TEST_F(VersusScreensTest, AWatchedVideoPaysTheEntryOfItsOwnFreeStageOnly) {
+  SetFees(kClassic, 100, 25);
+  Me().SetChip(0);
+  TestTables::SetConfig("TutorialPvPID", kClassic);
+  Tap("PanelModeSelect/btnClassicPlay");
+  CentredCard();
+  SceneObject& screen = StageSelect().Node();
+  using RewardType = PeriodRewardManager::RewardType;
+  screen.SendMessage("OnVideoComplete", PeriodRewardManager::VideoOutcome(RewardType::VideoAd_FreeSpin, kClassic));
+  Run(0.5f);
+  EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(Phase::PvPSelect));  // not a versus video
+  screen.SendMessage("OnVideoComplete", PeriodRewardManager::VideoOutcome(RewardType::VideoAd_FreeClassic, kClassic));
+  WaitForPhase(Phase::PvPMatcting);
+  EXPECT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::MatchEnterRequestWithVideoAd) == 1; }));
+  EXPECT_EQ(GlobalData::Instance().reward_chip, 250);
+}
+
 TEST_F(VersusScreensTest, RefusedConsentGivesTheMusicBackThatTheCardSilenced) {
   TestTables::SetConfig("TutorialPvPID", kClassic);
   Tap("PanelModeSelect/btnClassicPlay");
