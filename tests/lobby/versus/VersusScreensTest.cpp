@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Preferences.h"
 #include "core/messages/GenericRecords.h"
 #include "core/messages/LoginRecords.h"
 #include "engine/audio/AudioSource.h"
@@ -62,6 +63,14 @@ TEST_F(VersusScreensTest, TheConfiguredTagsShowNewOrHotOnEachModeSlot) {
   Run(1.1f);
   EXPECT_TRUE(IsShown("PanelModeSelect/objEventTag[0]"));
   EXPECT_FALSE(IsShown("PanelModeSelect/objHotTag[0]"));
+}
+
+TEST_F(VersusScreensTest, TheLobbyCountsItsSetUpOnceAndShowsTheFriendsOnline) {
+  EXPECT_EQ(Preferences::GetInt("Login_Count"), 1);
+  ReopenLobby();
+  EXPECT_EQ(Preferences::GetInt("Login_Count"), 1);  // shown again, not set up again
+  Run(1.1f);
+  EXPECT_EQ(TextOf("PanelModeSelect/BtnVsFriends/count"), "0 Online");
 }
 
 TEST_F(VersusScreensTest, ALockedModeTellsItsLevelAndKeepsTheRule) {
