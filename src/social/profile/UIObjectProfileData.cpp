@@ -8,114 +8,125 @@
 #include "core/account/SingleHistory.h"
 #include "core/account/UserData.h"
 #include "core/account/UserManager.h"
-#include "core/tables/RewardRows.h"
 #include "core/tables/SocialRows.h"
 #include "core/tables/TableManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/TouchArea.h"
 #include "online/account/AccountNetworkFrame.h"
+#include "social/profile/UIObjectProfile.h"
 #include "social/ranking/RankingManager.h"
 
 namespace {
 
-constexpr const char* kNoRank = "-";
-
-// Within the level, from its row and the next; 0 without both.
-float ProgressInLevel(const Player& player) {
-  const auto level = TableManager::GetData<TableHeader_UserLevel>(player.Level);
-  const auto next = TableManager::GetData<TableHeader_UserLevel>(player.Level + 1);
-  if (!level || !next || next->RequireExp == level->RequireExp) return 0;
-  return static_cast<float>(player.Exp - level->RequireExp) / static_cast<float>(next->RequireExp - level->RequireExp);
+// The local player's place in that ranking, from 1, or -1 when the list is missing or does not hold the player.
+int LocalPosition(const RankingManager::Ranking* ranking) {
+  if (!ranking) return -1;
+  const auto mine = std::ranges::find(*ranking, UserManager::LocalPlayer()->SessionID, &RankUserItem::SessionID);
+  return mine == ranking->end() ? -1 : static_cast<int>(mine - ranking->begin()) + 1;
 }
 
-std::string IdLine(const Player& player) { return player.FBUserID.empty() ? "" : Format("ID : {0}", player.SessionID); }
+std::string RankText(int position) { return position > 0 ? Format("#{0}", position) : std::string("-"); }
 
-// The local player's own row of the ranking, in its current period.
-std::shared_ptr<RankUserItem> MyRow(Enum_RankingType type) {
-  RankingManager& ranking = RankingManager::Instance();
-  return ranking.GetMyItem(type, ranking.GetPeriodKeyFromProperty(type));
+// The local player's own row of the season that is running now; null without one.
+std::shared_ptr<RankUserItem> OwnRow(Enum_RankingType type) {
+  RankingManager& rankings = RankingManager::Instance();
+  return rankings.GetMyItem(type, rankings.GetPeriodKeyFromProperty(type));
 }
 
-std::string RankText(Enum_RankingType type) {
-  const std::shared_ptr<RankingManager::Ranking> list = RankingManager::Instance().GetRankData(type);
-  const int rank = list && !list->empty() ? RankingManager::Instance().GetMyRanking(type) : -1;
-  return rank > 0 ? Format("#{0}", rank) : kNoRank;
+std::string IdLine(const Player& player) {
+  return player.FBUserID.empty() ? std::string() : Format("ID : {0}", player.SessionID);
 }
 
 }  // namespace
+
+UIObjectProfileData::Record UIObjectProfileData::GetHistory(const UserData& data, Enum_PlayHistoryType type) {
+  const auto found =
+      std::ranges::find_if(data.Histories, [type](const auto& history) { return history && history->Type() == type; });
+  if (found == data.Histories.end()) return {};
+  return {(*found)->SecondCount, (*found)->FirstCount};
+}
 
 void UIObjectProfileData::SetData(const User& data) {
   Super::SetData(data);
   if (!data || !data->playerData) return;
   UpdateProfileData(*data->playerData);
-  UpdateChallengeRankData(data);
+  UpdateChallengeRankData(*data);
   UpdateLeagueRankData();
-  UpdateRecords(data);
-}
-
-UIObjectProfileData::Record UIObjectProfileData::GetHistory(const User& data, Enum_PlayHistoryType type) {
-  if (!data) return {};
-  const auto history = std::ranges::find_if(
-      data->Histories, [type](const std::shared_ptr<PlayHistory>& row) { return row && row->Type() == type; });
-  if (history == data->Histories.end()) return {};
-  return {(*history)->SecondCount, (*history)->FirstCount};
-}
-
-std::string UIObjectProfileData::RecordText(const Record& record) {
-  const int percent = record.games > 0 ? record.wins * 100 / record.games : 0;
-  return Format("{0}/{1} ({2}%)", record.wins, record.games, percent);
+  UpdateRecords(*data);
 }
 
 void UIObjectProfileData::UpdateProfileData(const Player& player) {
-  labelSessionID->SetText(IdLine(player));
-  labelLv->SetText(ToText(player.Level));
-  const float progress = ProgressInLevel(player);
-  labelExp->SetText(Format("{0}%", static_cast<int>(progress * 100)));
-  sprExpGauge->SetFillAmount(progress);
+  if (labelSessionID) labelSessionID->SetText(IdLine(player));
+  if (labelLv) labelLv->SetText(Format("{0}", player.Level));
+  const float progress = UIObjectProfile::ProgressToNextLevel(player);
+  if (labelExp) labelExp->SetText(Format("{0}%", static_cast<int>(progress * 100)));
+  if (sprExpGauge) sprExpGauge->SetFillAmount(progress);
 }
 
-void UIObjectProfileData::UpdateChallengeRankData(const User& data) {
-  const auto race = std::ranges::find_if(data->SingleHistories, [](const std::shared_ptr<SingleHistory>& row) {
-    return row && row->Type() == Enum_SinglePlayType::Challenge;
+void UIObjectProfileData::UpdateChallengeRankData(const UserData& data) {
+  const auto history = std::ranges::find_if(data.SingleHistories, [](const auto& single) {
+    return single && single->Type() == Enum_SinglePlayType::Challenge;
   });
-  if (race != data->SingleHistories.end()) {
-    labelWeeklyChallenge->SetText(
-        Format("{0}/{1}", (*race)->GetChallengeCurrentStage(false), (*race)->GetTotalStage()));
-  } else {
-    labelWeeklyChallenge->SetText(Format("0/{0}", AccountNetworkFrame::Instance().challenge_preset.size()));
+  if (labelWeeklyChallenge) {
+    if (history != data.SingleHistories.end()) {
+      labelWeeklyChallenge->SetText(
+          Format("{0}/{1}", (*history)->GetChallengeCurrentStage(false), (*history)->GetTotalStage()));
+    } else {
+      const auto* frame = AccountNetworkFrame::Instance_noneCreate();
+      labelWeeklyChallenge->SetText(Format("0/{0}", frame ? frame->challenge_preset.size() : 0));
+    }
   }
-  labelChallengeRank->SetText(MyRow(Enum_RankingType::Challenge) ? RankText(Enum_RankingType::Challenge) : kNoRank);
+  if (!labelChallengeRank) return;
+  const auto ranking = RankingManager::Instance().GetRankData(Enum_RankingType::Challenge);
+  const bool hasOwnRow = OwnRow(Enum_RankingType::Challenge) != nullptr;
+  labelChallengeRank->SetText(RankText(hasOwnRow ? LocalPosition(ranking.get()) : -1));
 }
 
 void UIObjectProfileData::UpdateLeagueRankData() {
-  const std::shared_ptr<RankUserItem> mine = MyRow(Enum_RankingType::WinningChipsMyLeague);
-  const std::shared_ptr<RankingManager::Ranking> league =
-      RankingManager::Instance().GetRankData(Enum_RankingType::WinningChipsMyLeague);
-  const auto showDefaultIcon = [this](bool isDefault) {
-    sprLeagueRankIcon->Node().SetActive(!isDefault);
-    objLeagueRankIconDefault->SetActive(isDefault);
+  const auto own = OwnRow(Enum_RankingType::WinningChipsMyLeague);
+  const auto league = RankingManager::Instance().GetRankData(Enum_RankingType::WinningChipsMyLeague);
+  const auto tier = own ? TableManager::GetData<TableHeader_DetailInfoAndReward>(own->SubLeagueID) : nullptr;
+  if (labelLeagueRank) labelLeagueRank->SetText(RankText(own && league ? LocalPosition(league.get()) : -1));
+  if (labelWeeklyWinningChips) {
+    labelWeeklyWinningChips->SetText(own && league ? Format("{0:#,0}", own->Chip) : std::string("0"));
+  }
+  const bool showIcon = own && league && tier;
+  if (sprLeagueRankIcon) {
+    sprLeagueRankIcon->Node().SetActive(showIcon);
+    if (showIcon) sprLeagueRankIcon->SetSpriteName(tier->RankingIconImgID);
+  }
+  if (objLeagueRankIconDefault) objLeagueRankIconDefault->SetActive(!showIcon);
+}
+
+void UIObjectProfileData::UpdateRecords(const UserData& data) {
+  const auto show = [&data](OptionalRef<Label>& label, Enum_PlayHistoryType type) {
+    if (!label) return;
+    const Record record = GetHistory(data, type);
+    const int percent = record.games > 0 ? record.wins * 100 / record.games : 0;
+    label->SetText(Format("{0}/{1} ({2}%)", record.wins, record.games, percent));
   };
-  if (!mine || !league) {
-    labelLeagueRank->SetText(kNoRank);
-    labelWeeklyWinningChips->SetText("0");
-    return showDefaultIcon(true);
-  }
-  labelLeagueRank->SetText(RankText(Enum_RankingType::WinningChipsMyLeague));
-  labelWeeklyWinningChips->SetText(Format("{0:#,0}", mine->Chip));
-  const auto tier = TableManager::GetData<TableHeader_DetailInfoAndReward>(mine->SubGroupID);
-  if (tier) sprLeagueRankIcon->SetSpriteName(tier->RankingIconImgID);
-  showDefaultIcon(!tier);
+  show(labelRecordClassic, Enum_PlayHistoryType::ScoreCount);
+  // The weekly chips are written again between the rule lines, from the own row alone.
+  ShowWeeklyWinningChips();
+  show(labelRecordRush, Enum_PlayHistoryType::Rush);
+  show(labelRecordBingo, Enum_PlayHistoryType::Bingo);
 }
 
-void UIObjectProfileData::ShowWeeklyChips() {
-  if (const auto mine = MyRow(Enum_RankingType::WinningChipsMyLeague)) {
-    labelWeeklyWinningChips->SetText(Format("{0:#,0}", mine->Chip));
+void UIObjectProfileData::ShowWeeklyWinningChips() {
+  if (!labelWeeklyWinningChips) return;
+  if (const auto own = OwnRow(Enum_RankingType::WinningChipsMyLeague)) {
+    labelWeeklyWinningChips->SetText(Format("{0:#,0}", own->Chip));
   }
 }
 
-void UIObjectProfileData::UpdateRecords(const User& data) {
-  labelRecordClassic->SetText(RecordText(GetHistory(data, Enum_PlayHistoryType::ScoreCount)));
-  ShowWeeklyChips();
-  labelRecordRush->SetText(RecordText(GetHistory(data, Enum_PlayHistoryType::Rush)));
-  labelRecordBingo->SetText(RecordText(GetHistory(data, Enum_PlayHistoryType::Bingo)));
+void UIObjectProfileSimpleData::SetData(const User& data) {
+  Super::SetData(data);
+  if (!data || !data->playerData) return;
+  if (labelFacebookID) labelFacebookID->SetText(IdLine(*data->playerData));
+  if (labelLv) labelLv->SetText(Format("{0}", data->playerData->Level));
+}
+
+void UIObjectProfilePopupStarter::OnCreate() {
+  if (btnProfile) TouchArea::Of(*btnProfile).onClick = {this, [](SceneObject&) {}};
 }

@@ -92,6 +92,10 @@ class VersusLobbyDriver : public VersusDriver {
   // From the tap on the card into the match, up to the first arrow.
   void PlayChosen(CommonDefines::GameMode mode) {
     EXPECT_EQ(GlobalData::Instance().game_mode, mode);
+    // The bingo HUD chooses the first board that the server offers, and starts when the rival's arrives.
+    if (mode == CommonDefines::GameMode::PvP_Bingo) server->ServeBingoBoards(board);
+    Step();
+    if (IsShown("PanelPopupBingoInfo")) ReadTheBingoRules();
     WaitForPlay();
     WaitForState(GameState::WaitForShot);
   }
