@@ -20,6 +20,8 @@ using CommonDefines::ResultType;
 
 using VersusJourney = VersusLobbyDriver;
 
+constexpr int kWindBreak = 2001;
+
 TEST_F(VersusJourney, TheSocketLoginReachesTheLobbyWithTheServersProfile) {
   EXPECT_EQ(Me().SessionID, VersusServer::kPlayerId);
   EXPECT_EQ(Me().Level, server->level);
@@ -33,10 +35,14 @@ TEST_F(VersusJourney, AClassicMatchWonInAShootoffPaysThePotAndRaisesTheLevel) {
   server->rivalPoints = {9, kMiss};
   server->levelAfterMatch = server->level + 1;
   SetFees(kClassic, 100, 25);
+  Me().AddItem(kWindBreak, 2);
   ChooseStage("btnClassicPlay", kClassic);
   PlayChosen(GameMode::PvP_Match);
   EXPECT_EQ(server->StageId(), kClassic);
 
+  Tap("InGamePvPSet/btnItem1");
+  EXPECT_TRUE(RunUntil([] { return Me().WindBreak(); })) << "the wind breaker works for this shot";
+  EXPECT_FALSE(IsShown("InGamePvPSet/btnItem1"));
   Shoot(9);
   ASSERT_TRUE(RunUntil([] { return Match().GetRoundInfo().set_count == 1; }));
   WaitForState(GameState::WaitForShot);
@@ -82,8 +88,18 @@ TEST_F(VersusJourney, ARushAgainstAPersonRunsOnTheServersClockAndARematchPlaysIt
   PanelVSResult& result = WaitForPayout();
   EXPECT_EQ(result.ResultType(), ResultType::Win);
 
-  server->RivalEmoticon(static_cast<int>(Enum_Emoticon::Praise));
+  CloseOffer();
   server->RivalEmoticon(99);  // no such emoticon
+  Run(0.2f);
+  EXPECT_FALSE(IsShown("PanelVSResult/balloonRival"));
+  server->RivalEmoticon(static_cast<int>(Enum_Emoticon::Praise));
+  Tap("PanelVSResult/emoticons/btnActivate");
+  Tap("PanelVSResult/emoticons/icon0");
+  Run(0.3f);
+  EXPECT_TRUE(IsShown("PanelVSResult/balloonRival"));
+  EXPECT_TRUE(IsShown("PanelVSResult/balloonMe"));
+  EXPECT_GE(server->Count(C2GSProtocol::RelayRequest), 1);
+  TakePicture("VersusResultEmoticons");
   server->RivalAsksRematch();
   Run(0.2f);
   EXPECT_TRUE(IsShown("PanelVSResult/objMessageBoxOther"));
@@ -114,7 +130,7 @@ TEST_F(VersusJourney, ARandomFieldLostOnATimeOutOffersANewRivalWhenTheComputerDe
   EXPECT_TRUE(IsShown("PanelVSResult/objMessageBoxMe"));
   EXPECT_EQ(server->Count(C2GSProtocol::ReMatchRequest), 0);
   WaitFor("PanelVSResult/btnSearch", 6);
-  if (IsShown("PanelPopupSpecialOffer")) PressBack();  // the shipped weekday offer at any result
+  CloseOffer();
   Tap("PanelVSResult/btnSearch");
   EXPECT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::MatchEnterRequest) == 2; }));
   WaitFor("PanelVSMatching");
@@ -141,6 +157,8 @@ TEST_F(VersusJourney, ABingoWonOnThreeLinesPaysItsPot) {
   board = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8};
   AllowError("An analytics event needs a category and an action");  // bingo has no end event of its own
   ChooseStage("btnBingo", kBingo);
+  WaitFor("PanelPopupBingoInfo");  // the rules, before the first bingo
+  ReadTheBingoRules();
   PlayChosen(GameMode::PvP_Bingo);
   for (const int number : {1, 3, 5}) {
     ASSERT_TRUE(RunUntil([] { return IsMyTurn(); })) << number;

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Preferences.h"
+#include "base/Random.h"
 #include "base/Text.h"
 #include "core/Debug.h"
 #include "core/GlobalData.h"
@@ -12,7 +13,12 @@
 #include "core/account/UserManager.h"
 #include "core/messages/RankingRecords.h"
 #include "core/tables/StageRows.h"
+#include "core/tables/StoreRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/DealClock.h"
+#include "economy/deals/EventData.h"
+#include "economy/deals/EventScheduleManager.h"
+#include "economy/deals/UIObjectHotdealShopItem.h"
 #include "economy/rewards/PeriodRewardManager.h"
 #include "economy/schedule/ExposureRule.h"
 #include "engine/widgets/Label.h"
@@ -31,6 +37,7 @@
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupNewVersion.h"
 #include "shell/ui/locks/UIObjectConstraintCtrler.h"
+#include "social/friends/FriendVsManager.h"
 #include "social/network/FacebookInterface.h"
 #include "social/profile/UIObjectProfile.h"
 #include "social/ranking/RankingManager.h"
@@ -38,6 +45,7 @@
 using CommonDefines::GameMode;
 using CommonDefines::Phase;
 using CommonDefines::PlayRules;
+using ExposureType = EventData::ExposureType;
 using RewardType = PeriodRewardManager::RewardType;
 
 namespace {
@@ -47,6 +55,8 @@ constexpr std::string_view kUnlockRushKey = "unlock_rush";
 constexpr std::string_view kUnlockBingoKey = "unlock_challenge";
 constexpr std::string_view kLoginCountKey = "Login_Count";
 constexpr std::string_view kRatePopupKey = "UpdateRatePopup";
+constexpr int kShowInLobby = 0;
+constexpr int kShowOnMiniBanner = 1;
 constexpr size_t kClassicSlot = 0;
 constexpr size_t kRushSlot = 1;
 constexpr size_t kBingoSlot = 2;  // shows only its event tag: bingo stages have no configured tag
@@ -63,6 +73,23 @@ RankProperty LeagueSeason() {
 bool IsAnyOpen(const std::vector<std::string>& keys) {
   const ExposureRule& rules = ExposureRule::Instance();
   return std::ranges::any_of(keys, [&rules](const std::string& key) { return rules.IsActivated(key, true); });
+}
+
+// The lobby's deals of one place whose schedule and conditions hold now, by their schedule keys. `useUtc` becomes the
+// last passing schedule's.
+std::vector<std::string> ActiveDealKeys(int showLocation, ExposureType type, bool& useUtc) {
+  std::vector<std::string> keys;
+  for (const auto& schedule : TableManager::GetRows<TableHeader_HotdealEventSchedule>()) {
+    const auto deal = TableManager::GetData<TableHeader_Hotdeal_New3>(schedule->HotdealTableID);
+    if (!deal || deal->IsDisplay <= 0 || deal->ShowLocation != showLocation) continue;
+    const bool utc = schedule->ExposureRule.find("ConditionClear") != std::string::npos;
+    const std::string key = DealClock::ScheduleKey(*schedule);
+    if (!ExposureRule::Instance().IsActivated(key, schedule->ExposureRule, utc)) continue;
+    if (!EventData::IsActivated(deal, type)) continue;
+    useUtc = utc;
+    keys.push_back(key);
+  }
+  return keys;
 }
 
 int Level() {
@@ -91,8 +118,8 @@ void PanelModeSelect::SetModeSelect(PlayRules type) {
 }
 
 void PanelModeSelect::UpdateOnlineCount() {
-  // TODO(#17): the count of FriendVsManager::GetFriendOnlineCount.
-  labelOnlineCount->SetText(Format(Localization::Get("Lobby_OnlineCount"), 0));
+  labelOnlineCount->SetText(
+      Format(Localization::Get("Lobby_OnlineCount"), FriendVsManager::Instance().GetFriendOnlineCount()));
 }
 
 bool PanelModeSelect::IsOfflineMode(int /*value*/) const { return !GlobalData::Instance().IsNetPlay(); }
@@ -127,8 +154,12 @@ bool PanelModeSelect::CheckEachGamePlayedMoreThan2Times() const {
 }
 
 void PanelModeSelect::SetHotdealMainEnterance() {
-  // TODO(#16): EventScheduleManager::CheckDatas(Entrance_Main), the scan of SetHotdealTimer with ShowLocation 0 and
-  // Entrance_Main, and PlayScheduledEvent(Entrance_Main) when a row passes.
+  EventScheduleManager& deals = EventScheduleManager::Instance();
+  deals.CheckDatas(ExposureType::Entrance_Main);
+  bool useUtc = false;
+  if (!ActiveDealKeys(kShowInLobby, ExposureType::Entrance_Main, useUtc).empty()) {
+    deals.PlayScheduledEvent(ExposureType::Entrance_Main);
+  }
 }
 
 void PanelModeSelect::ShowNoRushPlay() {
@@ -195,7 +226,7 @@ void PanelModeSelect::OnIn(bool isFirstCall) {
   UpdateChallengeRecord();
   ShowFreeRoulette();
   CheckFacebookLogin(false);
-  // TODO(#16): EventScheduleManager::PlayScheduledEvent(Entrance_Main).
+  EventScheduleManager::Instance().PlayScheduledEvent(ExposureType::Entrance_Main);
   SetHotdealTimer();
   SetMDate();
   StartSequence("FrameTimer", FrameTimer());
@@ -203,7 +234,7 @@ void PanelModeSelect::OnIn(bool isFirstCall) {
   CheckTag();
   NewOptionCheck();
   Invoke(&PanelModeSelect::UpdateOnlineCount, kOnlineCountDelay);
-  // TODO(#17): FriendVsManager::SetPause(false).
+  FriendVsManager::Instance().SetPause(false);
   CheckUpMenuState();
 }
 
@@ -224,7 +255,8 @@ void PanelModeSelect::OnOut() {
   Super::OnOut();
   m_tagStateClassic = 0;
   m_tagStateRush = 0;
-  // TODO(#16): scriptHotdeal.Clear() and EventScheduleManager::ClearADEvent().
+  scriptHotdeal->Clear();
+  EventScheduleManager::Instance().ClearADEvent();
   if (GlobalData::Instance().IsNetPlay()) m_profile->Clear();
   StopSequence("FrameTimer");
   StopSequence("SecondTimer");
@@ -297,7 +329,6 @@ void PanelModeSelect::OnClickBtn(SceneObject& button) {
     return sound.PlaySE(AttachedSoundData::UI_POPUP);
   }
   if (&button == btnMiniGame) {
-    // TODO(#16): the roulette, "PanelPopupRoulette".
     UIPopupPanelManager::PlayPopup(popups.GetPanel("PanelPopupRoulette"));
     return sound.PlaySE(AttachedSoundData::UI_BUTTON);
   }
@@ -306,7 +337,6 @@ void PanelModeSelect::OnClickBtn(SceneObject& button) {
     return BasePhase::ResetApplication();
   }
   if (&button == BtnVsFriends) {
-    // TODO(#17): "PanelPopupVsFriend" when signed in to the social network, else "PanelPopupFacebookGift".
     UIPopupPanelManager::PlayPopup(
         popups.GetPanel(FacebookInterface::IsLoggedIn() ? "PanelPopupVsFriend" : "PanelPopupFacebookGift"));
     if (!FacebookInterface::IsLoggedIn()) ++global.popup_cnt;
@@ -377,11 +407,27 @@ void PanelModeSelect::CheckEventStageState() {
 }
 
 void PanelModeSelect::SetHotdealTimer() {
-  // TODO(#16): the mini banner: scriptHotdeal, and the scan of the hot-deal schedule for ShowLocation 1 and
-  // Entrance_Main_MiniBanner through EventData::IsActivated. Until then no deal passes.
+  scriptHotdeal->Activate();
   m_bIsHotdealTimer = false;
-  m_hotdealKey.clear();
-  Show(*objHotdealTimer, false);
+  bool useUtc = m_useUtc;
+  const std::vector<std::string> keys =
+      ActiveDealKeys(kShowOnMiniBanner, ExposureType::Entrance_Main_MiniBanner, useUtc);
+  if (!keys.empty()) {
+    m_useUtc = useUtc;
+    m_bIsHotdealTimer = true;
+    m_hotdealKey = keys[static_cast<size_t>(Random::Range(0, static_cast<int>(keys.size())))];
+  }
+  Show(*objHotdealTimer, m_bIsHotdealTimer);
+  if (!m_bIsHotdealTimer) return scriptHotdeal->SetHotdealIcon("");
+  scriptHotdeal->SetHotdealIcon(m_hotdealKey);
+  if (ExposureRule::Instance().GetRemainTime(m_hotdealKey, m_useUtc).Ticks() == 0) Show(*objHotdealTimer, false);
+}
+
+void PanelModeSelect::ShowHotdealCountdown() {
+  if (!m_bIsHotdealTimer) return;
+  const TimeSpan remaining = ExposureRule::Instance().GetRemainTime(m_hotdealKey, m_useUtc);
+  labelHotdealTimer->SetText(GlobalData::GetHotDealRecordTimeShort(remaining));
+  if (remaining.TotalSeconds() <= 0) SetHotdealTimer();
 }
 
 void PanelModeSelect::CheckUpMenuState() {
@@ -427,7 +473,6 @@ void PanelModeSelect::ShowFreeRoulette() {
   GlobalData& global = GlobalData::Instance();
   if (!global.IsNetPlay() || TutorialManager::Instance().IsInTutorial(TutorialManager::Type::Init)) return;
   if (global.show_free_roulette || !PeriodRewardManager::Instance().IsAvailable(RewardType::FreeRoulette)) return;
-  // TODO(#16): the roulette, "PanelPopupRoulette".
   UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel("PanelPopupRoulette"));
   global.show_free_roulette = true;
   ++global.popup_cnt;
@@ -454,7 +499,7 @@ Sequence PanelModeSelect::FrameTimer() {
     }
     SetFreeChipBtn();
     ShowFreeSpinCountdown();
-    // The mini banner's countdown: SetHotdealTimer shows none yet.
+    ShowHotdealCountdown();
     co_await NextFrame();
   }
 }

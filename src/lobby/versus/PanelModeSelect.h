@@ -10,6 +10,7 @@
 
 class Label;
 class UIObjectConstraintCtrler;
+class UIObjectHotdealShopItem;
 class UIObjectProfile;
 struct Pack_Bool;
 struct Pack_Gift;
@@ -77,6 +78,7 @@ class PanelModeSelect final : public UIPopupPanelAttach {
   void CheckFacebookLogin(bool isLogin);
   void UpdateNewsfeedInfo();
   void ShowFreeSpinCountdown();
+  void ShowHotdealCountdown();
   void ShowEventTag(size_t slot, bool isEventOpen, int tagState);
   Label& SeasonLabel() const;
   Sequence FrameTimer();
@@ -117,6 +119,7 @@ class PanelModeSelect final : public UIPopupPanelAttach {
   std::vector<Ref<SceneObject>> objEventTag;
   Ref<UIObjectConstraintCtrler> scriptConstraintLevel;
   Ref<UIObjectConstraintCtrler> scriptConstraintOffline;
+  Ref<UIObjectHotdealShopItem> scriptHotdeal;
   Ref<SceneObject> objHotdealTimer;
   Ref<Label> labelHotdealTimer;
 
@@ -136,5 +139,6 @@ class PanelModeSelect final : public UIPopupPanelAttach {
             objPurchaseRewardEffect, objPurchaseRewardNormal, objPurchaseRewardActive, btnMiniGame, objMiniGameReady,
             labelMiniGameReadyTime, btnNews, objNewsCount, btnOffline, BtnVsFriends, labelOnlineCount, objNewOption,
             objRushOn, objRushOff, objBingoOn, objBingoOff, objUnlockRush, objUnlockBingo, objNewTag, objHotTag,
-            objEventTag, scriptConstraintLevel, scriptConstraintOffline, objHotdealTimer, labelHotdealTimer);
+            objEventTag, scriptConstraintLevel, scriptConstraintOffline, scriptHotdeal, objHotdealTimer,
+            labelHotdealTimer);
 };

@@ -13,6 +13,8 @@
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventData.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "economy/rewards/CenterRewards.h"
 #include "economy/schedule/ExposureRule.h"
 #include "economy/shop/PanelPopupShop.h"
@@ -42,6 +44,7 @@
 #include "social/ranking/RankingManager.h"
 
 using CommonDefines::GameMode;
+using ExposureType = EventData::ExposureType;
 using RewardType = PeriodRewardManager::RewardType;
 
 namespace {
@@ -157,7 +160,10 @@ void PanelPvPSelect::OnIn(bool isFirstCall) {
   CheckUpMenuState();
   const std::shared_ptr<Player>& player = UserManager::LocalPlayer();
   scriptConstraintLevel->ExecuteConstraint(player ? player->Level : 0);
-  // TODO(#16): EventScheduleManager::PlayScheduledEvent at Entrance_Rush, Entrance_Bingo or Entrance_Classic.
+  const GameMode mode = Mode();
+  EventScheduleManager::Instance().PlayScheduledEvent(mode == GameMode::PvP_ShootingRace ? ExposureType::Entrance_Rush
+                                                      : mode == GameMode::PvP_Bingo      ? ExposureType::Entrance_Bingo
+                                                                                    : ExposureType::Entrance_Classic);
 }
 
 void PanelPvPSelect::OnFocus() {
@@ -181,7 +187,7 @@ void PanelPvPSelect::OnOut() {
   m_scriptStatus = nullptr;
   GlobalData::Instance().curStageID = 0;
   UIObjectPvPStageItem::SetParentTransform(nullptr, nullptr);
-  // TODO(#16): EventScheduleManager::ClearADEvent().
+  EventScheduleManager::Instance().ClearADEvent();
   Super::OnOut();
 }
 
@@ -400,8 +406,14 @@ void PanelPvPSelect::PlayGame(int stage_id) {
     PopupUI::Instance().StopTouchDefence(PopupUI::MANUAL);
     return PhaseManager::Required().ChangePhase(CommonDefines::Phase::PvPMatcting);
   }
-  // TODO(#16): the offer that EventScheduleManager::GetScheduledEvent has for Entrance_Classic, Entrance_Rush or
-  // Entrance_Bingo, shown with ExecuteScheduledEvent; without one, the chip shop.
+  // Short of chips: the offer of the rule's entrance, or else the chip shop.
+  std::optional<ExposureType> point;
+  if (Mode() == GameMode::PvP_Match) point = ExposureType::Entrance_Classic;
+  if (Mode() == GameMode::PvP_ShootingRace) point = ExposureType::Entrance_Rush;
+  if (Mode() == GameMode::PvP_Bingo) point = ExposureType::Entrance_Bingo;
+  EventScheduleManager& deals = EventScheduleManager::Instance();
+  const EventScheduleManager::DealPtr offer = point ? deals.GetScheduledEvent(*point) : nullptr;
+  if (offer) return deals.ExecuteScheduledEvent(offer);
   OpenShopChip();
 }
 

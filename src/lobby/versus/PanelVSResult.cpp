@@ -20,6 +20,7 @@
 #include "core/tables/SocialRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "economy/rewards/CenterRewards.h"
 #include "economy/rewards/PanelPopupRewardAgain.h"
 #include "economy/rewards/PanelPopupRewardComplete.h"
@@ -32,6 +33,8 @@
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchArea.h"
+#include "hud/versus/UIObjectEmoticon.h"
+#include "hud/versus/UIObjectEmoticonMenu.h"
 #include "lobby/versus/VersusLevelUp.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/MatchNetworkFrame.h"
@@ -217,7 +220,8 @@ float PanelVSResult::GetRetryAniDelay() const {
 void PanelVSResult::OnIn(bool isFirstCall) {
   Super::OnIn(isFirstCall);
   UpdateRematchState();
-  // TODO(#14): the emoticon picker's Init with OnClickEmoticonMenu, and every balloon cleared.
+  scriptEmoticonMenu->Init({this, &PanelVSResult::OnClickEmoticonMenu}, -1);
+  ClearBalloons();
   SoundManager::Instance().PlaySE(AttachedSoundData::SE_CLASSIC_RESULT);
   if (const PhaseManager* phases = PhaseManager::Instance_noneCreate()) phases->PlayBGM();
   const std::string_view clip = m_resultType == ResultType::Win    ? ANI_NAME[0]
@@ -260,7 +264,8 @@ void PanelVSResult::OnOut() {
   scriptProfileOther->Clear();
   loaderIconEmblem->Clear(false);
   loaderIconBG->Clear(false);
-  // TODO(#14): the emoticon picker fully cleared, and every balloon.
+  scriptEmoticonMenu->Clear(true);
+  ClearBalloons();
   for (std::string_view sequence : {"Rent", "Pot", "Rematch", "AIBusy", "AIEmoticon", "VideoCheck"}) {
     StopSequence(sequence);
   }
@@ -280,13 +285,11 @@ void PanelVSResult::ClosePopup(PhasePlayEndType type) {
 
 void PanelVSResult::OnClickBtn(SceneObject& button) {
   SoundManager::Instance().PlayBtnSE(button);
-  // TODO(#16): EventScheduleManager::ClearADEvent().
+  EventScheduleManager::Instance().ClearADEvent();
   const bool isAI = UserManager::Instance().IsAIPlay();
   if (&button == btnBack) {
     m_clickableShowVideo = false;
     if (!IsOnline() || m_isPlayerExit || !m_isRematchable) return ClosePopup(PhasePlayEndType::ToPvPSelectPhase);
-    // Without a connection no leave answer will come: go at once.
-    if (!SessionManager::Instance().IsConnected()) return ClosePopup(PhasePlayEndType::ToPvPSelectPhase);
     m_reserveExit = true;
     return SessionManager::Instance().SendMessage(C2GSProtocol::MatchLeave);
   }
@@ -482,14 +485,24 @@ void PanelVSResult::OnClickEmoticonMenu(int type) {
   if (maySend && IsOnline() && me) MatchNetworkFrame::Instance().RequestPlayEmoticon(me->SessionID, type);
 }
 
-void PanelVSResult::PlayEmoticon(std::int64_t /*userId*/, Enum_Emoticon type) {
-  if (!TableManager::GetEmoticonData(type)) return;
-  // TODO(#14): the balloon of that user, [0] for the local player, in the state UserManager::GetEmotionState.
+void PanelVSResult::ClearBalloons() {
+  for (const Ref<UIObjectEmoticon>& balloon : scriptEmoticon) balloon->Clear();
+}
+
+void PanelVSResult::PlayEmoticon(std::int64_t userId, Enum_Emoticon type) {
+  const auto row = TableManager::GetEmoticonData(type);
+  if (!row || scriptEmoticon.size() < 2) return;
+  UserManager& users = UserManager::Instance();
+  scriptEmoticon[users.IsLocalPlayer(userId) ? 0 : 1]->Activate(users.GetEmotionState(userId), row);
 }
 
 void PanelVSResult::PlayAIEmoticon(Enum_Emoticon type) {
-  if (!TableManager::GetEmoticonData(type)) return;
-  // TODO(#14): the balloon [1] in a rush or when the player's team is 0, else [0], in the state Normal.
+  const auto row = TableManager::GetEmoticonData(type);
+  if (!row || scriptEmoticon.size() < 2) return;
+  const std::shared_ptr<Player>& me = UserManager::LocalPlayer();
+  const bool isRush = GlobalData::Instance().game_mode == GameMode::PvP_ShootingRace;
+  const size_t balloon = isRush || (me && me->TeamIndex == 0) ? 1 : 0;
+  scriptEmoticon[balloon]->Activate(CommonDefines::EmoticonStateType::Normal, row);
 }
 
 void PanelVSResult::OnPlayCrownSound() { SoundManager::Instance().PlaySE(AttachedSoundData::SE_CLASSIC_RESULT_WIN); }

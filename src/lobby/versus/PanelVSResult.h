@@ -14,6 +14,8 @@ class Animation;
 class AssetImageLoader;
 class Label;
 class Sprite;
+class UIObjectEmoticon;
+class UIObjectEmoticonMenu;
 class UIObjectProfileRecord;
 struct Pack_ErrCode;
 struct Pack_Int64;
@@ -79,6 +81,7 @@ class PanelVSResult final : public UINetPopupPanel {
   void LayoutBottom();
   int Bonus(float rate) const;
   void ShowBonus(SceneObject& mark, Label& label, float rate);
+  void ClearBalloons();
 
   // Clip events.
   void OnPlayCrownSound();
@@ -133,7 +136,8 @@ class PanelVSResult final : public UINetPopupPanel {
   Ref<SceneObject> transBottomAnchor;
   Ref<Sprite> sprVideoBtn;
   Ref<Sprite> sprShareBtn;
-  // TODO(#14): scriptEmoticonMenu and scriptEmoticon[], the picker and balloons of the versus HUD.
+  Ref<UIObjectEmoticonMenu> scriptEmoticonMenu;
+  std::vector<Ref<UIObjectEmoticon>> scriptEmoticon;  // [0] the player's, [1] the rival's
 
   CommonDefines::ResultType m_resultType = CommonDefines::ResultType::Draw;
   EndResult m_eventResult;
@@ -153,6 +157,6 @@ class PanelVSResult final : public UINetPopupPanel {
             objWinMyBonus, objLoseMyBonus, objWinRivalBonus, objLoseRivalBonus, labelWinMyBonus, labelLoseMyBonus,
             labelWinRivalBonus, labelLoseRivalBonus, loaderIconEmblem, loaderIconBG, btnFBShare, objFBShareBonus,
             labelFBShareBonus, btnShowVideo, labelVideoChanceCount, objVideoRewardRoot, labelVideoReward,
-            transBottomAnchor, sprVideoBtn, sprShareBtn);
+            transBottomAnchor, sprVideoBtn, sprShareBtn, scriptEmoticonMenu, scriptEmoticon);
   MESSAGES(OnPlayCrownSound, OnPlaySound, OnPlayBGM, OnPlayChipTower, OnShowLevelup);
 };

@@ -24,6 +24,13 @@ class VersusLobbyDriver : public VersusDriver {
     SignInAndReachLobby();
     OfferStages();
     OfferEventStages();
+    // A rush runs on the set's clock alone, in one set.
+    TestTables::Edit<TableHeader_PvPStageInfo_New3>(kRush, [](auto& stage) { stage.TurnTimeoutSec = 0; });
+    TestTables::Edit<TableHeader_RandomStagePreset>(2, [](auto& preset) {
+      preset.TurnTimeOutSec = 0;
+      preset.RoundTimeoutSec = 12;
+      preset.SetCount = 1;
+    });
     // The shipped tables keep rush and bingo out of reach; this server's level opens them.
     TestTables::Set({TableHeader_ModeUnlockLevel_New2{.ID = 1, .GameMode = Enum_GameMode_Type::Rush, .LV = 10},
                      TableHeader_ModeUnlockLevel_New2{.ID = 2, .GameMode = Enum_GameMode_Type::Bingo, .LV = 20}});
@@ -59,6 +66,8 @@ class VersusLobbyDriver : public VersusDriver {
   // a first match only the tutorial's stage starts, so that is the one the tables name.
   void ChooseStage(std::string_view modeButton, int stage) {
     TestTables::SetConfig("TutorialPvPID", stage);
+    // The bingo HUD chooses the first board that the server offers, and starts when the rival's arrives.
+    server->ServeBingoBoards(board);
     WaitFor("PanelModeSelect");
     Tap(Format("PanelModeSelect/{0}", modeButton));
     WaitFor("PanelPVPStageSelect");
@@ -89,6 +98,12 @@ class VersusLobbyDriver : public VersusDriver {
     if (IsShown("PanelPopupBingoInfo")) ReadTheBingoRules();
     WaitForPlay();
     WaitForState(GameState::WaitForShot);
+  }
+
+  // The result's offer, which comes when the chips have landed, closed as a player would.
+  void CloseOffer() {
+    Run(0.5f);
+    if (IsShown("PanelPopupSpecialOffer")) Tap("PanelPopupSpecialOffer/btnClose");
   }
 
   // The result screen, once its pot has gone where it goes.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "base/Preferences.h"
+#include "core/messages/GenericRecords.h"
 #include "core/messages/LoginRecords.h"
 #include "engine/audio/AudioSource.h"
 #include "lobby/versus/PanelModeSelect.h"
@@ -63,6 +65,14 @@ TEST_F(VersusScreensTest, TheConfiguredTagsShowNewOrHotOnEachModeSlot) {
   EXPECT_FALSE(IsShown("PanelModeSelect/objHotTag[0]"));
 }
 
+TEST_F(VersusScreensTest, TheLobbyCountsItsSetUpOnceAndShowsTheFriendsOnline) {
+  EXPECT_EQ(Preferences::GetInt("Login_Count"), 1);
+  ReopenLobby();
+  EXPECT_EQ(Preferences::GetInt("Login_Count"), 1);  // shown again, not set up again
+  Run(1.1f);
+  EXPECT_EQ(TextOf("PanelModeSelect/BtnVsFriends/count"), "0 Online");
+}
+
 TEST_F(VersusScreensTest, ALockedModeTellsItsLevelAndKeepsTheRule) {
   TestTables::Set({TableHeader_ModeUnlockLevel_New2{.ID = 1, .GameMode = Enum_GameMode_Type::Rush, .LV = 99}});
   GlobalData::Instance().game_mode = GameMode::Saga;
@@ -110,6 +120,15 @@ TEST_F(VersusScreensTest, TheMiddleCardIsFullSizeAndTheArrowsTurnTheCarousel) {
   EXPECT_FALSE(IsShown("PanelPVPStageSelect/btnLeft"));
   EXPECT_TRUE(IsShown("PanelPVPStageSelect/btnRight"));
 
+  Tap(first + "/btnDetail");
+  Run(0.5f);
+  EXPECT_EQ(TextOf(first + "/labelRentalFeeInfo"), "No bow rental on this stage.");
+  TakePicture("PvPStageCardInfo");
+  Tap(first);  // a tap on the card turns it back rather than playing it
+  Run(0.5f);
+  EXPECT_TRUE(IsShown(first + "/objFront"));
+  EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(Phase::PvPSelect));
+
   Tap("PanelPVPStageSelect/btnRight");
   Run(1);
   const std::string second = CentredCard();
@@ -141,6 +160,23 @@ TEST_F(VersusScreensTest, AStageTheChipsDoNotCoverOpensTheShopUnlessItsOwnVideoP
   EXPECT_EQ(Me().Chip(), 120);  // the server takes the fees
 }
 
+TEST_F(VersusScreensTest, AWatchedVideoPaysTheEntryOfItsOwnFreeStageOnly) {
+  SetFees(kClassic, 100, 25);
+  Me().SetChip(0);
+  TestTables::SetConfig("TutorialPvPID", kClassic);
+  Tap("PanelModeSelect/btnClassicPlay");
+  CentredCard();
+  SceneObject& screen = StageSelect().Node();
+  using RewardType = PeriodRewardManager::RewardType;
+  screen.SendMessage("OnVideoComplete", PeriodRewardManager::VideoOutcome(RewardType::VideoAd_FreeSpin, kClassic));
+  Run(0.5f);
+  EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(Phase::PvPSelect));  // not a versus video
+  screen.SendMessage("OnVideoComplete", PeriodRewardManager::VideoOutcome(RewardType::VideoAd_FreeClassic, kClassic));
+  WaitForPhase(Phase::PvPMatcting);
+  EXPECT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::MatchEnterRequestWithVideoAd) == 1; }));
+  EXPECT_EQ(GlobalData::Instance().reward_chip, 250);
+}
+
 TEST_F(VersusScreensTest, RefusedConsentGivesTheMusicBackThatTheCardSilenced) {
   TestTables::SetConfig("TutorialPvPID", kClassic);
   Tap("PanelModeSelect/btnClassicPlay");
@@ -155,6 +191,45 @@ TEST_F(VersusScreensTest, RefusedConsentGivesTheMusicBackThatTheCardSilenced) {
   server->peer.Send(GS2CProtocol::PrivacyPolicyUpdateResult, Pack_PrivacyPolicyUpdateResult{});
   WaitFor("PanelPopupMessage");
   EXPECT_FLOAT_EQ(sound.GetSourceBGM()->Volume(), 1);
+}
+
+class VersusResultTest : public VersusScreensTest {
+ protected:
+  // A classic match won against a person, whose result offers a rematch.
+  void WinAClassic() {
+    server->offersRematch = true;
+    ChooseStage("btnClassicPlay", kClassic);
+    PlayChosen(GameMode::PvP_Match);
+    Shoot(10);
+    WaitForPayout();
+    CloseOffer();
+  }
+};
+
+TEST_F(VersusResultTest, BackWhileARematchIsOpenWaitsForTheLeaveAnswerOnlyOnce) {
+  WinAClassic();
+  EXPECT_TRUE(IsShown("PanelVSResult/btnRematch"));
+  Tap("PanelVSResult/btnBack");
+  EXPECT_EQ(server->Count(C2GSProtocol::MatchLeave), 1);
+  WaitForPhase(Phase::PvPSelect);  // the server's answer closes the screen
+  server->peer.Send(GS2CProtocol::MatchPlayerLeave, Pack_Int64{VersusServer::kPlayerId});  // once more, late
+  Run(0.5f);
+  EXPECT_TRUE(IsShown("PanelPVPStageSelect"));
+  EXPECT_FALSE(IsShown("PanelVSResult"));
+}
+
+TEST_F(VersusResultTest, ARivalWhoLeavesAfterTheEndTurnsTheRematchIntoASearch) {
+  WinAClassic();
+  server->RivalAsksRematch();
+  server->RivalAsksRematch();  // twice
+  server->peer.Send(GS2CProtocol::MatchPlayerLeave, Pack_Int64{server->rival.id});
+  Run(0.2f);
+  EXPECT_FALSE(IsShown("PanelVSResult/btnRematch"));
+  EXPECT_TRUE(IsShown("PanelVSResult/btnSearch"));
+  EXPECT_EQ(TextOf("PanelVSResult/objMessageBoxOther"), "I have to go. Good game!");
+  Tap("PanelVSResult/btnBack");  // no rematch left to hold: at once
+  WaitForPhase(Phase::PvPSelect);
+  EXPECT_EQ(server->Count(C2GSProtocol::MatchLeave), 0);
 }
 
 }  // namespace
