@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/GlobalData.h"
 #include "core/account/GameItem.h"
 #include "core/account/UserData.h"
@@ -9,7 +11,9 @@
 #include "economy/equipment/PanelEquipment.h"
 #include "economy/equipment/RenderTextureManager.h"
 #include "economy/equipment/UIObjectEquipment.h"
+#include "engine/input/Screen.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScreenAudit.h"
 #include "lobby/menus/UIObjectMenu.h"
 #include "platform/outside/Outside.h"
 #include "shell/ui/UIPopupPanelManager.h"
@@ -304,6 +308,23 @@ TEST_F(EquipmentScreenTest, AShareOfAnOwnedBowIsRewardedOnceAndTheLimitHidesTheB
   Run(0.2f);
   EXPECT_FALSE(IsShown("PanelEquipment/btnFBShare"));
   EXPECT_FALSE(IsShown("PanelPopupShareReward")) << "the limit pays nothing";
+}
+
+// On the tallest phone every kind's list, preview and buttons still fit, with nothing cut.
+TEST_F(EquipmentScreenTest, EveryKindFitsATallScreen) {
+  server.SetClearedStages(3);
+  server.SetItem(kHunterBow, 4);
+  Screen::Resize(540, 1260);
+  OpenEquipment();
+  for (const auto& [tab, kind] :
+       {std::pair{"tabBow", "Bows"}, {"tabArrow", "Arrows"}, {"tabScope", "Sights"}, {"tabArm", "Bracers"}}) {
+    Tap(Format("PanelEquipment/{0}", tab));
+    Run(2);
+    EXPECT_TRUE(RenderTextureManager::Instance_noneCreate()->LoadedObject()) << kind;
+    EXPECT_THAT(ScreenAudit::Findings(), testing::IsEmpty()) << kind;
+    TakePicture(Format("EquipmentTall{0}", kind));
+  }
+  Screen::Resize(720, 1280);
 }
 
 TEST_F(EquipmentScreenTest, ShortFundsOpenTheRewardCentreAndBuyNothing) {
