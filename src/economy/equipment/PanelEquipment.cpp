@@ -219,12 +219,13 @@ void PanelEquipment::PlayTutorial() {
   TutorialManager& tutorial = TutorialManager::Instance();
   if (inGameItems || !tutorial.IsNeedPlayTutorial(TutorialManager::Type::Equipment)) return;
   std::vector<SceneObject*> targets = {btnNormalBuy};
-  const std::string target = ToText(tutorial.GetEquipTutorialTargetID());
   const std::vector<int>& bows = ListOf(Bow);
-  if (std::ranges::find(bows, tutorial.GetEquipTutorialTargetID()) == bows.end()) {
+  const auto target = std::ranges::find(bows, tutorial.GetEquipTutorialTargetID());
+  if (target == bows.end()) {
     Debug::LogError("Not Exist Equip Tutorial Item");
     targets.clear();
-  } else if (SceneObject* slot = wrapContent.front()->Node().FindChild(target)) {
+  } else if (SceneObject* slot = wrapContent.front()->Node().FindChild(ToText(target - bows.begin()))) {
+    // The list names its slots by their place in the list.
     targets.push_back(slot);
   }
   auto* lesson = PopupUI::Instance().GetPanel<PanelPopupEquipTutorial>("TutorialEquipment");

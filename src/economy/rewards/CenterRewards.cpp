@@ -13,7 +13,6 @@
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
-#include "social/profile/UIObjectProfile.h"
 
 namespace CenterRewards {
 
@@ -62,11 +61,6 @@ bool MayShowVideoAfter(const Pack_PrivacyPolicyUpdateResult& answer) {
   if (IsVideoAllowed()) return true;
   PanelPopupMessage::ShowOk({}, Localization::Get("ConsentTargetedVideoAdOfferWallNo"));
   return false;
-}
-
-void ShowPurseOnly(UIObjectProfile* bar) {
-  using enum UIObjectProfile::VisualSet;
-  if (bar) bar->SetVisualSet(static_cast<UIObjectProfile::VisualSet>(int(ProfileShort) | int(Chip) | int(Cash)));
 }
 
 }  // namespace CenterRewards

@@ -6,7 +6,6 @@
 #include "economy/rewards/PeriodRewardManager.h"
 
 struct Pack_PrivacyPolicyUpdateResult;
-class UIObjectProfile;
 
 // What the reward centre pays for a reward kind, and the consent step that comes before a reward's video.
 namespace CenterRewards {
@@ -17,9 +16,6 @@ RowPtr<TableHeader_Reward> RewardOf(PeriodRewardType type);
 int ChipsOf(PeriodRewardType type);
 // The reward of a step of the daily video ladder.
 RowPtr<TableHeader_Reward> LadderReward(int sequenceId);
-
-// The bar of a reward popup shows the player and the purse that the reward fills, not a versus record.
-void ShowPurseOnly(UIObjectProfile* bar);
 
 // Opens the targeted-ad consent popup when it is due; the video then waits for its answer.
 bool AskConsentFirst();

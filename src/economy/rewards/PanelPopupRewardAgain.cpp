@@ -23,7 +23,6 @@ void PanelPopupRewardAgain::BindMessages(MessageBindings& bind) const {
 
 void PanelPopupRewardAgain::OnAwake() {
   Super::OnAwake();
-  CenterRewards::ShowPurseOnly(GetAttachedScript<UIObjectProfile>("ItemBarMain"));
   for (SceneObject* button : {btnOk, btnCancel})
     TouchArea::Of(*button).onClick = {this, &PanelPopupRewardAgain::OnClickBtn};
 }

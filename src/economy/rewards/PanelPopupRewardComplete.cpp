@@ -19,7 +19,6 @@ using enum PeriodRewardType;
 
 void PanelPopupRewardComplete::OnAwake() {
   Super::OnAwake();
-  CenterRewards::ShowPurseOnly(GetAttachedScript<UIObjectProfile>("ItemBarMain"));
   TouchArea::Of(*btnOk).onClick = {this, &PanelPopupRewardComplete::OnClickBtn};
 }
 

@@ -30,7 +30,6 @@ void PanelPopupRewardType::BindMessages(MessageBindings& bind) const {
 
 void PanelPopupRewardType::OnAwake() {
   Super::OnAwake();
-  CenterRewards::ShowPurseOnly(GetAttachedScript<UIObjectProfile>("ItemBarMain"));
   for (SceneObject* button : {btnClose, btnVideo})
     TouchArea::Of(*button).onClick = {this, &PanelPopupRewardType::OnClickBtn};
 }

@@ -1,16 +1,24 @@
+#include <gmock/gmock.h>
+
 #include "core/GlobalData.h"
 #include "core/account/GameItem.h"
 #include "core/account/UserData.h"
+#include "core/messages/GenericRecords.h"
 #include "core/tables/ItemRows.h"
+#include "core/tables/StoreRows.h"
 #include "core/tables/TableManager.h"
 #include "economy/ShopDriver.h"
 #include "economy/equipment/PanelEquipment.h"
 #include "economy/equipment/RenderTextureManager.h"
 #include "economy/equipment/UIObjectEquipment.h"
+#include "engine/input/Screen.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScreenAudit.h"
 #include "lobby/menus/UIObjectMenu.h"
+#include "platform/outside/Outside.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "support/core/TestTables.h"
+#include "support/game/SocialScript.h"
 
 namespace {
 
@@ -231,6 +239,92 @@ TEST_F(EquipmentScreenTest, TheShopAndALevelUpOpenTheScreenOnWhatTheyOffer) {
   Run(0.5f);
   EXPECT_EQ(Screen().SelectedItemID(), kEmberBow);
   EXPECT_TRUE(IsShown("PanelEquipment/objTexPremium")) << "on the premium shelf";
+}
+
+// The shipped arrows never run out; a quiver that counts is bought by the pack, up to what may be held.
+TEST_F(EquipmentScreenTest, ArrowsThatCountAreBoughtByThePackUpToWhatMayBeHeld) {
+  constexpr int kHunterArrows = 502;
+  server.SetClearedStages(3);
+  server.SetItem(kHunterArrows, 5);
+  OpenEquipment();  // with the shipped tables, which this quiver then changes
+  TestTables::Edit<TableHeader_ItemBase>(kHunterArrows, [](TableHeader_ItemBase& row) {
+    row.DefaultDurability = 20;
+    row.MaxAmount = 30;
+  });
+  TestTables::Edit<TableHeader_Store_New4>(106, [](TableHeader_Store_New4& row) { row.Amount = 20; });
+  Tap("PanelEquipment/tabArrow");
+  Run(0.2f);
+  Pick(kHunterArrows);
+  EXPECT_EQ(Durability(), "Arrows left: 5");
+  EXPECT_EQ(DurabilityColour(), PanelEquipment::kLowColor) << "five left is few";
+  EXPECT_EQ(TextOf("PanelEquipment/btnAmountBuy/price"), "1,200");
+  EXPECT_TRUE(IsShown("PanelEquipment/btnAmountEquip"));
+  TakePicture("EquipmentArrowsCounted");
+
+  Tap("PanelEquipment/btnAmountBuy");
+  AcknowledgeDone();
+  EXPECT_EQ(server.Account().Items[kHunterArrows], 25);
+  EXPECT_EQ(server.Account().Chip, 5000 - 1200);
+  EXPECT_EQ(Durability(), "Arrows left: 25");
+
+  Tap("PanelEquipment/btnAmountBuy");
+  WaitFor("PanelPopupMessage");
+  EXPECT_EQ(TextOf("PanelPopupMessage/labelTitleNoneMessage"), "You cannot hold more than 30 of these.");
+  Tap("PanelPopupMessage/btnTitleNoneOk");
+  WaitUntilGone("PanelPopupMessage");
+  EXPECT_EQ(server.Account().Items[kHunterArrows], 25) << "nothing is bought past the limit";
+  EXPECT_EQ(server.Account().Chip, 5000 - 1200);
+
+  Owned(kHunterArrows)->DurablePoint = 0;
+  Pick(kHunterArrows);
+  EXPECT_FALSE(IsShown("PanelEquipment/objButtonAmount"));
+  EXPECT_TRUE(IsShown("PanelEquipment/btnNormalBuy")) << "an empty quiver is bought again like a new one";
+}
+
+// A share of an owned bow pays once; the daily limit only takes the button away.
+TEST_F(EquipmentScreenTest, AShareOfAnOwnedBowIsRewardedOnceAndTheLimitHidesTheButton) {
+  PlugOutside<SocialNetworkService>(std::make_shared<SocialScript>());
+  server.SetClearedStages(3);
+  OpenEquipment();
+  GlobalData::Instance().EquipFacebookShareEnabled = true;
+  Pick(kPracticeBow);
+  ASSERT_TRUE(IsShown("PanelEquipment/btnFBShare")) << "an owned item may be shared";
+
+  Screen().OnShareFacebookAck(Pack_ErrCode{ErrCode::UnknownError});
+  EXPECT_TRUE(IsShown("PanelEquipment/btnFBShare")) << "another answer changes nothing";
+
+  Screen().OnShareFacebookAck(Pack_ErrCode{ErrCode::ErrorNone});
+  WaitFor("PanelPopupShareReward");
+  EXPECT_FALSE(IsShown("PanelEquipment/btnFBShare"));
+  EXPECT_FALSE(GlobalData::Instance().EquipFacebookShareEnabled);
+  Tap("PanelPopupShareReward/btnOk");
+  WaitUntilGone("PanelPopupShareReward");
+
+  GlobalData::Instance().EquipFacebookShareEnabled = true;
+  Pick(kHunterBow);
+  Pick(kPracticeBow);
+  ASSERT_TRUE(IsShown("PanelEquipment/btnFBShare"));
+  Screen().OnShareFacebookAck(Pack_ErrCode{ErrCode::Social_Error_ShareFaceBook_Exceed_MaxDailyShareCnt});
+  Run(0.2f);
+  EXPECT_FALSE(IsShown("PanelEquipment/btnFBShare"));
+  EXPECT_FALSE(IsShown("PanelPopupShareReward")) << "the limit pays nothing";
+}
+
+// On the tallest phone every kind's list, preview and buttons still fit, with nothing cut.
+TEST_F(EquipmentScreenTest, EveryKindFitsATallScreen) {
+  server.SetClearedStages(3);
+  server.SetItem(kHunterBow, 4);
+  Screen::Resize(540, 1260);
+  OpenEquipment();
+  for (const auto& [tab, kind] :
+       {std::pair{"tabBow", "Bows"}, {"tabArrow", "Arrows"}, {"tabScope", "Sights"}, {"tabArm", "Bracers"}}) {
+    Tap(Format("PanelEquipment/{0}", tab));
+    Run(2);
+    EXPECT_TRUE(RenderTextureManager::Instance_noneCreate()->LoadedObject()) << kind;
+    EXPECT_THAT(ScreenAudit::Findings(), testing::IsEmpty()) << kind;
+    TakePicture(Format("EquipmentTall{0}", kind));
+  }
+  Screen::Resize(720, 1280);
 }
 
 TEST_F(EquipmentScreenTest, ShortFundsOpenTheRewardCentreAndBuyNothing) {

@@ -59,7 +59,7 @@ TEST_F(RewardPopupsTest, TheFreeChipVideoPaysOnlyWhenWatchedAndWritten) {
   EXPECT_EQ(TextOf("labelCoin"), "+300");
   TakePicture("RewardType");
   EXPECT_TRUE(IsShown("PanelPopupRewardType/objChipRoot")) << "the bar shows the purse that the reward fills";
-  EXPECT_FALSE(IsShown("PanelPopupRewardType/labelRecord")) << "and no versus record";
+  EXPECT_TRUE(IsShown("PanelPopupRewardType/labelRecord")) << "beside the player's full card, as every bar left unset";
 
   Tap("btnVideo");
   Run(0.5f);
