@@ -32,9 +32,6 @@ class Texture : public Asset, public Trackable {
 
   bool repeats = false;
   int mipmapLevels = 16;  // at most, below the full size; read when the picture is uploaded
-  // Frame pixels to a texel wherever the picture is drawn, when that is known (a sheet of interface sprites), or 0.
-  // Drawn at half its size or less, the picture never shows its full level, which then stays off the card.
-  float drawnScale = 0;
 
  private:
   std::string m_file;

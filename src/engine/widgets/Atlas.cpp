@@ -1,13 +1,10 @@
 #include "engine/widgets/Atlas.h"
 
-#include <mutex>
 #include <sstream>
 
 #include "base/PerRun.h"
 #include "engine/archives/Resources.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Engine.h"
-#include "engine/widgets/UIRoot.h"
 
 namespace {
 
@@ -16,25 +13,6 @@ constexpr int kMipmapLevels = 2;  // as many as the frames around the sprites al
 const AssetReader kReader(".atlas", [](AssetFile file) -> std::shared_ptr<Asset> {
   return std::make_shared<Atlas>(std::move(file));
 });
-
-// The sheets of all atlases of the run, with their texels to a UI unit. Atlases may be read on a loading thread.
-struct Sheets {
-  std::mutex mutex;
-  std::vector<std::pair<std::weak_ptr<Texture>, float>> all;
-};
-
-// A sheet is drawn at the same scale wherever it is, which follows the size of the screen.
-void ScaleSheets() {
-  Sheets* sheets = FindPerRun<Sheets>();
-  if (!sheets) return;
-  const std::scoped_lock lock(sheets->mutex);
-  std::erase_if(sheets->all, [](const auto& sheet) { return sheet.first.expired(); });
-  for (const auto& [texture, texelsPerUnit] : sheets->all) {
-    texture.lock()->drawnScale = UIRoot::PixelsPerUnit() / texelsPerUnit;
-  }
-}
-
-const FrameTask kTask(FrameTask::Layout, &ScaleSheets);
 
 struct ShippedAtlases {
   ShippedAtlases() {
@@ -83,10 +61,6 @@ Atlas::Atlas(AssetFile file) {
   m_texture = Texture::FromFile(std::move(file.bytes.erase(0, indexEnd + kEmptyLine.size())));
   require(m_texture != nullptr);
   m_texture->mipmapLevels = kMipmapLevels;
-  m_texture->drawnScale = UIRoot::PixelsPerUnit() / pixelsPerUnit;
-  Sheets& sheets = PerRun<Sheets>();
-  const std::scoped_lock lock(sheets.mutex);
-  sheets.all.emplace_back(m_texture, pixelsPerUnit);
 }
 
 const SpriteShape* Atlas::Find(std::string_view sprite) const {

@@ -73,9 +73,6 @@ void Picture::Paint(Painting& painting) const {
   const Rect area = LocalRect();
   if (!m_texture || area.width * area.height * m_uvRect.width * m_uvRect.height == 0) return;
   painting.texture = m_texture;
-  // The largest that a texel of it has been drawn tells the card which levels of the picture can show.
-  const Vec2 drawn = glm::abs(FittedInto(area).Size() * painting.scale * painting.pixelsPerUnit / NativeSize());
-  m_texture->drawnScale = std::max({m_texture->drawnScale, drawn.x, drawn.y});
   AddCopies(painting.quads, FittedInto(area), m_uvRect, m_repeat, GetColor().WithAlpha(1));
   painting.quads.KeepInside(area);
   if (m_round) KeepEllipse(painting.quads, area);

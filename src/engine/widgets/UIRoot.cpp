@@ -43,8 +43,6 @@ bool UIRoot::IsParked(const SceneObject& object) {
   return root && glm::length(Vec2(root->Node().ToLocalPoint(object.Position()))) > kFarAway;
 }
 
-float UIRoot::PixelsPerUnit() { return Screen::PixelScale() / UnitsPerPixel(); }
-
 Camera& UIRoot::GetCamera() const { return *m_ownCamera; }
 
 Vec2 UIRoot::Size() const { return Screen::Size() * UnitsPerPixel(); }

@@ -14,9 +14,6 @@ class UIRoot final : public Component {
   // Whether a widget has been put out of sight by moving it, or something above it, far away.
   static bool IsParked(const SceneObject& object);
 
-  // Frame pixels to a UI unit, the same for every root.
-  static float PixelsPerUnit();
-
   Camera& GetCamera() const;
   Vec2 Size() const;  // in UI units
 

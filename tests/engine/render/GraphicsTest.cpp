@@ -87,39 +87,6 @@ TEST_F(GraphicsTest, PicturesAndRenderTexturesShowUpright) {
   EXPECT_EQ(Texture::FromFile("not a picture"), nullptr);
 }
 
-// A sheet of sprites that the frame draws at half its size leaves its full level off the card, and looks the same;
-// once the frame grows, the full level comes back.
-TEST_F(GraphicsTest, ASheetDrawnAtHalfSizeLooksTheSameWithoutItsFullLevel) {
-  AddCamera(R"(orthographic="true")");
-  Material& material = AddSheet("#FFFFFF", R"(at="0 0 5")").OwnMaterial();
-  Image noise(2 * Screen::RealSize().y, 2 * Screen::RealSize().y);
-  uint32_t seed = 7;
-  for (Color32& pixel : noise.pixels) {
-    seed = seed * 1664525 + 1013904223;
-    pixel = {static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16), static_cast<uint8_t>(seed >> 8),
-             static_cast<uint8_t>(128 + (seed >> 25))};
-  }
-  material.texture = Texture::FromImage(noise);
-  material.texture->mipmapLevels = 2;
-  const Image whole = Graphics::Capture();
-
-  material.texture = Texture::FromImage(noise);
-  material.texture->mipmapLevels = 2;
-  material.texture->drawnScale = 0.5f;
-  const Image halved = Graphics::Capture();
-  ASSERT_EQ(halved.pixels.size(), whole.pixels.size());
-  int largest = 0;
-  for (size_t i = 0; i < whole.pixels.size(); ++i) {
-    for (const auto channel : {&Color32::r, &Color32::g, &Color32::b}) {
-      largest = std::max(largest, std::abs(whole.pixels[i].*channel - halved.pixels[i].*channel));
-    }
-  }
-  EXPECT_LE(largest, 2);  // the driver rounds its means a little differently
-
-  material.texture->drawnScale = 1;
-  EXPECT_TRUE(Graphics::Capture().pixels == whole.pixels);
-}
-
 // A large picture that has been off the screen for a while leaves the card, and comes back whole when shown again.
 TEST_F(GraphicsTest, APictureLongOffTheScreenComesBackWithEveryChange) {
   AddCamera(R"(orthographic="true")");

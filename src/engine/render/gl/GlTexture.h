@@ -17,6 +17,5 @@ class GlTexture {
  private:
   GlTextureName m_name;
   bool m_isUploaded = false;
-  int m_leftOut = 0;  // of the finest levels
   size_t m_bytes = 0;
 };
