@@ -3,7 +3,6 @@
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
-#include "play/phases/PhaseManager.h"
 #include "support/game/VersusDriver.h"
 
 namespace {
@@ -22,8 +21,8 @@ class DealsJourney : public VersusDriver {
   }
 
   void OpenTheSagaMap() {
-    // TODO(#14): by the lobby's saga button.
-    PhaseManager::Required().ChangePhase(CommonDefines::Phase::Saga);
+    Tap("PanelModeSelect/btnSingle");
+    Tap("PanelSingleSelect/btnSagaPlay");
     WaitFor("PanelSagaSelect/trail");
   }
 
