@@ -3,6 +3,9 @@
 #include "base/Preferences.h"
 #include "core/messages/GenericRecords.h"
 #include "core/messages/LoginRecords.h"
+#include "core/messages/Packable.h"
+#include "core/messages/RankingRecords.h"
+#include "core/messages/ItemRecords.h"
 #include "engine/audio/AudioSource.h"
 #include "lobby/versus/PanelModeSelect.h"
 #include "lobby/versus/PanelPvPSelect.h"
@@ -191,6 +194,39 @@ TEST_F(VersusScreensTest, RefusedConsentGivesTheMusicBackThatTheCardSilenced) {
   server->peer.Send(GS2CProtocol::PrivacyPolicyUpdateResult, Pack_PrivacyPolicyUpdateResult{});
   WaitFor("PanelPopupMessage");
   EXPECT_FLOAT_EQ(sound.GetSourceBGM()->Volume(), 1);
+}
+
+// Answers nobody asked for, answers twice over and a profile with impossible figures: each screen stays usable.
+TEST_F(VersusScreensTest, UnaskedRepeatedOrImpossibleAnswersLeaveTheLobbyAndTheStagesUsable) {
+  const auto sendOddAnswers = [&] {
+    Player sound = *UserManager::LocalPlayer();
+    sound.SessionID = VersusServer::kPlayerId;
+    Player odd = sound;
+    odd.Level = -4;
+    odd.SetChip(-900);
+    for (int twice = 0; twice < 2; ++twice) {
+      server->peer.SendBody(GS2CProtocol::PlayerData, Packable::GetMessage(odd));
+      server->peer.Send(GS2CProtocol::RankPropertiesResult, Pack_RankProperty{.errCode = ErrCode::UnknownError});
+      server->peer.Send(GS2CProtocol::RankPropertiesResult, Pack_RankProperty{.presetID = -1});
+      server->peer.Send(GS2CProtocol::RecvFirstPurchaseRewardResult, Pack_RecvFirstPurchaseRewardResult{});
+      server->peer.Send(GS2CProtocol::NotifyFirstPurchaseReward, Pack_Bool{});
+      server->peer.Send(GS2CProtocol::PrivacyPolicyUpdateResult, Pack_PrivacyPolicyUpdateResult{.updateOptionValue = -3});
+    }
+    Run(0.5f);
+    server->peer.SendBody(GS2CProtocol::PlayerData, Packable::GetMessage(sound));  // and then the true one
+    Run(0.2f);
+  };
+  TestTables::SetConfig("TutorialPvPID", kClassic);
+  sendOddAnswers();
+  Tap("PanelModeSelect/btnClassicPlay");
+  WaitFor("PanelPVPStageSelect");
+  sendOddAnswers();
+  Tap("PanelPVPStageSelect/ItemBarBottom/btnHome");
+  WaitFor("PanelModeSelect");
+  Tap("PanelModeSelect/btnClassicPlay");
+  WaitFor("PanelPVPStageSelect");
+  Tap(CentredCard());
+  WaitFor("PanelVSMatching");
 }
 
 class VersusResultTest : public VersusScreensTest {
