@@ -67,7 +67,7 @@ TEST_F(VersusJourney, AShootoffThatBothMissSplitsThePotAndBackLeadsToTheStages) 
   WaitForState(GameState::WaitForShot);
   Shoot(kMiss);
 
-  PanelVSResult& result = WaitForPayout();
+  PanelVSResult& result = WaitForPayout("PanelVSResultDrawn");
   EXPECT_EQ(result.ResultType(), ResultType::Draw);
   EXPECT_EQ(TextOf("PanelVSResult/labelMyChip"), "100");  // half the pot, less the rent
   EXPECT_EQ(TextOf("PanelVSResult/labelRivalChip"), "100");
@@ -123,7 +123,7 @@ TEST_F(VersusJourney, ARandomFieldLostOnATimeOutOffersANewRivalWhenTheComputerDe
   WaitForState(GameState::WaitForShot);
   Run(3);
   server->TimeOut();  // the last arrow is lost to the clock
-  PanelVSResult& result = WaitForPayout();
+  PanelVSResult& result = WaitForPayout("PanelVSResultLost");
   EXPECT_EQ(result.ResultType(), ResultType::Lose);
 
   Tap("PanelVSResult/btnRematch");  // the computer only ever lets the player ask

@@ -5,6 +5,7 @@
 // The rush: both archers shoot at once until the time is up. Each device puts its own player on the first stand.
 class RuleShootingRace final : public RuleVersus {
  public:
+  void SetGameEnv(const IngameData& data, const TableHeader_FieldData& field, Players players) override;
   PlayerPtr GetTurnPlayer() const override;
   Players GetPlayablePlayer() const override { return m_listPlayers; }
   Vec3 GetPlayerPos(const PlayerPtr& player) const override;
@@ -15,4 +16,7 @@ class RuleShootingRace final : public RuleVersus {
   bool IsGameEnd(bool existResult) const override { return PlayRule::IsGameEnd(existResult); }
   float GetChangePlayerDelay() const override { return 2; }
   float GetPlayEndDelay(CommonDefines::MatchEndType /*endType*/) const override { return 5.5f; }
+
+ private:
+  std::vector<Vec3> m_listPositions;  // the field's stands: the local player's first
 };

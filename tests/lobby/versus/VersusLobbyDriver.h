@@ -107,11 +107,11 @@ class VersusLobbyDriver : public VersusDriver {
   }
 
   // The result screen, once its pot has gone where it goes.
-  PanelVSResult& WaitForPayout() {
+  PanelVSResult& WaitForPayout(std::string_view picture = "PanelVSResult") {
     WaitForResult();
     WaitFor("PanelVSResult");
     Run(2.1f);  // before the level-up, which would hide it
-    TakePicture("PanelVSResult");
+    TakePicture(picture);
     return *PopupUI::Instance().GetPanel<PanelVSResult>("PanelVSResult");
   }
 };
