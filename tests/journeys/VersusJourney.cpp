@@ -47,7 +47,7 @@ TEST_F(VersusJourney, AClassicMatchWonInAShootoffPaysThePotAndRaisesTheLevel) {
   ASSERT_TRUE(RunUntil([] { return Match().GetRoundInfo().set_count == 1; }));
   WaitForState(GameState::WaitForShot);
   Shoot(10);  // the shoot-off
-  PanelVSResult& result = WaitForPayout();
+  PanelVSResult& result = WaitForPayout("PanelVSResultWon");
   EXPECT_EQ(result.ResultType(), ResultType::Win);
   EXPECT_EQ(TextOf("PanelVSResult/labelChipBackground"), "250");
   EXPECT_EQ(TextOf("PanelVSResult/labelRentalFee"), "-50");

@@ -7,6 +7,7 @@
 #include "core/messages/RankingRecords.h"
 #include "core/messages/ItemRecords.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/widgets/Localization.h"
 #include "lobby/versus/PanelModeSelect.h"
 #include "lobby/versus/PanelPvPSelect.h"
 #include "lobby/versus/VersusLobbyDriver.h"
@@ -116,6 +117,10 @@ TEST_F(VersusScreensTest, EachRuleListsItsOwnStagesWithEventStagesAfterTheirFixe
 
 TEST_F(VersusScreensTest, TheMiddleCardIsFullSizeAndTheArrowsTurnTheCarousel) {
   TestTables::SetConfig("TutorialPvPID", kClassic);
+  TestTables::Edit<TableHeader_PvPStageInfo_New3>(kClassic, [](auto& stage) { stage.DisplayDataID = 1; });
+  TestTables::Set({TableHeader_PvPStageDisplayData{.ID = 1, .Desc1 = "Stage_MeadowDesc"}});
+  Localization::ImportCsv("Key,English\nStage_MeadowDesc,\"A calm meadow, short of wind. Three sets of three arrows; "
+                          "the better set takes a point.\"\n");
   Tap("PanelModeSelect/btnClassicPlay");
   const std::string first = CentredCard();
   EXPECT_EQ(Card(first).GetID(), kClassic);
@@ -126,6 +131,7 @@ TEST_F(VersusScreensTest, TheMiddleCardIsFullSizeAndTheArrowsTurnTheCarousel) {
   Tap(first + "/btnDetail");
   Run(0.5f);
   EXPECT_EQ(TextOf(first + "/labelRentalFeeInfo"), "No bow rental on this stage.");
+  EXPECT_THAT(TextOf(first + "/labelDesc"), testing::StartsWith("A calm meadow"));
   TakePicture("PvPStageCardInfo");
   Tap(first);  // a tap on the card turns it back rather than playing it
   Run(0.5f);

@@ -142,6 +142,16 @@ void CheckVersusStages(TableCheck& check, int firstId, int lastId) {
   }
 }
 
+// A versus row counts down a turn or a whole set, never both; a rush is one set on that clock.
+template <class Stage>
+void CheckVersusClocks(TableCheck& check, int Stage::*turnClock) {
+  for (const auto& stage : check.Rows<Stage>()) {
+    check.Expect(stage, stage.*turnClock == 0 || stage.RoundTimeoutSec == 0,
+                 "a versus row runs on one clock: the turn's or the set's");
+    check.Expect(stage, stage.TurnType != Enum_TurnType::Concurrent || stage.SetCount == 1, "a rush plays one set");
+  }
+}
+
 void CheckOtherModes(TableCheck& check) {
   CheckSinglePlayerStages<TableHeader_ChallengeData>(check);
   check.Refers(&TableHeader_ChallengeData::Reward_ID_1, check.IdsOf<TableHeader_Reward>(), Optional);
@@ -156,6 +166,16 @@ void CheckOtherModes(TableCheck& check) {
   check.Refers(&TableHeader_BingoStagePreset::FieldID, fields);
   check.Refers(&TableHeader_RandomStageData::GroupID, check.GroupsOf<TableHeader_RandomStagePreset>());
   check.Refers(&TableHeader_BingoStageData::GroupID, check.GroupsOf<TableHeader_BingoStagePreset>());
+  CheckVersusClocks<TableHeader_PvPStageInfo_New3>(check, &TableHeader_PvPStageInfo_New3::TurnTimeoutSec);
+  CheckVersusClocks<TableHeader_RandomStagePreset>(check, &TableHeader_RandomStagePreset::TurnTimeOutSec);
+  CheckVersusClocks<TableHeader_BingoStagePreset>(check, &TableHeader_BingoStagePreset::TurnTimeOutSec);
+  // Until a first match is played only this stage starts; it must be a fixed one that is on offer.
+  if (!check.Rows<TableHeader_PvPStageInfo_New3>().empty()) {
+    const TableCheck::Keys fixedStages = check.IdsOf<TableHeader_PvPStageInfo_New3>();
+    for (const auto& row : check.Rows<TableHeader_CommonConfig>()) {
+      if (row.ID == "TutorialPvPID") check.Refers(row, row.Value1, fixedStages);
+    }
+  }
 
   std::set<Enum_Emoticon> emoticons;
   for (const auto& row : check.Rows<TableHeader_EmoticonData>()) {
@@ -171,7 +191,12 @@ void CheckItems(TableCheck& check) {
       {Enum_EquipType::Arm, check.IdsOf<TableHeader_ArmResource>()}};
   const TableCheck::Keys effects = check.IdsOf<TableHeader_ItemEffect>();
   int topLevel = 0;
-  for (const auto& level : check.Rows<TableHeader_UserLevel>()) topLevel = std::max(topLevel, level.ID);
+  int previousExp = -1;
+  for (const auto& level : check.Rows<TableHeader_UserLevel>()) {
+    topLevel = std::max(topLevel, level.ID);
+    check.Expect(level, level.RequireExp > previousExp, "RequireExp must rise from each level to the next");
+    previousExp = level.RequireExp;
+  }
   for (const auto& item : check.Rows<Item>()) {
     check.Expect(item, item.RequiredLevel <= topLevel, "RequiredLevel is above the last UserLevel");
     check.Refers(item, item.EffectID, effects, item.ItemType == Enum_ItemType::ConsumableItem ? One : List);
