@@ -2,10 +2,10 @@
 
 #include "base/Preferences.h"
 #include "core/messages/GenericRecords.h"
+#include "core/messages/ItemRecords.h"
 #include "core/messages/LoginRecords.h"
 #include "core/messages/Packable.h"
 #include "core/messages/RankingRecords.h"
-#include "core/messages/ItemRecords.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/widgets/Localization.h"
 #include "lobby/versus/PanelModeSelect.h"
@@ -119,8 +119,9 @@ TEST_F(VersusScreensTest, TheMiddleCardIsFullSizeAndTheArrowsTurnTheCarousel) {
   TestTables::SetConfig("TutorialPvPID", kClassic);
   TestTables::Edit<TableHeader_PvPStageInfo_New3>(kClassic, [](auto& stage) { stage.DisplayDataID = 1; });
   TestTables::Set({TableHeader_PvPStageDisplayData{.ID = 1, .Desc1 = "Stage_MeadowDesc"}});
-  Localization::ImportCsv("Key,English\nStage_MeadowDesc,\"A calm meadow, short of wind. Three sets of three arrows; "
-                          "the better set takes a point.\"\n");
+  Localization::ImportCsv(
+      "Key,English\nStage_MeadowDesc,\"A calm meadow, short of wind. Three sets of three arrows; "
+      "the better set takes a point.\"\n");
   Tap("PanelModeSelect/btnClassicPlay");
   const std::string first = CentredCard();
   EXPECT_EQ(Card(first).GetID(), kClassic);
@@ -216,7 +217,8 @@ TEST_F(VersusScreensTest, UnaskedRepeatedOrImpossibleAnswersLeaveTheLobbyAndTheS
       server->peer.Send(GS2CProtocol::RankPropertiesResult, Pack_RankProperty{.presetID = -1});
       server->peer.Send(GS2CProtocol::RecvFirstPurchaseRewardResult, Pack_RecvFirstPurchaseRewardResult{});
       server->peer.Send(GS2CProtocol::NotifyFirstPurchaseReward, Pack_Bool{});
-      server->peer.Send(GS2CProtocol::PrivacyPolicyUpdateResult, Pack_PrivacyPolicyUpdateResult{.updateOptionValue = -3});
+      server->peer.Send(GS2CProtocol::PrivacyPolicyUpdateResult,
+                        Pack_PrivacyPolicyUpdateResult{.updateOptionValue = -3});
     }
     Run(0.5f);
     server->peer.SendBody(GS2CProtocol::PlayerData, Packable::GetMessage(sound));  // and then the true one

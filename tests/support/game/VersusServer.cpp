@@ -109,7 +109,6 @@ void VersusServer::SendProfile() {
   profile.SessionID = kPlayerId;
   profile.Level = level;
   profile.TeamIndex = 0;
-  if (profile.NickName() == std::to_string(profile.SessionID)) profile.SetNickName("Will");
   peer.SendBody(To::PlayerData, Packable::GetMessage(profile));
 }
 

@@ -56,7 +56,8 @@ TEST(TableRulesTest, FindsARowThatBreaksOne) {
       {ChallengeSagaData, "90001,1,,,,,,,,0,1,Count,3,10,20,30,Intro,2,0,0,0", "is a wall"},
       {UserLevel, "90,0,0", "RequireExp must rise"},
       {RandomStagePreset, "1,1,1,0,100,ScoreCount,ScoreHigher,Increase,Draw,20,60,3,Whole,5", "on one clock"},
-      {RandomStagePreset, "1,1,1,0,100,ScoreCount,ScoreHigher,Increase,Draw,0,60,2,Concurrent,5", "a rush plays one set"}};
+      {RandomStagePreset, "1,1,1,0,100,ScoreCount,ScoreHigher,Increase,Draw,0,60,2,Concurrent,5",
+       "a rush plays one set"}};
   for (const auto& [table, row, fault] : cases) {
     std::vector<TableSheet> sheets = TableSheet::ReadAll(kTables);
     TableSheet& sheet = sheets[static_cast<size_t>(table)];
