@@ -158,6 +158,31 @@ TEST_F(TimeRaceJourney, AnEndTheServerRefusesOnlyLeadsBackToTheMap) {
   WaitFor("PanelChallengeTimeAttack/btnRanking");
 }
 
+// The season ends while the stage is played: the player is told, and every way on leads back to the map.
+TEST_F(TimeRaceJourney, ASeasonThatEndsDuringTheStageLeadsBackToTheMap) {
+  EnterTheTimeRace();
+  OpenStage(0);
+  race->endError = ErrCode::RankProperty_period_Changed;
+  Tap("PanelPopupTimeAttackInfo/btnStart");
+  WaitForPhase(CommonDefines::Phase::Play);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Match().GetState() == GameState::WaitForShot) Shoot(10);
+        return IsShown("PanelPopupMessage/btnTitleOk");
+      },
+      180));
+  EXPECT_EQ(TextOf("PanelPopupMessage/labelTitle"), "New Season");
+  Tap("PanelPopupMessage/btnTitleOk");
+  TurnDownOffers();
+  // The clear still stands, but the season it counted for is over: Next only leads back to the map.
+  ASSERT_TRUE(IsShown("PanelPopupTimeRaceResult/btnNext"));
+  Tap("PanelPopupTimeRaceResult/btnNext");
+  WaitUntilGone("PanelPopupTimeRaceResult");
+  WaitFor("PanelChallengeTimeAttack/btnRanking");
+  Run(1);
+  EXPECT_FALSE(IsShown("PanelPopupTimeAttackInfo"));
+}
+
 TEST_F(TimeRaceJourney, ANewSeasonAtTheStartOfALaterStageSaysSo) {
   EnterTheTimeRace();
   OpenStage(0);
@@ -189,6 +214,8 @@ TEST_F(TimeRaceJourney, AResetIsBoughtWithChipsAndClearsTheRun) {
   Tap("PanelPopupReset/btnOk");
   WaitFor("PanelPopupReset/btnCompleteOk");
   EXPECT_EQ(Me().GetDisplayChipValue(), chips - 500);
+  Run(1);
+  TakePicture("PanelPopupReset-complete");
   Tap("PanelPopupReset/btnCompleteOk");
   WaitUntilGone("PanelPopupRankingChallenge");
 }

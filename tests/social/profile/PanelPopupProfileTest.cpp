@@ -35,6 +35,7 @@ class PanelPopupProfileTest : public VersusDriver {
 
 TEST_F(PanelPopupProfileTest, TheSecondShowingWithinAMinuteFillsFromTheCache) {
   Open(true);
+  TakePicture("PanelPopupProfile-mine");
   EXPECT_TRUE(IsShown("PanelPopupProfile/scriptMine"));
   EXPECT_FALSE(IsShown("PanelPopupProfile/scriptRival"));
   // The scripted server names the player by the id alone, which the popup marks as such.
