@@ -13,6 +13,9 @@
 #include "core/messages/LoginRecords.h"
 #include "core/tables/ConfigRows.h"
 #include "core/tables/RewardRows.h"
+#include "core/tables/StoreRows.h"
+#include "economy/deals/EventData.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "economy/rewards/PeriodRewardManager.h"
 #include "economy/roulette/PanelPopupRoulette.h"
 #include "economy/roulette/UIObjectRoulettePiece.h"
@@ -368,6 +371,41 @@ TEST_F(RouletteJourney, AFailedSpinOrPaymentGivesTheButtonsBack) {
   Run(0.2f);
   EXPECT_TRUE(IsShown("PanelPopupRoulette/btnExit"));
   EXPECT_TRUE(IsShown(Root(LuxuryRoulette) + "/btnSpin"));
+}
+
+TEST_F(RouletteJourney, LeavingAPaidWheelOffersItsDealAndLeavingTheFreeOneOffersNothing) {
+  ReachTheWheels();
+  const auto deal = [](int id, EventData::ExposureType point) {
+    TableHeader_Hotdeal_New3 row;
+    row.ID = id;
+    row.IsDisplay = 1;
+    row.HotdealType = static_cast<int>(EventScheduleManager::EventPlayType::BuyDirectly);
+    row.StoreTableID = 6001;
+    row.Condition1 = row.Condition2 = row.Condition3 = -1;
+    row.Probability = 1000;
+    row.DayOfWeek = "-1";
+    row.CheckDayorSession = 1;
+    row.Order = 1;
+    row.ShowLocation = static_cast<int>(point);
+    row.HotdealGroupID = id;
+    return row;
+  };
+  TestTables::Set(
+      {deal(1, EventData::ExposureType::After_FreeRoulette), deal(2, EventData::ExposureType::After_CashRoulette)});
+  EventScheduleManager::Instance().Initialize();
+
+  ASSERT_EQ(Wheels().CurrentKind(), FreeRoulette);
+  Tap("PanelPopupRoulette/btnExit");
+  Run(1);
+  EXPECT_FALSE(Wheels().IsIn());
+  EXPECT_FALSE(IsShown("PanelPopupSpecialOffer")) << "the free wheel's deal is only asked for";
+
+  UIPopupPanelManager::PlayPopup(&Wheels());
+  WaitFor("PanelPopupRoulette/btnExit");
+  PickTab(4);
+  Tap("PanelPopupRoulette/btnExit");
+  WaitFor("PanelPopupSpecialOffer/btnBuy");
+  EXPECT_EQ(TextOf("PanelPopupSpecialOffer/btnBuy/price"), "150");
 }
 
 }  // namespace

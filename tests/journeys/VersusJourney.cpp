@@ -114,6 +114,7 @@ TEST_F(VersusJourney, ARandomFieldLostOnATimeOutOffersANewRivalWhenTheComputerDe
   EXPECT_TRUE(IsShown("PanelVSResult/objMessageBoxMe"));
   EXPECT_EQ(server->Count(C2GSProtocol::ReMatchRequest), 0);
   WaitFor("PanelVSResult/btnSearch", 6);
+  if (IsShown("PanelPopupSpecialOffer")) PressBack();  // the shipped weekday offer at any result
   Tap("PanelVSResult/btnSearch");
   EXPECT_TRUE(RunUntil([&] { return server->Count(C2GSProtocol::MatchEnterRequest) == 2; }));
   WaitFor("PanelVSMatching");

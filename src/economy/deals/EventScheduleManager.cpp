@@ -21,6 +21,7 @@
 #include "economy/deals/PanelPopupSpecialOfferMulti.h"
 #include "economy/shop/PanelPopupShop.h"
 #include "engine/input/Device.h"
+#include "engine/widgets/Localization.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/MessageBindings.h"
 #include "services/abtest/VantisManager.h"
@@ -282,5 +283,5 @@ void EventScheduleManager::OnPrivacyPolicyUpdateResult(const Pack_PrivacyPolicyU
     ShowInterstitial(std::exchange(global.m_eventData, nullptr));
     return;
   }
-  PanelPopupMessage::ShowOk({}, "ConsentTargetedInterstitialNo");
+  PanelPopupMessage::ShowOk({}, Localization::Get("ConsentTargetedInterstitialNo"));
 }

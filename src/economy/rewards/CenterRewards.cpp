@@ -7,6 +7,7 @@
 #include "core/tables/ConfigRows.h"
 #include "core/tables/RewardRows.h"
 #include "core/tables/TableManager.h"
+#include "engine/widgets/Localization.h"
 #include "services/ads/VideoAdManager.h"
 #include "services/consent/PanelPopupTargetedAd.h"
 #include "shell/ui/PopupUI.h"
@@ -59,7 +60,7 @@ bool MayShowVideoAfter(const Pack_PrivacyPolicyUpdateResult& answer) {
   const GlobalData& global = GlobalData::Instance();
   if (answer.code != ErrCode::ErrorNone || global.show_policy_type != GlobalData::ShowPolicyType::Ad) return false;
   if (IsVideoAllowed()) return true;
-  PanelPopupMessage::ShowOk({}, "ConsentTargetedVideoAdOfferWallNo");
+  PanelPopupMessage::ShowOk({}, Localization::Get("ConsentTargetedVideoAdOfferWallNo"));
   return false;
 }
 

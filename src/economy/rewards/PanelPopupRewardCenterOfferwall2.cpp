@@ -225,12 +225,14 @@ void PanelPopupRewardCenterOfferwall2::OnRewardProgressiveVideoADResult(
       complete->SetData(SuccessiveVideo);
       return UIPopupPanelManager::PlayPopup(complete);
     }
-    case ProgressiveVideoAD_Error_Invalid_SequenceID: return PanelPopupMessage::ShowOk({}, "Popup_VideoAd_Again_Info4");
-    case ProgressiveVideoAD_Error_Reset_SequenceID: return PanelPopupMessage::ShowOk({}, "Popup_VideoAd_Again_Info5");
+    case ProgressiveVideoAD_Error_Invalid_SequenceID:
+      return PanelPopupMessage::ShowOk({}, Localization::Get("Popup_VideoAd_Again_Info4"));
+    case ProgressiveVideoAD_Error_Reset_SequenceID:
+      return PanelPopupMessage::ShowOk({}, Localization::Get("Popup_VideoAd_Again_Info5"));
     case ProgressiveVideoAD_Error_Aleady_Play_All_VideoAD:
-      return PanelPopupMessage::ShowOk({}, "Popup_VideoAd_Again_Info6");
+      return PanelPopupMessage::ShowOk({}, Localization::Get("Popup_VideoAd_Again_Info6"));
     default:
-      PanelPopupMessage::ShowOk({}, "Popup_VideoAd_Again_Info4");
+      PanelPopupMessage::ShowOk({}, Localization::Get("Popup_VideoAd_Again_Info4"));
       Debug::LogWarning("OnRewardProgressiveVideoADResult Error : " + EnumName(result.Code));
   }
 }
@@ -260,7 +262,8 @@ void PanelPopupRewardCenterOfferwall2::OnPrivacyPolicyUpdateResult(const Pack_Pr
   using enum GlobalData::ShowPolicyType;
   const GlobalData::ShowPolicyType asker = GlobalData::Instance().show_policy_type;
   if (answer.code != ErrCode::ErrorNone || (asker != Offerwall && asker != Ad)) return;
-  if (!CenterRewards::IsVideoAllowed()) return PanelPopupMessage::ShowOk({}, "ConsentTargetedVideoAdOfferWallNo");
+  if (!CenterRewards::IsVideoAllowed())
+    return PanelPopupMessage::ShowOk({}, Localization::Get("ConsentTargetedVideoAdOfferWallNo"));
   if (asker == Offerwall && btnOfferwall) return ClickOfferwall(*btnOfferwall);
   if (asker == Ad) CenterRewards::ShowVideo(Video);
 }

@@ -11,6 +11,7 @@
 #include "core/tables/ItemRows.h"
 #include "core/tables/RewardRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/EventScheduleManager.h"
 #include "economy/rewards/CenterRewards.h"
 #include "economy/rewards/PeriodRewardManager.h"
 #include "economy/roulette/UIObjectRouletteMode.h"
@@ -117,7 +118,7 @@ void PanelPopupRoulette::OnIn(bool isFirstCall) {
 
 void PanelPopupRoulette::OnOut() {
   Super::OnOut();
-  // TODO(#16): EventScheduleManager::ClearADEvent.
+  EventScheduleManager::Instance().ClearADEvent();
   SetRouletteBgm(true);
   for (const Ref<UIObjectRouletteMode>& wheel : modeRoulette) wheel->Clear();
   modeRouletteCash->Clear();
@@ -309,14 +310,24 @@ void PanelPopupRoulette::OnClickBtn(SceneObject& btn) {
   SoundManager::Instance().PlayBtnSE(btn);
   if (&btn == btnExit) {
     Out();
-    // TODO(#16): EventScheduleManager::PlayScheduledEvent at After_PrimeumRoulette, After_LuxuryRoulette or
-    // After_CashRoulette for those kinds; for the free kind only CheckData(After_FreeRoulette).
-    return;
+    return PlayOfferAfter(m_menu);
   }
   if (m_barInUse < 0) return;
   const std::vector<Ref<SceneObject>>& buttons = m_bars[m_barInUse].buttons;
   for (int k = 0; k < static_cast<int>(buttons.size()); ++k) {
     if (&btn == buttons[k]) return MenuAction(k + 1);
+  }
+}
+
+void PanelPopupRoulette::PlayOfferAfter(Enum_RouletteType kind) {
+  using Point = EventData::ExposureType;
+  EventScheduleManager& deals = EventScheduleManager::Instance();
+  switch (kind) {
+    case FreeRoulette: deals.CheckData(Point::After_FreeRoulette); return;  // checked, never shown
+    case PremiumRoulette: return deals.PlayScheduledEvent(Point::After_PrimeumRoulette);
+    case LuxuryRoulette: return deals.PlayScheduledEvent(Point::After_LuxuryRoulette);
+    case CashRoulette: return deals.PlayScheduledEvent(Point::After_CashRoulette);
+    default: return;
   }
 }
 

@@ -49,6 +49,9 @@ class PanelPopupRoulette final : public UIPopupPanelAttach {
   void OnInAppConsume(const std::string& product_id);
 
  private:
+  // The offer shown after leaving a wheel of that kind (the free wheel's is only checked).
+  static void PlayOfferAfter(Enum_RouletteType kind);
+
   // One tab bar: its root, its buttons (and toggles) by position, and the looks of each position.
   struct TabBar {
     Ref<SceneObject> root;

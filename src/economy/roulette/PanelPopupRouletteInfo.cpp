@@ -7,6 +7,7 @@
 #include "core/account/StaticUtil.h"
 #include "core/tables/ItemRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/equipment/RenderTextureManager.h"
 #include "economy/roulette/RouletteRows.h"
 #include "economy/roulette/UIObjectRouletteInfo.h"
 #include "economy/roulette/UIObjectRouletteItem.h"
@@ -56,7 +57,10 @@ void PanelPopupRouletteInfo::OnAwake() {
 
 void PanelPopupRouletteInfo::OnIn(bool isFirstCall) {
   Super::OnIn(isFirstCall);
-  // TODO(#13): both preview textures show the render target TEX_NAME of RenderTextureManager.
+  if (const RenderTextureManager* preview = RenderTextureManager::Instance_noneCreate()) {
+    texItemView->SetTexture(preview->RenderTexture());
+    texItemViewPremium->SetTexture(preview->RenderTexture());
+  }
 }
 
 void PanelPopupRouletteInfo::OnEventEscape() {
@@ -125,10 +129,11 @@ void PanelPopupRouletteInfo::OnUpdateItem(SceneObject& go, int /*wrapIndex*/, in
 
 void PanelPopupRouletteInfo::SetPreviewItem(const RowPtr<TableHeader_ItemBase>& item) {
   if (!item) return;
-  // TODO(#13): RenderTextureManager::Activate(item), the turning 3D preview; until then the frame shows its icon.
   const bool isPremium = item->EquipClass == Enum_EquipClass::Premium;
-  Picture& view = isPremium ? *texItemViewPremium : *texItemView;
-  if (auto* loader = view.Node().GetComponent<AssetImageLoader>()) {
+  if (RenderTextureManager* preview = RenderTextureManager::Instance_noneCreate()) {
+    preview->Activate(*item);
+  } else if (auto* loader = (isPremium ? *texItemViewPremium : *texItemView).Node().GetComponent<AssetImageLoader>()) {
+    // Without the preview stage the frame shows the item's icon.
     loader->SetUIImage(ObjType::ItemIcons, item->IconID, SaveFlag::Global, false, false,
                        static_cast<int>(item->EquipType));
   }

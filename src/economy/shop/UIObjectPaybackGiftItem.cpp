@@ -17,6 +17,7 @@ void UIObjectPaybackGiftItem::Activate(const Entry& entry, bool isPixelSize) {
       count = payback.giveCount;
       if (payback.paybackCount > 0) {
         ShowIcon(*sprIconResult, "IconChipBig", isPixelSize);
+        if (objResultArrow) objResultArrow->SetActive(true);
         labelResultData->SetText(Format("{0:#,0}", payback.paybackChip));
       }
       break;
@@ -41,6 +42,7 @@ void UIObjectPaybackGiftItem::Clear() {
   labelResultData->SetText({});
   sprIcon->Node().SetActive(false);
   sprIconResult->Node().SetActive(false);
+  if (objResultArrow) objResultArrow->SetActive(false);
 }
 
 // The lines keep the size of their layout even at "pixel size": the big icons are drawn larger than a line.

@@ -32,7 +32,8 @@ class UIObjectPaybackGiftItem final : public Component {
   Ref<Sprite> sprIconResult;
   Ref<Label> labelResultData;
   Ref<SceneObject> objPaybackRoot;
+  OptionalRef<SceneObject> objResultArrow;  // leads from what was given to the chips paid back
 
   COMPONENT(UIObjectPaybackGiftItem, Component, sprIcon, labelData, labelCount, sprIconResult, labelResultData,
-            objPaybackRoot);
+            objPaybackRoot, objResultArrow);
 };

@@ -9,7 +9,7 @@
 #include "shell/animation/AnimationPlayIgnoreTimeScale.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/UIPopupPanelManager.h"
-#include "social/profile/UIObjectProfileBase.h"
+#include "social/profile/UIObjectProfileData.h"
 #include "social/ranking/RankingManager.h"
 
 void PanelPopupProfile::Show(bool show_mine) {
@@ -47,7 +47,7 @@ void PanelPopupProfile::OnIn(bool isFirstCall) {
 
 void PanelPopupProfile::Fill() {
   UserManager& users = UserManager::Instance();
-  UIObjectProfileBase& card = m_isShowMine ? *scriptMine : *scriptRival;
+  UIObjectProfileBase& card = m_isShowMine ? static_cast<UIObjectProfileBase&>(*scriptMine) : *scriptRival;
   const auto& user = m_isShowMine ? users.LocalUser() : users.RivalUser();
   card.SetData(user);
   card.SetPopupProfileData(user);

@@ -3,7 +3,8 @@
 #include "shell/ui/UINetPopupPanel.h"
 
 class Animation;
-class UIObjectProfileBase;
+class UIObjectProfileData;
+class UIObjectProfileSimpleData;
 
 // A player's profile: the local player's in full, or the opponent's short card, with the way to the achievements.
 class PanelPopupProfile final : public UINetPopupPanel {
@@ -28,10 +29,8 @@ class PanelPopupProfile final : public UINetPopupPanel {
   Ref<SceneObject> btnClose;
   Ref<SceneObject> btnClose2;
   Ref<SceneObject> btnGoogleAchievement;
-  // TODO(#14): the full profile card and the short card, UIObjectProfileData and UIObjectProfileSimpleData; until
-  // they are there the layout places the record widget, whose name, photo and level these calls fill alike.
-  Ref<UIObjectProfileBase> scriptMine;
-  Ref<UIObjectProfileBase> scriptRival;
+  Ref<UIObjectProfileData> scriptMine;
+  Ref<UIObjectProfileSimpleData> scriptRival;
   OptionalRef<Animation> m_animation;
 
   bool m_isShowMine = false;

@@ -28,14 +28,6 @@ constexpr const char* kNoAmount = "-";
 
 int Limit(std::string_view key) { return ConfigValues::FindInt(key).value_or(std::numeric_limits<int>::max()); }
 
-// 0 at the top level.
-float ProgressToNextLevel(const Player& player) {
-  const auto level = TableManager::GetData<TableHeader_UserLevel>(player.Level);
-  const auto next = TableManager::GetData<TableHeader_UserLevel>(player.Level + 1);
-  if (!level || !next || next->RequireExp == level->RequireExp) return 0;
-  return static_cast<float>(player.Exp - level->RequireExp) / static_cast<float>(next->RequireExp - level->RequireExp);
-}
-
 void ShowCountdown(SceneObject& block, Label& label, std::optional<TimeSpan> wait) {
   block.SetActive(wait.has_value());
   if (wait) label.SetText(GlobalData::GetEndinTime(*wait));
@@ -51,6 +43,13 @@ void OfferHearts() {
 }
 
 }  // namespace
+
+float UIObjectProfile::ProgressToNextLevel(const Player& player) {
+  const auto level = TableManager::GetData<TableHeader_UserLevel>(player.Level);
+  const auto next = TableManager::GetData<TableHeader_UserLevel>(player.Level + 1);
+  if (!level || !next || next->RequireExp == level->RequireExp) return 0;
+  return static_cast<float>(player.Exp - level->RequireExp) / static_cast<float>(next->RequireExp - level->RequireExp);
+}
 
 void UIObjectProfile::OnCreate() {
   if (GlobalData::Instance().game_mode2 == CommonDefines::GameMode::Offline) {

@@ -12,6 +12,9 @@ class Sprite;
 // The top bar of every menu screen, "ItemBarMain": the player, the chips, and the hearts or tickets.
 class UIObjectProfile final : public UIObjectProfileRecord {
  public:
+  // How far the player has come within the level, from its row and the next level's; 0 at the top level.
+  static float ProgressToNextLevel(const Player& player);
+
   // A bit for each block, and the three sets of them that screens use.
   NESTED_ENUM(VisualSet, Profile = 1, ProfileShort = 2, Stamina = 4, Ticket = 8, Chip = 16, Cash = 32, DefaultSet = 49,
               StaminaSet = 54, TicketSet = 58);

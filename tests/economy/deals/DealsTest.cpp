@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "base/Preferences.h"
 #include "core/account/PlayHistory.h"
 #include "core/messages/LoginRecords.h"
@@ -252,6 +255,36 @@ TEST_F(DealsTest, TheConsentAnswerCountsTheDealOfTheMatchEndAndNoOther) {
   EXPECT_EQ(Record(1), "2027-01-04");
   Scheduler().OnPrivacyPolicyUpdateResult({.code = ErrCode::ErrorNone});
   EXPECT_EQ(Record(1), "2027-01-04") << "an answer with no deal remembered counts nothing";
+
+  TestTables::SetConfig("ConsentTargetedInterstitialAfterNo", 0);
+  Scheduler().OnPrivacyPolicyUpdateResult({.code = ErrCode::ErrorNone});
+  WaitFor("PanelPopupMessage");
+  EXPECT_EQ(TextOf("PanelPopupMessage/labelTitleNoneMessage"), "Without your consent, this offer cannot be shown.");
+}
+
+TEST_F(DealsTest, TheShippedDealsKeepTheirRules) {
+  TestTables::LoadShipped();
+  std::map<int, std::vector<int>> groups;
+  for (const auto& row : TableManager::GetRows<TableHeader_Hotdeal_New3>()) {
+    SCOPED_TRACE(row->ID);
+    groups[row->HotdealGroupID].push_back(row->HotdealType);
+    if (row->ShowLocation == static_cast<int>(Entrance_Main_MiniBanner)) {
+      EXPECT_TRUE(std::ranges::any_of(TableManager::GetRows<TableHeader_HotdealEventSchedule>(),
+                                      [&](const auto& schedule) { return schedule->HotdealTableID == row->ID; }))
+          << "the lobby icon shows only deals on a schedule";
+    }
+    if (row->HotdealType == static_cast<int>(PlayType::InterstitialAD) && row->ABTest != 0) {
+      EXPECT_GE(row->ABTest, 10) << "an advertisement's group is its A/B value plus 10";
+    }
+  }
+  for (const auto& [group, types] : groups) {
+    if (types.size() < 2) continue;
+    for (const int type : types) {
+      EXPECT_TRUE(type == static_cast<int>(PlayType::ShopLink) || type == static_cast<int>(PlayType::BuyDirectly) ||
+                  type == static_cast<int>(PlayType::MiniBuyDirectly))
+          << "group " << group << " opens as a list of cards; a deal of type " << type << " stands alone";
+    }
+  }
 }
 
 TEST_F(DealsTest, TheRatingIsAskedAfterTheThirdWinAndEveryFifthAfterIt) {

@@ -142,6 +142,17 @@ TEST_F(EquipmentScreenTest, ARepairIsAskedForPaidAndSwitchingAutoRepairHoldsNoIn
   EXPECT_FALSE(Owned(kHunterBow)->IsAutoRecover);
   EXPECT_FALSE(PopupUI::Instance().IsTouchDefended()) << "switching it off on a broken bow holds no input";
 
+  // A repair that the account does not record says nothing here.
+  AllowError("OnRecoverItemResult : Error");
+  server.Fail(0, Fault::Status500);
+  Tap("PanelEquipment/btnDurabilityRepair");
+  WaitFor("PanelPopupShopRecharge");
+  Tap("PanelPopupShopRecharge/btnOk");
+  Run(1);
+  EXPECT_FALSE(IsShown("PanelPopupMessage"));
+  EXPECT_EQ(server.Account().Items[kHunterBow], 0);
+  server.Watch();
+
   Tap("PanelEquipment/btnDurabilityRepair");
   WaitFor("PanelPopupShopRecharge");
   EXPECT_EQ(TextOf("PanelPopupShopRecharge/labelDurability"), "0/8");

@@ -160,6 +160,7 @@ TEST_F(MailboxTest, GiftsAreCollectedOneByOneAndTheirRewardsShown) {
 
   Tap("PanelPopupGiftBox/0/btnGet");
   WaitFor("PanelPopupItem");
+  Run(0.5f);
   TakePicture("MailboxCollected");
   EXPECT_TRUE(Mailbox().Items().empty());
   EXPECT_TRUE(IsShown("PanelPopupGiftBox/objEmptyNoti"));

@@ -1,6 +1,9 @@
 #include "base/Clock.h"
+#include "base/Enum.h"
 #include "core/GlobalData.h"
+#include "core/messages/ItemRecords.h"
 #include "economy/ShopDriver.h"
+#include "economy/rewards/PanelPopupRewardCenterOfferwall2.h"
 #include "platform/outside/AdPlaceholder.h"
 #include "shell/ui/UIPopupPanel.h"
 #include "shell/ui/UIPopupPanelManager.h"
@@ -99,6 +102,26 @@ TEST_F(RewardCentreTest, ACountBeyondTheLadderFromTheServerIsNotTaken) {
   EXPECT_TRUE(Succeeds(&NetworkManager::TrySendAdSeqCount, 9, Clock::UtcNow()));
   SignInAgain();
   EXPECT_LE(GlobalData::Instance().SequenceID(), GlobalData::Instance().RewardCenterItemMaxCount);
+}
+
+TEST_F(RewardCentreTest, ALadderRefusalIsExplainedInWords) {
+  OpenAt(TimeSpan());
+  auto& centre = Panel<PanelPopupRewardCenterOfferwall2>("PanelPopupRewardCenter2");
+  const std::pair<ErrCode, const char*> refusals[] = {
+      {ErrCode::ProgressiveVideoAD_Error_Invalid_SequenceID, "That video is not ready yet. Please try again."},
+      {ErrCode::ProgressiveVideoAD_Error_Reset_SequenceID, "A new day has begun: the ladder starts again."},
+      {ErrCode::ProgressiveVideoAD_Error_Aleady_Play_All_VideoAD,
+       "You have watched every video for today. Come back tomorrow!"},
+      {ErrCode::Error, "That video is not ready yet. Please try again."},
+  };
+  for (const auto& [code, text] : refusals) {
+    centre.OnRewardProgressiveVideoADResult({code, 3});
+    WaitFor("PanelPopupMessage");
+    EXPECT_EQ(TextOf("PanelPopupMessage/labelTitleNoneMessage"), text) << EnumName(code);
+    Tap("PanelPopupMessage/btnTitleNoneOk");
+    WaitUntilGone("PanelPopupMessage");
+  }
+  EXPECT_EQ(GlobalData::Instance().SequenceID(), 0) << "a refusal leaves the ladder as it was";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "economy/rewards/PanelPopupRewardType.h"
 #include "online/account/AccountDriver.h"
 #include "platform/outside/AdPlaceholder.h"
+#include "shell/assets/ResourceManager.h"
 #include "shell/ui/UIPopupPanelManager.h"
 
 namespace {
@@ -20,6 +21,7 @@ class RewardPopupsTest : public AccountDriver {
   RewardPopupsTest() {
     server.SetPurse(1000, 10);
     SignIn();
+    ResourceManager::Instance().LoadDefaultData();  // the stand-in portrait of the bar
     GlobalData::Instance().privacy_policy = GlobalData::kConsentAccepted;
     TestTables::Set({TableHeader_RewardCenterKey{"FreeChipVideo", kFreeChipRow},
                      {"FreeChipVideo_GameResult", kFreeChipRowOfResults}});

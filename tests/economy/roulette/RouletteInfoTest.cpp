@@ -1,10 +1,14 @@
 #include <filesystem>
 
 #include "base/Files.h"
+#include "base/Format.h"
 #include "base/Paths.h"
 #include "core/tables/ItemRows.h"
 #include "core/tables/RewardRows.h"
+#include "economy/equipment/RenderTextureManager.h"
 #include "economy/roulette/PanelPopupRouletteInfo.h"
+#include "engine/widgets/Localization.h"
+#include "engine/widgets/Picture.h"
 #include "shell/assets/ResourceManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
@@ -52,18 +56,28 @@ TEST_F(RouletteInfoTest, TheGoldListBrowsesItsEquipmentBothWaysRound) {
   PanelPopupRouletteInfo& info = Open(LuxuryRoulette);
   ASSERT_EQ(info.PreviewItems().size(), 4u);
   EXPECT_EQ(TextOf("PanelPopupRouletteInfo/labelItemNamePremium"), "Glacier Bow");
-  EXPECT_EQ(TextOf("PanelPopupRouletteInfo/labelDurability"), "Durability 30/30");
+  EXPECT_EQ(TextOf("PanelPopupRouletteInfo/labelDurability"), Format(Localization::Get("Equip_Durability"), 30, 30));
   TakePicture("RouletteInfoLuxury");
   Tap("PanelPopupRouletteInfo/btnLeft");
   EXPECT_EQ(info.PreviewIndex(), 3) << "left from the first is the last";
   Tap("PanelPopupRouletteInfo/btnRight");
   Tap("PanelPopupRouletteInfo/btnRight");
   EXPECT_EQ(info.PreviewIndex(), 1);
-  EXPECT_EQ(TextOf("PanelPopupRouletteInfo/labelDurability"), "Unlimited arrows") << "an arrow of no count";
+  EXPECT_EQ(TextOf("PanelPopupRouletteInfo/labelDurability"), Localization::Get("Equip_AmountFree"))
+      << "an arrow of no count";
   Tap("PanelPopupRouletteInfo/btnRight");
   EXPECT_FALSE(IsShown("PanelPopupRouletteInfo/labelDurability") &&
                TextOf("PanelPopupRouletteInfo/labelDurability") != "")
       << "a crosshair has no durability";
+  // With the preview stage in the scene, the frame turns the item itself.
+  Spawn(R"(<Instance of="Scenes/ItemPreview"/>)");
+  Tap("PanelPopupRouletteInfo/objGoldInfo/btnClose");
+  Run(1);
+  Open(LuxuryRoulette);
+  ASSERT_TRUE(RenderTextureManager::Instance_noneCreate()->LoadedObject());
+  EXPECT_EQ(Shown("PanelPopupRouletteInfo/texItemViewPremium").GetComponent<Picture>()->GetTexture(),
+            RenderTextureManager::Instance_noneCreate()->RenderTexture());
+  TakePicture("RouletteInfoTurning");
   Tap("PanelPopupRouletteInfo/objGoldInfo/btnClose");
   Run(1);
   EXPECT_FALSE(info.IsIn());

@@ -50,6 +50,7 @@ TEST_F(GainedItemsTest, SeveralGainsAreListedItemsFirstAndPaybacksBeforeThem) {
     order.push_back(entry.sortvalue);
   EXPECT_EQ(order, (std::vector<int>{12, 102, 200, 400, 500}));
   EXPECT_EQ(TextOf("PanelPopupItemList/0/chips"), "40");
+  EXPECT_TRUE(IsShown("PanelPopupItemList/0/arrow"));
   EXPECT_EQ(TextOf("PanelPopupItemList/0/count"), "x2");
   EXPECT_FALSE(IsShown("PanelPopupItemList/1/back")) << "only a payback shows what it paid back";
   TakePicture("GainedList");
@@ -59,6 +60,9 @@ TEST_F(GainedItemsTest, SeveralGainsAreListedItemsFirstAndPaybacksBeforeThem) {
   Show({}, {}, {{.itemID = 2001, .giveCount = 1, .paybackCount = 0, .paybackChip = 0}});
   WaitFor("PanelPopupItemMax");
   EXPECT_FALSE(IsShown("PanelPopupItemMax/result")) << "nothing was paid back";
+  EXPECT_FALSE(IsShown("PanelPopupItemMax/arrow")) << "so nothing leads there";
+  Run(0.5f);
+  TakePicture("GainedPayback");
 }
 
 TEST_F(GainedItemsTest, TheFirstPurchaseGiftLeadsToTheShopUntilItCanBeTaken) {

@@ -1,5 +1,6 @@
 #include "base/Clock.h"
 #include "core/GlobalData.h"
+#include "core/messages/LoginRecords.h"
 #include "economy/ShopDriver.h"
 #include "economy/rewards/PeriodRewardManager.h"
 #include "economy/shop/PanelPopupMultiRecharge.h"
@@ -87,6 +88,33 @@ TEST_F(RechargeTest, ACoolingVideoShowsItsWaitAndWithoutVideosThereIsNoButton) {
   Open(Hearts);
   EXPECT_TRUE(IsShown("PanelPopupMultiRecharge_NoVideo/card1"));
   EXPECT_FALSE(IsShown("btnVideo"));
+}
+
+TEST_F(RechargeTest, TheMusicComesBackWhenConsentIsRefusedOrThePopupCloses) {
+  GlobalData& global = GlobalData::Instance();
+  global.privacy_policy = GlobalData::kConsentDeclined;
+  for (const char* countries : {"PrivacyPolicyPopupCountries", "ConsentTargetedAdCountries"}) {
+    TestTables::SetConfig(countries, "ALL");
+  }
+  TestTables::SetConfig("PrivacyPolicyPopupVersion", 1);
+  TestTables::SetConfig("ConsentTargetedVideoAdOfferWallRemindInterval", 1);
+  TestTables::SetConfig("IncentiveTargetedAdAppearanceLimit", 5);
+  TestTables::SetConfig("ConsentTargetedVideoAdOfferWallAfterNo", 0);
+  Open(Hearts);
+  auto& popup = Panel<PanelPopupMultiRecharge>("PanelPopupMultiRecharge");
+
+  Tap("PanelPopupMultiRecharge/btnVideo");
+  WaitFor("PanelPopupTargetedAd");
+  EXPECT_EQ(Music(), 0);
+  global.show_policy_type = GlobalData::ShowPolicyType::Ad;
+  popup.OnPrivacyPolicyUpdateResult({});
+  EXPECT_EQ(Music(), 1) << "no consent, no video, and the music plays on";
+  EXPECT_FALSE(AdPlaceholder::IsShowing());
+
+  SoundManager::Instance().GetSourceBGM()->SetVolume(0);  // as a video that never answered leaves it
+  popup.Out();
+  Run(1);
+  EXPECT_EQ(Music(), 1) << "closing gives the music back";
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
+#include "base/Clock.h"
 #include "core/GlobalData.h"
+#include "core/LocalData.h"
 #include "core/account/UserManager.h"
+#include "core/messages/ItemRecords.h"
 #include "economy/ShopDriver.h"
 #include "economy/shop/PanelPopupShop.h"
 #include "economy/shop/PanelPopupShopList.h"
+#include "economy/shop/PanelPopupShopMain.h"
 #include "economy/shop/UIObjectShopItem.h"
 #include "engine/widgets/UIRoot.h"
+#include "shell/assets/ResourceManager.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "social/profile/UIObjectProfile.h"
+#include "support/game/ScriptedPeer.h"
 
 namespace {
 
@@ -55,6 +61,22 @@ TEST_F(ShopTest, TheMenuListsTheCategoriesInTheirOrder) {
   EXPECT_EQ(Panel<PanelPopupShop>("PanelShopBack").ShownCategory(), Chip);
 }
 
+TEST_F(ShopTest, TheNoAdsGuideWaitsItsWholeHoursForAPlayerWhoNeverPaid) {
+  TestTables::Edit<TableHeader_ABTest_DefaultDefine>(1, [](auto& row) { row.DefineValue = 1; });  // interstitials on
+  TestTables::SetConfig("NoAdsGuideExposureTime", "24h");
+  const DateTime firstStart = Clock::UtcNow() - TimeSpan(23, 59, 0);
+  LocalData::SaveString(LocalData::DataType::TotalPlayTime, std::to_string(firstStart.Ticks()));
+  EXPECT_FALSE(PanelPopupShopMain::IsNoAdsGuideShown()) << "after 23 whole hours";
+  Clock::Advance(TimeSpan(0, 1, 0));
+  EXPECT_TRUE(PanelPopupShopMain::IsNoAdsGuideShown()) << "after 24";
+  Open(MAX);
+  EXPECT_TRUE(IsShown("PanelShopMain/objAds"));
+  TakePicture("ShopMenuNoAdsGuide");
+
+  UserManager::Instance().UpdatePurchaseInfo({.i32PurchaseAmount = 199});
+  EXPECT_FALSE(PanelPopupShopMain::IsNoAdsGuideShown()) << "a paying player sees none";
+}
+
 TEST_F(ShopTest, TheHeartsCellSpinsUntilTheSagaRecordHasArrived) {
   GlobalData::Instance().sagadata_download_complete = false;
   Open(MAX);
@@ -92,6 +114,28 @@ TEST_F(ShopTest, ShortFundsLeadToTheirPageAndRealMoneyFailsPolitely) {
   EXPECT_FALSE(PopupUI::Instance().IsTouchDefended()) << "the finger is free again";
   TakePicture("ShopPurchaseFailed");
   ExpectPurse(100, 5);
+}
+
+TEST_F(ShopTest, TheItemsPageSellsTheConsumablesAndAPageWithoutGoodsSaysSo) {
+  Open(Item);
+  EXPECT_FALSE(Listed("PanelShopItem").empty());
+  EXPECT_FALSE(IsShown("PanelShopItem/objEmptyNoti"));
+  TakePicture("ShopItems");
+
+  Open(Special);  // no package is sold
+  EXPECT_TRUE(Listed("PanelShopSpecial").empty());
+  EXPECT_TRUE(IsShown("PanelShopSpecial/objEmptyNoti"));
+  TakePicture("ShopEmptyPage");
+}
+
+TEST_F(ShopTest, AOneTimeProductBoughtElsewhereLeavesTheOpenPage) {
+  ScriptedPeer peer;
+  peer.GoOnline();
+  Open(Chip);
+  peer.Send(GS2CProtocol::NotifyPurchaseInfo, Pack_NotifyPurchaseInfo{0, {kManyChips}});
+  Run(0.5f);
+  EXPECT_EQ(Listed("PanelShopChip"), (std::vector<int>{5101, 5103}));
+  EXPECT_FALSE(IsShown("PanelShopChip/objEmptyNoti"));
 }
 
 TEST_F(ShopTest, ACategoryShownAlreadyStaysAndHeartsHaveTheirOwnBar) {
@@ -163,6 +207,31 @@ TEST_F(ShopCardTest, PricesComeFromTheRowAndARowWithoutOneShowsNone) {
   }
   EXPECT_EQ(UIObjectShopItem::CardIconName("ShopIcon#Bow2"), "ShopIconNew#Bow2");
   EXPECT_EQ(UIObjectShopItem::CardIconName("Default/IconBowBig"), "Default/IconBowBig");
+}
+
+// Every card the shop lists finds its own picture in the card archive, not the stand-in.
+TEST_F(ShopCardTest, EveryListedProductHasItsCardPicture) {
+  const auto isStandIn = [this](const std::string& name) {
+    bool isDefault = true;
+    ResourceManager::Instance().GetImage(
+        ObjType::ItemIcons, name,
+        [&](bool standIn, std::shared_ptr<Texture>, const std::string&) { isDefault = standIn; });
+    Run(0.2f);
+    return isDefault;
+  };
+  AllowError("Loaded Asset is Null : Nothing");
+  EXPECT_TRUE(isStandIn("ShopIconNew#Nothing"));
+  using enum Enum_ItemType;
+  size_t cards = 0;
+  for (const Enum_ItemType type : {Equipment, ConsumableItem, Stamina, Cash, Chip, Package}) {
+    for (const TableManager::StoreItem& entry : TableManager::GetStoreItems(type)) {
+      const std::string name = UIObjectShopItem::CardIconName(entry.item->IconID);
+      EXPECT_TRUE(name.starts_with("ShopIconNew#")) << entry.store->ID;
+      EXPECT_FALSE(isStandIn(name)) << name;
+      ++cards;
+    }
+  }
+  EXPECT_GT(cards, 20u);
 }
 
 TEST_F(ShopCardTest, TheHoldingLimitStopsAPurchaseThatWouldPassIt) {

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "base/Format.h"
+#include "base/Preferences.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "core/messages/MatchRecords.h"
@@ -15,6 +16,7 @@
 #include "play/field/FieldManager.h"
 #include "play/field/TargetObject.h"
 #include "play/match/InGameManager.h"
+#include "play/phases/PhaseManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanel.h"
 #include "support/core/TestTables.h"
@@ -48,6 +50,8 @@ TEST_F(VersusHudTest, AClassicWinFliesThePointsToTheBoardAndEndsOnTheVictoryCard
   Shoot(10);
   WaitFor("InGamePvPSet/scriptSetEndEff");
   EXPECT_EQ(TextOf("InGamePvPSet/mine/points"), "10");
+  Run(0.5f);
+  TakePicture("VersusSetEnd");
   WaitFor("InGamePvPSet/barWin");
   EXPECT_FALSE(IsShown("InGamePvPSet/barLose"));
   EXPECT_EQ(TextOf("InGamePvPSet/setMe1"), "10");
@@ -60,6 +64,11 @@ TEST_F(VersusHudTest, AClassicWinFliesThePointsToTheBoardAndEndsOnTheVictoryCard
 
 TEST_F(VersusHudTest, TwentyEmoticonsAreSentAndTheTwentyFirstOnlySaysThatNoneAreLeft) {
   StartClassic(0);
+  Tap("InGamePvPSet/btnActivate");
+  EXPECT_TRUE(IsShown("InGamePvPSet/objMenu"));
+  Run(0.5f);
+  TakePicture("VersusEmoticonMenu");
+  Tap("InGamePvPSet/btnClose");
   const int before = Relays();
   for (int i = 0; i < 20; ++i) PickEmoticon(i % 6);
   Run(0.5f);
@@ -107,6 +116,9 @@ TEST_F(VersusHudTest, ARivalWhoLeavesLosesOnTheShortCardThatSaysSo) {
   Run(1);  // the card has sprung in
   TakePicture("VersusRivalLeft");
   WaitForResult();
+  server->RivalEmoticon(static_cast<int>(Enum_Emoticon::Cry));  // too late for a match that is over
+  Run(1);
+  EXPECT_FALSE(IsShown("InGamePvPSet"));
 }
 
 }  // namespace
@@ -281,6 +293,10 @@ TEST_F(BingoHudTest, TheCardsCallEveryNumberDrawTheLinesAndEndOnTheLineMarks) {
   Run(1);  // the card has sprung in
   TakePicture("BingoResult");
   WaitForResult();
+  // The rival's board once more, after the match: nothing is listening, and nothing starts.
+  server->peer.Send(GS2CProtocol::NotifyOpponentBingoBlockInfo, Pack_NotifyOpponentBingoBlockInfo{1, board});
+  Run(1);
+  EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::PvPMatcting));
 }
 
 TEST_F(BingoHudTest, TheNumberThatCompletesALineBlinksOnThePlayersTurn) {
@@ -406,6 +422,41 @@ TEST_F(VersusHudTest, TheComputerAnswersAnEmoticonAMomentLater) {
   PickEmoticon(0);
   EXPECT_FALSE(IsShown("InGamePvPSet/balloonRight"));
   EXPECT_TRUE(RunUntil([&] { return IsShown("InGamePvPSet/balloonRight/normal"); }, 3.5f));
+}
+
+}  // namespace
+
+namespace {
+
+// The server's clock runs out on the player: the time-out shows where the points would, and the rival's turn follows.
+TEST_F(VersusHudTest, ATimeOutIsShownAndTheRivalTakesTheBow) {
+  StartClassic(1);
+  server->rivalPoints = {6};
+  Run(3);
+  server->TimeOut();
+  ASSERT_TRUE(RunUntil([&] { return IsShown("InGamePvPSet/pop0"); }, 5));
+  ASSERT_TRUE(RunUntil([&] { return IsShown("InGamePvPSet/turnRival"); }, 5));
+  WaitFor("InGamePvPSet/barLose");
+  EXPECT_EQ(TextOf("InGamePvPSet/setMe1"), "0");
+  EXPECT_EQ(TextOf("InGamePvPSet/setRival1"), "6");
+  WaitForResult();
+}
+
+}  // namespace
+
+namespace {
+
+// From the pause popup the rules only inform: reading them to the end runs nothing and leaves the pause open.
+TEST_F(BingoHudTest, TheRulesFromThePausePopupCloseWithoutACallback) {
+  PlayBingo();
+  Tap("InGamePvPBingo/btnPause");
+  Tap("PanelPopupPause/btnBingoInfo");
+  Tap("PanelPopupBingoInfo/btnNext1");
+  Tap("PanelPopupBingoInfo/btnNext2");
+  WaitUntilGone("PanelPopupBingoInfo");
+  EXPECT_TRUE(IsShown("PanelPopupPause"));
+  EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::Play));
+  EXPECT_EQ(Preferences::GetInt("IngameBingoTutoPause"), 1);  // the guide does not show again
 }
 
 }  // namespace

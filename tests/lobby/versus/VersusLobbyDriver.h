@@ -83,14 +83,11 @@ class VersusLobbyDriver : public VersusDriver {
   // From the tap on the card into the match, up to the first arrow.
   void PlayChosen(CommonDefines::GameMode mode) {
     EXPECT_EQ(GlobalData::Instance().game_mode, mode);
+    // The bingo HUD chooses the first board that the server offers, and starts when the rival's arrives.
+    if (mode == CommonDefines::GameMode::PvP_Bingo) server->ServeBingoBoards(board);
+    Step();
+    if (IsShown("PanelPopupBingoInfo")) ReadTheBingoRules();
     WaitForPlay();
-    if (mode == CommonDefines::GameMode::PvP_Bingo) {
-      // The board choice belongs to the bingo HUD, which does not exist yet.
-      Me().AddBingoData(board);
-      UserManager::RivalPlayer()->AddBingoData(server->rivalBoard);
-      WaitForState(GameState::RoundStart);
-      Match().PlayGameBingo();
-    }
     WaitForState(GameState::WaitForShot);
   }
 
