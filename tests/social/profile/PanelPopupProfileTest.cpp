@@ -57,6 +57,7 @@ TEST_F(PanelPopupProfileTest, TheOpponentsCardIgnoresRankingAnswers) {
   rival.SetNickName("Robin");
   *UserManager::RivalPlayer() = rival;
   Open(false);
+  TakePicture("PanelPopupProfile-rival");
   EXPECT_TRUE(IsShown("PanelPopupProfile/scriptRival"));
   EXPECT_EQ(TextOf("PanelPopupProfile/scriptRival/labelName"), "Robin");
   UserManager::RivalPlayer()->SetNickName("Someone else");
