@@ -10,11 +10,13 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "hud/common/UIEffectManager.h"
+#include "hud/versus/PanelInGamePvP.h"
 #include "hud/versus/UIObjectBingoGameResult.h"
 #include "hud/versus/UIObjectMatchGameResult.h"
 #include "hud/versus/UIObjectRushGameResult.h"
 #include "play/field/FieldManager.h"
 #include "play/field/TargetObject.h"
+#include "play/match/EventManager.h"
 #include "play/match/InGameManager.h"
 #include "play/phases/PhaseManager.h"
 #include "shell/ui/PopupUI.h"
@@ -217,6 +219,23 @@ TEST_F(VersusModesHudTest, ARandomFieldCountsTheFirstShootersShots) {
   Run(1);  // the card has sprung in
   TakePicture("VersusRandomResult");
   WaitForResult();
+}
+
+int g_cutSceneEnds = 0;
+void CountCutSceneEnd() { ++g_cutSceneEnds; }
+
+// A round end still waiting when the HUD is cleared ends no cut scene after the match has gone.
+TEST_F(VersusModesHudTest, ARandomFieldsRoundEndWaitingWhenTheHudClearsEndsNoCutScene) {
+  server->rivalPoints = {10, 10};
+  Play(CommonDefines::GameMode::PvP_Match, kRandom);
+  g_cutSceneEnds = 0;
+  EventManager::SetRoundEndCSEndEvent(&CountCutSceneEnd, true);
+  EventManager::ExecuteEvent_RoundEnd(0, true, nullptr, false);
+  EXPECT_TRUE(IsShown("IngamePvpRandom/objRoundEndEff"));
+  Panel<PanelInGamePvP>("IngamePvpRandom").Clear();
+  Run(4);
+  EXPECT_EQ(g_cutSceneEnds, 0);
+  EventManager::SetRoundEndCSEndEvent(&CountCutSceneEnd, false);
 }
 
 TEST_F(VersusModesHudTest, AClassicShootoffAnnouncesItselfAndEndsOnTheShootoffCard) {
