@@ -216,7 +216,8 @@ TEST_F(VersusModesHudTest, ARandomFieldCountsTheFirstShootersShots) {
   Shoot(9);
   WaitFor("IngamePvpRandom/barLose");
   EXPECT_EQ(TextOf("IngamePvpRandom/total0"), "18");
-  Run(1);  // the card has sprung in
+  WaitFor("IngamePvpRandom/win1");  // the winner's trophy
+  Run(1);
   TakePicture("VersusRandomResult");
   WaitForResult();
 }
