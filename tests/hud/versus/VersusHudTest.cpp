@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "base/Format.h"
 #include "base/Preferences.h"
@@ -7,6 +10,8 @@
 #include "core/messages/MatchRecords.h"
 #include "core/tables/StageRows.h"
 #include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "hud/common/UIEffectManager.h"
@@ -59,7 +64,9 @@ TEST_F(VersusHudTest, AClassicWinFliesThePointsToTheBoardAndEndsOnTheVictoryCard
   EXPECT_EQ(TextOf("InGamePvPSet/setMe1"), "10");
   EXPECT_EQ(TextOf("InGamePvPSet/setRival1"), "7");
   EXPECT_EQ(TextOf("InGamePvPSet/setMe2"), "-");
-  Run(1);  // the card has sprung in
+  Run(2);  // the sets' trophies are counted
+  EXPECT_EQ(TextOf("InGamePvPSet/trophies0"), "1");
+  EXPECT_EQ(TextOf("InGamePvPSet/trophies1"), "0");
   TakePicture("VersusClassicResult");
   WaitForResult();
 }
@@ -477,6 +484,61 @@ TEST_F(BingoHudTest, TheRulesFromThePausePopupCloseWithoutACallback) {
   EXPECT_TRUE(IsShown("PanelPopupPause"));
   EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::Play));
   EXPECT_EQ(Preferences::GetInt("IngameBingoTutoPause"), 1);  // the guide does not show again
+}
+
+}  // namespace
+
+namespace {
+
+// The match waits a fixed time on each of these screens, so each clip has to fit, and to call what its screen needs.
+TEST_F(VersusHudTest, EveryResultAndMarkClipFitsItsWaitAndCallsItsEvents) {
+  StartClassic();
+  struct Case {
+    const char* panel;
+    const char* node;
+    const char* clip;  // empty for the default clip
+    float atLeast, atMost;
+    std::vector<std::string> events;  // in order, each at least once
+  };
+  const std::string scores = "OnAniEvent_ScoreEffs";
+  const Case cases[] = {
+      {"InGamePvPSet", "scriptResult", "SetResult", 2, 6.5f,
+       {scores, scores, scores, "OnTrophyEvent", "OnAniEvent_ShowShootOffResult", "OnAniEvent_ShowResultText",
+        "OnAniEvent_PhotoScale"}},
+      {"InGamePvPSet", "scriptResult", "SetResult2", 2, 6.5f,
+       {scores, scores, "OnTrophyEvent", "OnAniEvent_ShowShootOffResult", "OnAniEvent_ShowResultText",
+        "OnAniEvent_PhotoScale"}},
+      {"InGamePvPSet", "scriptResult", "SetResultNoTrophy", 2, 2,
+       {"OnAniEvent_ShowShootOffResult", "OnAniEvent_ShowResultText", "OnAniEvent_PhotoScale"}},
+      {"IngamePvpRush", "scriptResult", "RushResult", 2, 5.5f,
+       {"OnAniEvent_Score", "OnAniEvent_WinnerEffect", "OnAniEvent_WinSnd", "OnAniEvent_ShowResultText",
+        "OnAniEvent_PhotoScale"}},
+      {"InGamePvPBingo", "scriptBingoResult", "BingoResult", 2, 4.2f,
+       {scores, scores, scores, "OnAniEvent_ShowResultText", "OnAniEvent_PhotoScale"}},
+      {"InGamePvPBingo", "scriptBingoResult", "SetResultNoTrophy", 2, 2,
+       {"OnAniEvent_ShowResultText", "OnAniEvent_PhotoScale"}},
+      {"InGamePvPSet", "turnMine", "TurnMark", 0, 1.7f, {}},
+      {"IngamePvpRush", "objStartEff", "", 0, 2, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("{0}/{1} {2}", c.panel, c.node, c.clip));
+    auto& animation = WidgetOn<Animation>(c.panel, c.node);
+    const auto clip = *c.clip ? animation.State(c.clip)->clip : animation.DefaultClip();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_GE(clip->length, c.atLeast);
+    EXPECT_LE(clip->length, c.atMost);
+    std::vector<std::string> called;
+    for (const auto& cue : clip->events) {
+      EXPECT_LE(cue.time, clip->length) << cue.method;
+      called.push_back(cue.method);
+    }
+    auto at = called.begin();
+    for (const std::string& event : c.events) {
+      at = std::find(at, called.end(), event);
+      ASSERT_NE(at, called.end()) << event;
+      ++at;
+    }
+  }
 }
 
 }  // namespace
