@@ -17,6 +17,7 @@
 #include "hud/common/UIEffectManager.h"
 #include "hud/versus/PanelInGamePvP.h"
 #include "hud/versus/UIObjectBingoGameResult.h"
+#include "hud/versus/UIObjectGameResult.h"
 #include "hud/versus/UIObjectMatchGameResult.h"
 #include "hud/versus/UIObjectRushGameResult.h"
 #include "play/field/FieldManager.h"
@@ -422,6 +423,39 @@ TEST_F(VersusHudTest, AResultWithoutAWinnerIsShownAsADrawOnEveryScreen) {
   EXPECT_FALSE(bingo.Node().FindDescendant("barWin")->IsActiveSelf());
   EXPECT_EQ(bingo.Node().FindDescendant("subDraw")->GetComponent<Label>()->GetText(),
             "Both of you have used all opportunities.");
+}
+
+// The simpler result card: a draw names nobody, so its trophies are the player's and the rival's.
+TEST_F(VersusHudTest, TheSimpleResultCardShowsADrawFromBothPlayersAndAStrangerAsADraw) {
+  StartClassic(0);
+  SceneObject& root = Spawn(R"(
+    <Widget component="UIObjectGameResult" objSelf="self" aniCtrl="none" objDrawDisplay="quit noPlay won lost">
+      <Widget id="quit"/><Widget id="noPlay"/><Widget id="won"/><Widget id="lost"/>
+      <Label id="me"/><Label id="rival"/>
+      <Widget id="m1"/><Widget id="m2"/><Widget id="m3"/><Widget id="r1"/><Widget id="r2"/><Widget id="r3"/>
+      <playerData labelName="me" objTrophy="m1 m2 m3"/>
+      <playerData labelName="rival" objTrophy="r1 r2 r3"/>
+    </Widget>)");
+  auto& card = *root.GetComponent<UIObjectGameResult>();
+  const auto shown = [&root](std::string_view side) {
+    int count = 0;
+    for (int i = 1; i <= 3; ++i) count += root.FindDescendant(Format("{0}{1}", side, i))->IsActiveSelf() ? 1 : 0;
+    return count;
+  };
+  Me().SetTotalScore(2);
+  UserManager::RivalPlayer()->SetTotalScore(1);
+  card.Clear();
+  card.Play(CommonDefines::MatchEndType::Draw, nullptr, nullptr);
+  EXPECT_EQ(shown("m"), 2);
+  EXPECT_EQ(shown("r"), 1);
+  EXPECT_EQ(root.FindDescendant("rival")->GetComponent<Label>()->GetText(), server->rival.nickName);
+
+  auto stranger = std::make_shared<Player>();
+  stranger->SessionID = 999;
+  card.Clear();
+  card.Play(CommonDefines::MatchEndType::HasWinner, stranger, nullptr);
+  EXPECT_EQ(shown("m"), 2);  // read as the draw, not as a lost match's full row for the rival
+  EXPECT_EQ(shown("r"), 1);
 }
 
 // After the socket login an item is the local player's, and the versus panel hears that it was spent.
