@@ -152,10 +152,12 @@ class BingoRulesTest : public VersusHudTest {
 
 TEST_F(BingoRulesTest, ReadingBothPagesGoesOnIntoMatchmaking) {
   EnterBingoForTheFirstTime();
+  Run(1);  // the popup has come in
   TakePicture("BingoRules");
   Tap("PanelPopupBingoInfo/btnNext1");
   EXPECT_TRUE(IsShown("PanelPopupBingoInfo/objStep2"));
   EXPECT_FALSE(IsShown("PanelPopupBingoInfo/objStep1"));
+  TakePicture("BingoRulesPage2");
   Tap("PanelPopupBingoInfo/btnNext2");
   EXPECT_TRUE(HasAskedToEnter());
 }
