@@ -259,6 +259,7 @@ TEST_F(VersusModesHudTest, AClassicShootoffAnnouncesItselfAndEndsOnTheShootoffCa
   WaitFor("InGamePvPSet/objShootOffDesc");
   EXPECT_TRUE(IsShown("InGamePvPSet/objShootoffState"));
   ASSERT_TRUE(RunUntil([] { return IsMyTurn(); }));
+  TakePicture("VersusShootoffTurn");
   Shoot(10);
   WaitFor("InGamePvPSet/barWin");
   EXPECT_EQ(TextOf("InGamePvPSet/subWin"), Localization::Get("IngameResult_ShootOffWin"));
@@ -274,6 +275,8 @@ TEST_F(VersusModesHudTest, AShootoffThatBothMissIsShownAsADraw) {
   Shoot(kMiss);
   WaitFor("InGamePvPSet/barDraw", 30);
   EXPECT_FALSE(IsShown("InGamePvPSet/barWin"));
+  Run(1);
+  TakePicture("VersusDraw");
   EXPECT_FALSE(IsShown("InGamePvPSet/win0"));
   EXPECT_FALSE(IsShown("InGamePvPSet/win1"));
   WaitForResult();
