@@ -114,6 +114,8 @@ TEST_F(FriendsJourney, AnAcceptedChallengeIsPlayedOnTheFriendsServer) {
   server->FriendChallenges(robin, kClassic);
   WaitFor("PanelPopUpFloatingVS/btnPlay");
   EXPECT_EQ(TextOf("PanelPopUpFloatingVS/name"), "Robin Hood");
+  Run(0.6f);
+  TakePicture("FriendChallengeNotice");
   Tap("PanelPopUpFloatingVS/btnPlay");
   WaitForPlay();
   EXPECT_EQ(server->StageId(), kClassic);
