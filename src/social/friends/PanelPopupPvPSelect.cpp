@@ -10,12 +10,12 @@
 #include "economy/schedule/ExposureRule.h"
 #include "engine/widgets/CenterOnChild.h"
 #include "engine/widgets/TouchArea.h"
+#include "lobby/versus/UIObjectSimplePvPStageItem.h"
 #include "online/session/MessageBindings.h"
 #include "shell/sound/HapticManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/lists/CustomUIWrapContent.h"
 #include "shell/ui/lists/UIScrollViewSmooth.h"
-#include "social/friends/UIObjectFriendVenueCard.h"
 #include "social/profile/UIObjectProfileBase.h"
 
 using CommonDefines::GameMode;
@@ -26,7 +26,7 @@ std::int64_t Chips() { return UserManager::LocalPlayer()->GetDisplayChipValue();
 
 bool IsOpen(const std::string& exposureId) { return ExposureRule::Instance().IsActivated(exposureId, true); }
 
-UIObjectFriendVenueCard* CardOf(SceneObject& slot) { return slot.GetComponent<UIObjectFriendVenueCard>(); }
+UIObjectSimplePvPStageItem* CardOf(SceneObject& slot) { return slot.GetComponent<UIObjectSimplePvPStageItem>(); }
 
 }  // namespace
 
@@ -78,6 +78,7 @@ void PanelPopupPvPSelect::OnAwake() {
 
 void PanelPopupPvPSelect::OnIn(bool isFirstCall) {
   Super::OnIn(isFirstCall);
+  UIObjectSimplePvPStageItem::SetParentTransform(wrapContent->Node().Parent(), &Node());
   m_prevSelectedID = 0;
   RefreshLocks();
   LoadData(GameMode::PvP_Match);
@@ -87,7 +88,7 @@ void PanelPopupPvPSelect::OnOut() {
   Super::OnOut();
   m_activatedMode = GameMode::None;
   for (const Ref<SceneObject>& slot : m_listItems) {
-    if (UIObjectFriendVenueCard* card = slot ? CardOf(*slot) : nullptr) card->Clear();
+    if (UIObjectSimplePvPStageItem* card = slot ? CardOf(*slot) : nullptr) card->Clear();
   }
   m_listData.clear();
   scriptProfile->Clear();
@@ -96,6 +97,7 @@ void PanelPopupPvPSelect::OnOut() {
   m_callback2 = nullptr;
   m_target_fb_id.clear();
   m_isFriendCanPlayRush = m_isFriendCanPlayBingo = true;
+  UIObjectSimplePvPStageItem::SetParentTransform(nullptr, nullptr);
 }
 
 void PanelPopupPvPSelect::OnEventEscape() {
@@ -104,7 +106,7 @@ void PanelPopupPvPSelect::OnEventEscape() {
 
 void PanelPopupPvPSelect::OnLocalPlayerData() {
   for (const Ref<SceneObject>& slot : m_listItems) {
-    if (UIObjectFriendVenueCard* card = slot ? CardOf(*slot) : nullptr) card->UpdateLockState(Chips());
+    if (UIObjectSimplePvPStageItem* card = slot ? CardOf(*slot) : nullptr) card->UpdateLockState(Chips());
   }
 }
 
@@ -158,7 +160,7 @@ void PanelPopupPvPSelect::LoadData(GameMode target_mode) {
   if (auto* smooth = scriptCenter->Node().GetComponentInParent<UIScrollViewSmooth>()) {
     smooth->Initialize(m_listItems, static_cast<int>(m_listData.size()));
   }
-  OnCheckBtnState(m_listData.empty() ? 0 : m_listData[start].ID);
+  CheckVenue(m_listData.empty() ? 0 : m_listData[start].ID);
 }
 
 int PanelPopupPvPSelect::StartIndex() const {
@@ -181,31 +183,42 @@ void PanelPopupPvPSelect::OnUpdateItem(SceneObject& slot, int /*wrapIndex*/, int
   if (m_listData.empty()) return;
   const int count = static_cast<int>(m_listData.size());
   const int index = ((realIndex % count) + count) % count;
-  UIObjectFriendVenueCard* card = CardOf(slot);
+  UIObjectSimplePvPStageItem* card = CardOf(slot);
   if (!card) return;
   card->Clear();
-  card->Activate(m_listData[index].ID);
+  const int id = m_listData[index].ID;
+  if (TableManager::IsBingoStage(id)) {
+    card->Activate(TableManager::GetData<TableHeader_BingoStageData>(id), {});
+  } else if (TableManager::IsRandomStage(id)) {
+    card->Activate(TableManager::GetData<TableHeader_RandomStageData>(id), {});
+  } else {
+    card->Activate(TableManager::GetData<TableHeader_PvPStageInfo_New3>(id), {});
+  }
   card->UpdateLockState(Chips());
 }
 
 void PanelPopupPvPSelect::OnClickItem(SceneObject& slot) {
   SoundManager::Instance().PlayBtnSE(slot);
-  UIObjectFriendVenueCard* card = CardOf(slot);
-  if (!card || !card->IsPlayable()) return;
+  UIObjectSimplePvPStageItem* card = CardOf(slot);
+  if (!card || !card->IsActivated() || !card->IsPlayable()) return;
   const std::string friendId = m_target_fb_id;
   const auto callback = m_callback;
   const auto callback2 = m_callback2;
-  const int venue = card->ID();
+  const int venue = card->GetID();
   Out();
   callback(friendId, venue);
   callback2(friendId);
 }
 
 void PanelPopupPvPSelect::OnCenter(SceneObject& slot) {
-  if (UIObjectFriendVenueCard* card = CardOf(slot)) OnCheckBtnState(card->ID());
+  if (UIObjectSimplePvPStageItem* card = CardOf(slot)) CheckVenue(card->GetID());
 }
 
-void PanelPopupPvPSelect::OnCheckBtnState(int venueId) {
+void PanelPopupPvPSelect::OnCheckBtnState(UIObjectSimplePvPStageItem* card) {
+  if (card && card->IsActivated()) CheckVenue(card->GetID());
+}
+
+void PanelPopupPvPSelect::CheckVenue(int venueId) {
   if (m_listData.empty()) {
     btnLeft->SetActive(false);
     btnRight->SetActive(false);
@@ -233,7 +246,7 @@ void PanelPopupPvPSelect::Centre(int index) {
   for (const Ref<SceneObject>& slot : m_listItems) {
     if (slot && slot->name == name && slot->IsActiveSelf()) {
       scriptCenter->CenterOn(*slot);
-      return OnCheckBtnState(m_listData.at(index).ID);
+      return CheckVenue(m_listData.at(index).ID);
     }
   }
 }

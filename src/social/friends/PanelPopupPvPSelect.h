@@ -10,6 +10,7 @@
 class CenterOnChild;
 class CustomUIWrapContent;
 class UIObjectProfileBase;
+class UIObjectSimplePvPStageItem;
 
 // The venue chooser of a friend battle: the venues open to friend challenges, in three tabs, with the friend's
 // portrait. Picking a venue the player can pay for sends the challenge.
@@ -54,7 +55,9 @@ class PanelPopupPvPSelect final : public UINetPopupPanel {
   void OnUpdateItem(SceneObject& slot, int wrapIndex, int realIndex);
   void OnClickItem(SceneObject& slot);
   void OnCenter(SceneObject& slot);
-  void OnCheckBtnState(int venueId);
+  // The card that comes to the centre says so.
+  void OnCheckBtnState(UIObjectSimplePvPStageItem* card);
+  void CheckVenue(int venueId);
   void Centre(int index);
   int CentredIndex() const;
   void OnClick(SceneObject& button);
@@ -92,4 +95,5 @@ class PanelPopupPvPSelect final : public UINetPopupPanel {
   COMPONENT(PanelPopupPvPSelect, UINetPopupPanel, scriptProfile, wrapContent, scriptCenter, btnClose, btnLeft, btnRight,
             btnClassic, btnRush, btnBingo, objClassicOn, objClassicOff, objRushOn, objRushOff, objRushLocked,
             objBingoOn, objBingoOff, objBingoLocked);
+  MESSAGES(OnCheckBtnState);
 };
