@@ -1,6 +1,8 @@
+#include <array>
 #include <string>
 
 #include "Budget.h"
+#include "base/Format.h"
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TouchArea.h"
 #include "engine/widgets/UIRoot.h"
 #include "lobby/timerace/PanelPopupRankingChallenge.h"
 #include "platform/desktop/Machine.h"
@@ -41,12 +44,16 @@ void StoreRanking(Enum_RankingType type, int rows) {
     row.SetEndTimeTicks(now);
     list.push_back(row);
   }
+  // The player's own row gives the league tab its tier; without one it shows its empty mark.
+  rankings.SetMyItem(list[static_cast<size_t>(rows / 2)]);
   rankings.SetRankData(type, list);
 }
 
 // The list scrolls one way and back in every frame, so that rows are recycled and filled again all the time.
+// A tab other than the first is opened by its button, as the player does.
 template <class Panel>
-void MeasureScrolling(benchmark::State& state, int rows, const char* layout, Enum_RankingType type, const char* view) {
+void MeasureScrolling(benchmark::State& state, int rows, const char* layout, Enum_RankingType type, const char* view,
+                      const char* tab = nullptr) {
   TestTables::LoadShipped();
   Screen::Resize(kFrame.x, kFrame.y);
   StoreRanking(type, rows);
@@ -55,7 +62,12 @@ void MeasureScrolling(benchmark::State& state, int rows, const char* layout, Enu
   // Asked a moment ago: the popup draws the cached rows at once, as it does within a minute of the last request.
   RankingManager::Instance().RequestRankRecord(type);
   popup.GetComponent<Panel>()->In();
+  if (tab) {
+    SceneObject& button = *popup.FindDescendant(tab);
+    TouchArea::Of(button).onClick(button);
+  }
   auto& list = *popup.FindDescendant(view)->GetComponent<ScrollView>();
+  if (!list.Node().IsActiveInHierarchy()) return state.SkipWithError("the ranking's list is not shown");
 
   Machine::KeepHeapBetweenFrames();
   int frame = 0;
@@ -83,22 +95,42 @@ void TimeRaceRanking1000(benchmark::State& state) {
   Budget::TimesOf(state, 1.15, "TimeRaceRanking20");
 }
 
+// Every tab of the chip ranking: its rows, its list and its button.
+struct ChipTab {
+  Enum_RankingType type;
+  const char* view;
+  const char* button;
+};
+constexpr std::array kChipTabs{ChipTab{Enum_RankingType::WinningChipsMyLeague, "scrollLeague", nullptr},
+                               ChipTab{Enum_RankingType::WinningChipsFriend, "scrollFriends", "btnFriends"},
+                               ChipTab{Enum_RankingType::WinningChipsNational, "scrollNational", "btnNational"},
+                               ChipTab{Enum_RankingType::WinningChipsGlobal, "scrollGlobal", "btnGlobal"}};
+
+void ChipRanking(benchmark::State& state, int rows) {
+  const ChipTab& tab = kChipTabs.at(static_cast<size_t>(state.range(0)));
+  MeasureScrolling<PanelPopupRankingChip>(state, rows, "UI/PanelPopupRankingChip", tab.type, tab.view, tab.button);
+}
+
 void ChipRanking20(benchmark::State& state) {
-  MeasureScrolling<PanelPopupRankingChip>(state, 20, "UI/PanelPopupRankingChip", Enum_RankingType::WinningChipsMyLeague,
-                                          "scrollLeague");
+  ChipRanking(state, 20);
   Budget::TimesOf(state, 4, "Floor");
 }
 
 void ChipRanking1000(benchmark::State& state) {
-  MeasureScrolling<PanelPopupRankingChip>(state, 1000, "UI/PanelPopupRankingChip",
-                                          Enum_RankingType::WinningChipsMyLeague, "scrollLeague");
-  Budget::TimesOf(state, 1.15, "ChipRanking20");
+  ChipRanking(state, 1000);
+  Budget::TimesOf(state, 1.15, Format("ChipRanking20/{0}", state.range(0)));
 }
 
 BENCHMARK(Budget::Floor)->Name("Floor")->UseRealTime();
 BENCHMARK(TimeRaceRanking20)->UseRealTime();
 BENCHMARK(TimeRaceRanking1000)->UseRealTime();
-BENCHMARK(ChipRanking20)->UseRealTime();
-BENCHMARK(ChipRanking1000)->UseRealTime();
+BENCHMARK(ChipRanking20)->Arg(0)->UseRealTime();
+BENCHMARK(ChipRanking1000)->Arg(0)->UseRealTime();
+BENCHMARK(ChipRanking20)->Arg(1)->UseRealTime();
+BENCHMARK(ChipRanking1000)->Arg(1)->UseRealTime();
+BENCHMARK(ChipRanking20)->Arg(2)->UseRealTime();
+BENCHMARK(ChipRanking1000)->Arg(2)->UseRealTime();
+BENCHMARK(ChipRanking20)->Arg(3)->UseRealTime();
+BENCHMARK(ChipRanking1000)->Arg(3)->UseRealTime();
 
 }  // namespace

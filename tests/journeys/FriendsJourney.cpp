@@ -1,11 +1,15 @@
 #include "base/Text.h"
+#include "core/GlobalData.h"
 #include "core/VersionValues.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
+#include "core/messages/GenericRecords.h"
+#include "core/messages/SocialRecords.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/StoreRows.h"
 #include "engine/widgets/Localization.h"
 #include "platform/outside/Outside.h"
+#include "play/phases/PhaseManager.h"
 #include "shell/startup/VersionManager.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "social/friends/FriendVsManager.h"
@@ -107,6 +111,8 @@ TEST_F(FriendsJourney, AnAcceptedChallengeIsPlayedOnTheFriendsServer) {
   server->FriendChallenges(robin, kClassic);
   WaitFor("PanelPopUpFloatingVS/btnPlay");
   EXPECT_EQ(TextOf("PanelPopUpFloatingVS/name"), "Robin Hood");
+  Run(0.6f);
+  TakePicture("FriendChallengeNotice");
   Tap("PanelPopUpFloatingVS/btnPlay");
   WaitForPlay();
   EXPECT_EQ(server->StageId(), kClassic);
@@ -146,6 +152,39 @@ TEST_F(FriendsJourney, ShortOfChipsThePlayerIsOfferedAPack) {
   WaitUntilGone("PanelPopupExchange");
   Step(2);
   EXPECT_EQ(server->Count(C2GSProtocol::NotifyRefuseFriendBattleByRequestedUser), 1) << "closing declines";
+}
+
+TEST_F(FriendsJourney, TheMailboxSendsCoinsToTheFriendsWhoseCoolDownHasEnded) {
+  SignInWithFriends();
+  PhaseManager::Required().ChangePhase(CommonDefines::Phase::SingleSelect);
+  WaitFor("PanelSingleSelect");
+  Tap("btnMail");
+  WaitFor("PanelPopupGiftBox");
+  Tap("PanelPopupGiftBox/btnFriendsGift");
+  Tap("PanelPopupGiftBox/btnSendGifts");
+  WaitFor("PanelPopupGiftBox/scriptPopup/1/check");
+  EXPECT_FALSE(IsShown("PanelPopupGiftBox/objMain")) << "the friend list takes the mailbox's place";
+  EXPECT_EQ(TextOf("PanelPopupGiftBox/scriptPopup/0/labelName"), "Robin");
+  TakePicture("MailboxSendCoins");
+  Tap("PanelPopupGiftBox/scriptPopup/btnSend");
+  Step(2);
+  EXPECT_EQ(server->Count(C2GSProtocol::GiftChipToSocialFriendReq), 1);
+  server->peer.Send(GS2CProtocol::GiftChipToSocialFriendAck, Pack_ErrCode{});
+  WaitFor("PanelPopupMessage");
+  EXPECT_EQ(TextOf("PanelPopupMessage/labelTitleNoneMessage"), Localization::Get("Coin_Reply_Success01"));
+  Tap("PanelPopupMessage/btnTitleNoneOk");
+  WaitUntilGone("PanelPopupMessage");
+
+  // Robin got his coins: he leaves the list until his cool-down ends.
+  const std::int64_t tomorrow = GlobalData::Instance().GetServerTime().AddDays(1).Ticks();
+  server->peer.Send(GS2CProtocol::NotifyUserSocialHistoryInfo,
+                    Pack_UserSocialHistoryInfo{{{0, CommonDefines::ESocialType::GiftChip, "fb-robin", tomorrow}}});
+  Step(3);
+  EXPECT_EQ(TextOf("PanelPopupGiftBox/scriptPopup/0/labelName"), "Marian");
+  PressBack();
+  Step(2);
+  EXPECT_TRUE(IsShown("PanelPopupGiftBox/objMain")) << "the back key closes the friend list, not the mailbox";
+  EXPECT_FALSE(IsShown("PanelPopupGiftBox/scriptPopup/goRootCoins"));
 }
 
 TEST_F(FriendsJourney, WithTheShippedNetworkEverySocialButtonEndsPolitely) {

@@ -2,12 +2,16 @@
 
 #include "base/Format.h"
 #include "core/account/Player.h"
+#include "core/account/UserManager.h"
 #include "core/messages/ItemRecords.h"
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
 #include "lobby/timerace/PanelPopupReset.h"
+#include "play/field/FieldManager.h"
+#include "play/match/EventManager.h"
 #include "play/phases/PhaseManager.h"
+#include "play/shooting/ShooterManager.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "support/core/TestTables.h"
 #include "support/game/RaceServer.h"
@@ -16,12 +20,17 @@
 namespace {
 
 constexpr int kStages = 5;
+constexpr int kBest = -1;  // the most that the aimed target gives
 
 class TimeRaceJourney : public VersusDriver {
  protected:
   // Five stages on the first saga stage's field, each cleared by 25 points with 4 arrows.
   void EnterTheTimeRace() {
     SignInAndReachLobby();
+    ShortenTheSeason();
+    EnterTheMap();
+  }
+  void ShortenTheSeason() {
     TestTables::Edit<TableHeader_ChallengePreset>(RaceServer::kPreset,
                                                   [](auto& preset) { preset.ChallengeIds = "1,2,3,4,5"; });
     const int field = TableManager::GetData<TableHeader_ChallengeSagaData>(1)->FieldID;
@@ -33,6 +42,8 @@ class TimeRaceJourney : public VersusDriver {
         row.ClearConditionValue1 = 25;
       });
     }
+  }
+  void EnterTheMap() {
     race.emplace(server->peer);
     Run(11);  // the lobby asked for the seasons before this server was there to answer
     PhaseManager::Required().ChangePhase(CommonDefines::Phase::StageSelect);
@@ -57,11 +68,29 @@ class TimeRaceJourney : public VersusDriver {
         [&] {
           // A failure offers a last chance, which the player turns down.
           if (IsShown("PanelPopupLastItem/btnClose")) Tap("PanelPopupLastItem/btnClose");
-          if (Match().GetState() == GameState::WaitForShot) Shoot(points);
+          if (Match().GetState() == GameState::WaitForShot) points == kBest ? ShootTheBest() : Shoot(points);
           return IsShown("PanelPopupTimeRaceResult/btnMenu") || IsShown("PanelPopupTimeRaceResult/btnFinish");
         },
         180));
     TurnDownOffers();
+  }
+  // As a player does: at the standing target that gives the most, at its best ring. A field of fruit has no ring
+  // of ten, and a hoop is worth less than the target behind it.
+  void ShootTheBest() {
+    const TargetObject* best = nullptr;
+    int bestPoints = 0;
+    for (const auto& target : FieldManager::Required().Targets()) {
+      if (!target->IsActivated()) continue;
+      int lowest = 0, highest = 0;
+      target->GetScoreRange(lowest, highest);
+      if (!best || highest > bestPoints) best = target.get(), bestPoints = highest;
+    }
+    if (!best) return;  // the next target is still on its way
+    const auto aim = FieldManager::Required().CalcRandomPos(best->ID(), bestPoints, Player::kNoDistance, false);
+    EventManager::ExecutePullEvent(Me().SessionID, true);
+    ShooterManager::Required().GetShooter(UserManager::LocalPlayer())->SetAIShoot(aim.value());
+    WaitForState(GameState::ShootEnd);
+    Step();
   }
   // A hot deal may come up over the result; the player closes it.
   void TurnDownOffers() {
@@ -129,6 +158,31 @@ TEST_F(TimeRaceJourney, AnEndTheServerRefusesOnlyLeadsBackToTheMap) {
   WaitFor("PanelChallengeTimeAttack/btnRanking");
 }
 
+// The season ends while the stage is played: the player is told, and every way on leads back to the map.
+TEST_F(TimeRaceJourney, ASeasonThatEndsDuringTheStageLeadsBackToTheMap) {
+  EnterTheTimeRace();
+  OpenStage(0);
+  race->endError = ErrCode::RankProperty_period_Changed;
+  Tap("PanelPopupTimeAttackInfo/btnStart");
+  WaitForPhase(CommonDefines::Phase::Play);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Match().GetState() == GameState::WaitForShot) Shoot(10);
+        return IsShown("PanelPopupMessage/btnTitleOk");
+      },
+      180));
+  EXPECT_EQ(TextOf("PanelPopupMessage/labelTitle"), "New Season");
+  Tap("PanelPopupMessage/btnTitleOk");
+  TurnDownOffers();
+  // The clear still stands, but the season it counted for is over: Next only leads back to the map.
+  ASSERT_TRUE(IsShown("PanelPopupTimeRaceResult/btnNext"));
+  Tap("PanelPopupTimeRaceResult/btnNext");
+  WaitUntilGone("PanelPopupTimeRaceResult");
+  WaitFor("PanelChallengeTimeAttack/btnRanking");
+  Run(1);
+  EXPECT_FALSE(IsShown("PanelPopupTimeAttackInfo"));
+}
+
 TEST_F(TimeRaceJourney, ANewSeasonAtTheStartOfALaterStageSaysSo) {
   EnterTheTimeRace();
   OpenStage(0);
@@ -160,8 +214,30 @@ TEST_F(TimeRaceJourney, AResetIsBoughtWithChipsAndClearsTheRun) {
   Tap("PanelPopupReset/btnOk");
   WaitFor("PanelPopupReset/btnCompleteOk");
   EXPECT_EQ(Me().GetDisplayChipValue(), chips - 500);
+  Run(1);
+  TakePicture("PanelPopupReset-complete");
   Tap("PanelPopupReset/btnCompleteOk");
   WaitUntilGone("PanelPopupRankingChallenge");
+}
+
+// The season as shipped: every one of its fifteen stages loads on its own field and can be cleared.
+TEST_F(TimeRaceJourney, EveryShippedStageLoadsAndIsCleared) {
+  SignInAndReachLobby();
+  EnterTheMap();
+  OpenStage(0);
+  Tap("PanelPopupTimeAttackInfo/btnStart");
+  PlayToTheResult(kBest);
+  const int stages = static_cast<int>(TableManager::GetRows<TableHeader_ChallengeData>().size());
+  ASSERT_EQ(stages, 15);
+  for (int stage = 2; stage <= stages; ++stage) {
+    ASSERT_TRUE(IsShown("PanelPopupTimeRaceResult/btnNext")) << "stage " << stage - 1 << " is not cleared";
+    Tap("PanelPopupTimeRaceResult/btnNext");
+    WaitFor("PanelPopupTimeAttackInfo/btnStart");
+    ASSERT_EQ(TextOf("PanelPopupTimeAttackInfo/labelStage"), std::to_string(stage));
+    Tap("PanelPopupTimeAttackInfo/btnStart");
+    PlayToTheResult(kBest);
+  }
+  EXPECT_TRUE(IsShown("PanelPopupTimeRaceResult/btnFinish"));
 }
 
 }  // namespace

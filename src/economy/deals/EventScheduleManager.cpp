@@ -213,7 +213,6 @@ void EventScheduleManager::PlayScheduledEvent(ExposureType type) {
   }
   if (ShowRateup()) return UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel("PanelPopupRate"));
   if (type == ExposureType::Entrance_Main && ShowFriendVsCheck()) {
-    // TODO(#17): the friend-battle lead, "PanelPopupVsFriend", has no layout yet.
     UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel("PanelPopupVsFriend"));
     global.iPlayCount = 0;
     ++global.iFriendVSPopUpCount;

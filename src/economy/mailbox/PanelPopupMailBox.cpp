@@ -25,6 +25,7 @@
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
 #include "shell/ui/lists/CustomUIWrapContent.h"
+#include "social/friends/UIObjectSendGift.h"
 #include "social/network/FacebookInterface.h"
 #include "social/profile/UIObjectProfile.h"
 
@@ -79,7 +80,7 @@ void PanelPopupMailBox::OnAwake() {
   for (SceneObject* button : {btnInBox, btnFriendsGift, btnSendGifts, btnRequestGifts}) {
     TouchArea::Of(*button).onClick = {this, &PanelPopupMailBox::OnClickBtn};
   }
-  // TODO(#17): scriptPopup.Activate(SendType::None), the friend list starts hidden.
+  scriptPopup->Activate(SendType::None);
 }
 
 void PanelPopupMailBox::OnIn(bool isFirstCall) {
@@ -104,13 +105,13 @@ void PanelPopupMailBox::OnOut() {
   for (const Ref<UIObjectMailboxItem>& row : m_listChilds) row->Clear();
   m_dicRewards.clear();
   m_dicRewardsForFriends.clear();
-  // TODO(#17): scriptPopup.Activate(SendType::None).
+  scriptPopup->Activate(SendType::None);
   m_listMailItems.clear();
   StopSequence("Timer");
 }
 
 void PanelPopupMailBox::OnEventEscape() {
-  // TODO(#17): while the friend list shows, the back key hides it instead.
+  if (scriptPopup->IsActivated()) return scriptPopup->Activate(SendType::None);
   m_menu->SetBackState();
 }
 
@@ -150,8 +151,7 @@ void PanelPopupMailBox::OnClickBtn(SceneObject& btn) {
     }
     return;
   }
-  // TODO(#17): scriptPopup.Activate(SendCoins) for btnSendGifts, scriptPopup.Activate(RequestCoins) for
-  // btnRequestGifts.
+  scriptPopup->Activate(&btn == btnSendGifts ? SendType::SendCoins : SendType::RequestCoins);
 }
 
 void PanelPopupMailBox::UpdateItemList(bool update_reward_list) {
@@ -296,12 +296,16 @@ void PanelPopupMailBox::OnLocalPlayerData() { RefreshProfile(); }
 
 void PanelPopupMailBox::OnGiftInfos() { UpdateBadgeCounts(); }
 
-void PanelPopupMailBox::OnSocialFriendInfoInPage() {
-  // TODO(#17): while the friend list shows and the answer has no error, scriptPopup.CheckPageData(i16PageNum).
+void PanelPopupMailBox::OnSocialFriendInfoInPage(const Pack_SocialFriendInfoInPage& packet) {
+  if (scriptPopup->IsActivated() && packet.eErrCode == ErrCode::ErrorNone)
+    scriptPopup->CheckPageData(packet.i16PageNum);
 }
 
-void PanelPopupMailBox::OnUserSocialHistoryInfo() {
-  // TODO(#17): while the friend list shows, each entry of its social type leaves it (scriptPopup.RemoveData).
+void PanelPopupMailBox::OnUserSocialHistoryInfo(const Pack_UserSocialHistoryInfo& packet) {
+  if (!scriptPopup->IsActivated()) return;
+  for (const UserSocialHistoryInfo& entry : packet.listUserSocialHistoryInfo) {
+    if (entry.eSocialType == scriptPopup->GetSocialType()) scriptPopup->RemoveData(entry.strFriendFBID);
+  }
 }
 
 void PanelPopupMailBox::OnCoinReply(const Pack_ErrCode& packet) {

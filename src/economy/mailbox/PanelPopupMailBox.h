@@ -13,9 +13,12 @@ class BadgeData;
 class CustomUIWrapContent;
 class UIObjectMailboxItem;
 class UIObjectProfile;
+class UIObjectSendGift;
 struct Pack_ErrCode;
 struct Pack_RewardItems;
 struct Pack_ResultRecvSocialGift;
+struct Pack_SocialFriendInfoInPage;
+struct Pack_UserSocialHistoryInfo;
 
 // The mailbox, "PanelPopupGiftBox": gifts of the server and of friends in one list, each collected by its button, and
 // a second tab for sending coins to friends or asking them for some.
@@ -36,8 +39,8 @@ class PanelPopupMailBox final : public UIPopupPanelAttach {
   void OnRecvSocialGift(const Pack_ResultRecvSocialGift& packet);
   void OnLocalPlayerData();
   void OnGiftInfos();
-  void OnSocialFriendInfoInPage();
-  void OnUserSocialHistoryInfo();
+  void OnSocialFriendInfoInPage(const Pack_SocialFriendInfoInPage& packet);
+  void OnUserSocialHistoryInfo(const Pack_UserSocialHistoryInfo& packet);
   void OnCoinReply(const Pack_ErrCode& packet);
 
  private:
@@ -64,7 +67,8 @@ class PanelPopupMailBox final : public UIPopupPanelAttach {
   Ref<BadgeData> badgeData;
   Ref<SceneObject> btnRequestGifts;
   Ref<SceneObject> btnSendGifts;
-  // TODO(#17): scriptPopup, the friend list of UIObjectSendGift that sends or asks for coins.
+  // The friend list that sends coins or asks for them.
+  Ref<UIObjectSendGift> scriptPopup;
 
   std::vector<Ref<UIObjectMailboxItem>> m_listChilds;
   std::vector<std::shared_ptr<MailboxItem>> m_listMailItems;
@@ -74,5 +78,5 @@ class PanelPopupMailBox final : public UIPopupPanelAttach {
   Ref<UIObjectMenu> m_menu;
 
   COMPONENT(PanelPopupMailBox, UIPopupPanelAttach, btnInBox, btnFriendsGift, objInBoxRoot, objFriendsRoot, wrapContent,
-            objEmptyNoti, badgeData, btnRequestGifts, btnSendGifts);
+            objEmptyNoti, badgeData, btnRequestGifts, btnSendGifts, scriptPopup);
 };

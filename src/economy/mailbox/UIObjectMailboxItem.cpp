@@ -11,6 +11,7 @@
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/TouchArea.h"
 #include "shell/assets/ResourceManager.h"
+#include "social/friends/FriendVsManager.h"
 #include "social/network/PhotoManager.h"
 
 namespace {
@@ -74,7 +75,8 @@ void UIObjectMailboxItem::Activate(std::shared_ptr<MailboxItem> data, const std:
     texPhoto->SetTexture(ResourceManager::Instance().GetDefaultProfileImg(m_fbid, false));
   }
   std::string nick = m_giftData->GetSenderNick();
-  // TODO(#17): an empty nickname shows FriendVsManager::GetFriendNick(m_fbid), the friend's first name.
+  // A sender without a nickname goes by the first name of the friend list.
+  if (nick.empty()) nick = FriendVsManager::Instance().GetFriendNick(m_fbid);
   labelMsg->SetText(Format(Localization::Get(m_giftData->GetDescription()), nick));
   labelSendBtnMsg->SetText(Localization::Get(
       gift.eSocialType == CommonDefines::ESocialType::RequestChip ? "Button_Reply_Coin_Request" : "MailBox_BtnOpen"));

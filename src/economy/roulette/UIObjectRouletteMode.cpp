@@ -27,6 +27,7 @@
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
+#include "social/friends/FriendVsManager.h"
 
 using enum Enum_RouletteType;
 
@@ -179,12 +180,13 @@ void UIObjectRouletteMode::Spin(const Pack_ResultRoulette& packet) {
 
 Sequence UIObjectRouletteMode::RouletteSpin(Ref<Animation> animation) {
   SoundManager::Instance().PlaySE(AttachedSoundData::UI_ROULETTE_PIN);
-  // TODO(#17): FriendVsManager::SetPause(true), so that no friend's challenge interrupts the wheel.
+  // No friend's challenge interrupts the wheel.
+  FriendVsManager::Instance().SetPause(true);
   while (animation && animation->IsPlaying()) co_await NextFrame();
   // The board takes over the turntable's angle, a whole number of pieces on, and the turntable rests again.
   objRoulette->SetLocalEulerAngles({0, 0, std::fmod(BoardAngle() + UIObjectRoulettePiece::kSpinTurn, kTurn)});
   animSpinBoard->Node().SetLocalEulerAngles({});
-  // TODO(#17): FriendVsManager::SetPause(false).
+  FriendVsManager::Instance().SetPause(false);
   PlayResultAnimation();
 }
 

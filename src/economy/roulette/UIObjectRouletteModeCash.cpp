@@ -26,6 +26,7 @@
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
+#include "social/friends/FriendVsManager.h"
 
 using enum Enum_RouletteType;
 
@@ -144,12 +145,13 @@ void UIObjectRouletteModeCash::Spin(const Pack_ResultRoulette& packet) {
   }
   roulettePiece->SetData(packet.rewardId);
   scriptReward->SetData(packet.rewardId);
-  // TODO(#17): FriendVsManager::SetPause(true), so that no friend's challenge interrupts the lamps.
+  // No friend's challenge interrupts the lamps.
+  FriendVsManager::Instance().SetPause(true);
   roulettePiece->PlaySpin({this, &UIObjectRouletteModeCash::PlayResultAnimation});
 }
 
 void UIObjectRouletteModeCash::PlayResultAnimation() {
-  // TODO(#17): FriendVsManager::SetPause(false).
+  FriendVsManager::Instance().SetPause(false);
   SoundManager::Instance().PlaySE(AttachedSoundData::UI_ROULETTE_END);
   objResult->SetActive(true);
   animCollect->Rewind(ANI_REWARD_NAME);

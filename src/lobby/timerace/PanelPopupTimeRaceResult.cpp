@@ -173,11 +173,12 @@ void PanelPopupTimeRaceResult::onAnimEventClearText() {
 
 void PanelPopupTimeRaceResult::OnClickBtn(SceneObject& button) {
   SoundManager::Instance().PlayBtnSE(button);
-  if (&button == btnFBShare) return Share();
+  // A season that changed during the play leaves nothing to go on with, not even a share.
   if (m_change_period) {
     m_eventResult(PhasePlayEndType::None);
     return Out();
   }
+  if (&button == btnFBShare) return Share();
   if (&button == btnRetry) return m_eventResult(PhasePlayEndType::RetryGame);
   if (&button == btnNext) {
     Preferences::SetInt(UIObjectChallengeTimeAttack::kChosenStageKey, m_stage_index);

@@ -160,7 +160,7 @@ void PanelPopupPvPSelect::LoadData(GameMode target_mode) {
   if (auto* smooth = scriptCenter->Node().GetComponentInParent<UIScrollViewSmooth>()) {
     smooth->Initialize(m_listItems, static_cast<int>(m_listData.size()));
   }
-  UpdateArrows(m_listData.empty() ? 0 : m_listData[start].ID);
+  CheckVenue(m_listData.empty() ? 0 : m_listData[start].ID);
 }
 
 int PanelPopupPvPSelect::StartIndex() const {
@@ -186,13 +186,13 @@ void PanelPopupPvPSelect::OnUpdateItem(SceneObject& slot, int /*wrapIndex*/, int
   UIObjectSimplePvPStageItem* card = CardOf(slot);
   if (!card) return;
   card->Clear();
-  const int venue = m_listData[index].ID;
-  if (TableManager::IsBingoStage(venue)) {
-    card->Activate(TableManager::GetData<TableHeader_BingoStageData>(venue), {});
-  } else if (TableManager::IsRandomStage(venue)) {
-    card->Activate(TableManager::GetData<TableHeader_RandomStageData>(venue), {});
+  const int id = m_listData[index].ID;
+  if (TableManager::IsBingoStage(id)) {
+    card->Activate(TableManager::GetData<TableHeader_BingoStageData>(id), {});
+  } else if (TableManager::IsRandomStage(id)) {
+    card->Activate(TableManager::GetData<TableHeader_RandomStageData>(id), {});
   } else {
-    card->Activate(TableManager::GetData<TableHeader_PvPStageInfo_New3>(venue), {});
+    card->Activate(TableManager::GetData<TableHeader_PvPStageInfo_New3>(id), {});
   }
   card->UpdateLockState(Chips());
 }
@@ -211,14 +211,14 @@ void PanelPopupPvPSelect::OnClickItem(SceneObject& slot) {
 }
 
 void PanelPopupPvPSelect::OnCenter(SceneObject& slot) {
-  if (UIObjectSimplePvPStageItem* card = CardOf(slot)) UpdateArrows(card->GetID());
+  if (UIObjectSimplePvPStageItem* card = CardOf(slot)) CheckVenue(card->GetID());
 }
 
 void PanelPopupPvPSelect::OnCheckBtnState(UIObjectSimplePvPStageItem* card) {
-  if (card && card->IsActivated()) UpdateArrows(card->GetID());
+  if (card && card->IsActivated()) CheckVenue(card->GetID());
 }
 
-void PanelPopupPvPSelect::UpdateArrows(int venueId) {
+void PanelPopupPvPSelect::CheckVenue(int venueId) {
   if (m_listData.empty()) {
     btnLeft->SetActive(false);
     btnRight->SetActive(false);
@@ -246,7 +246,7 @@ void PanelPopupPvPSelect::Centre(int index) {
   for (const Ref<SceneObject>& slot : m_listItems) {
     if (slot && slot->name == name && slot->IsActiveSelf()) {
       scriptCenter->CenterOn(*slot);
-      return UpdateArrows(m_listData.at(index).ID);
+      return CheckVenue(m_listData.at(index).ID);
     }
   }
 }

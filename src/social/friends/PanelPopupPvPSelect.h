@@ -55,9 +55,9 @@ class PanelPopupPvPSelect final : public UINetPopupPanel {
   void OnUpdateItem(SceneObject& slot, int wrapIndex, int realIndex);
   void OnClickItem(SceneObject& slot);
   void OnCenter(SceneObject& slot);
-  // Sent by the card that comes to the middle.
+  // The card that comes to the centre says so.
   void OnCheckBtnState(UIObjectSimplePvPStageItem* card);
-  void UpdateArrows(int venueId);
+  void CheckVenue(int venueId);
   void Centre(int index);
   int CentredIndex() const;
   void OnClick(SceneObject& button);

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "base/Format.h"
 #include "base/Preferences.h"
@@ -7,14 +10,19 @@
 #include "core/messages/MatchRecords.h"
 #include "core/tables/StageRows.h"
 #include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "hud/common/UIEffectManager.h"
+#include "hud/versus/PanelInGamePvP.h"
 #include "hud/versus/UIObjectBingoGameResult.h"
+#include "hud/versus/UIObjectGameResult.h"
 #include "hud/versus/UIObjectMatchGameResult.h"
 #include "hud/versus/UIObjectRushGameResult.h"
 #include "play/field/FieldManager.h"
 #include "play/field/TargetObject.h"
+#include "play/match/EventManager.h"
 #include "play/match/InGameManager.h"
 #include "play/phases/PhaseManager.h"
 #include "shell/ui/PopupUI.h"
@@ -57,7 +65,9 @@ TEST_F(VersusHudTest, AClassicWinFliesThePointsToTheBoardAndEndsOnTheVictoryCard
   EXPECT_EQ(TextOf("InGamePvPSet/setMe1"), "10");
   EXPECT_EQ(TextOf("InGamePvPSet/setRival1"), "7");
   EXPECT_EQ(TextOf("InGamePvPSet/setMe2"), "-");
-  Run(1);  // the card has sprung in
+  Run(2);  // the sets' trophies are counted
+  EXPECT_EQ(TextOf("InGamePvPSet/trophies0"), "1");
+  EXPECT_EQ(TextOf("InGamePvPSet/trophies1"), "0");
   TakePicture("VersusClassicResult");
   WaitForResult();
 }
@@ -142,10 +152,12 @@ class BingoRulesTest : public VersusHudTest {
 
 TEST_F(BingoRulesTest, ReadingBothPagesGoesOnIntoMatchmaking) {
   EnterBingoForTheFirstTime();
+  Run(1);  // the popup has come in
   TakePicture("BingoRules");
   Tap("PanelPopupBingoInfo/btnNext1");
   EXPECT_TRUE(IsShown("PanelPopupBingoInfo/objStep2"));
   EXPECT_FALSE(IsShown("PanelPopupBingoInfo/objStep1"));
+  TakePicture("BingoRulesPage2");
   Tap("PanelPopupBingoInfo/btnNext2");
   EXPECT_TRUE(HasAskedToEnter());
 }
@@ -214,9 +226,27 @@ TEST_F(VersusModesHudTest, ARandomFieldCountsTheFirstShootersShots) {
   Shoot(9);
   WaitFor("IngamePvpRandom/barLose");
   EXPECT_EQ(TextOf("IngamePvpRandom/total0"), "18");
-  Run(1);  // the card has sprung in
+  WaitFor("IngamePvpRandom/win1");  // the winner's trophy
+  Run(1);
   TakePicture("VersusRandomResult");
   WaitForResult();
+}
+
+int g_cutSceneEnds = 0;
+void CountCutSceneEnd() { ++g_cutSceneEnds; }
+
+// A round end still waiting when the HUD is cleared ends no cut scene after the match has gone.
+TEST_F(VersusModesHudTest, ARandomFieldsRoundEndWaitingWhenTheHudClearsEndsNoCutScene) {
+  server->rivalPoints = {10, 10};
+  Play(CommonDefines::GameMode::PvP_Match, kRandom);
+  g_cutSceneEnds = 0;
+  EventManager::SetRoundEndCSEndEvent(&CountCutSceneEnd, true);
+  EventManager::ExecuteEvent_RoundEnd(0, true, nullptr, false);
+  EXPECT_TRUE(IsShown("IngamePvpRandom/objRoundEndEff"));
+  Panel<PanelInGamePvP>("IngamePvpRandom").Clear();
+  Run(4);
+  EXPECT_EQ(g_cutSceneEnds, 0);
+  EventManager::SetRoundEndCSEndEvent(&CountCutSceneEnd, false);
 }
 
 TEST_F(VersusModesHudTest, AClassicShootoffAnnouncesItselfAndEndsOnTheShootoffCard) {
@@ -229,6 +259,7 @@ TEST_F(VersusModesHudTest, AClassicShootoffAnnouncesItselfAndEndsOnTheShootoffCa
   WaitFor("InGamePvPSet/objShootOffDesc");
   EXPECT_TRUE(IsShown("InGamePvPSet/objShootoffState"));
   ASSERT_TRUE(RunUntil([] { return IsMyTurn(); }));
+  TakePicture("VersusShootoffTurn");
   Shoot(10);
   WaitFor("InGamePvPSet/barWin");
   EXPECT_EQ(TextOf("InGamePvPSet/subWin"), Localization::Get("IngameResult_ShootOffWin"));
@@ -244,6 +275,8 @@ TEST_F(VersusModesHudTest, AShootoffThatBothMissIsShownAsADraw) {
   Shoot(kMiss);
   WaitFor("InGamePvPSet/barDraw", 30);
   EXPECT_FALSE(IsShown("InGamePvPSet/barWin"));
+  Run(1);
+  TakePicture("VersusDraw");
   EXPECT_FALSE(IsShown("InGamePvPSet/win0"));
   EXPECT_FALSE(IsShown("InGamePvPSet/win1"));
   WaitForResult();
@@ -397,6 +430,39 @@ TEST_F(VersusHudTest, AResultWithoutAWinnerIsShownAsADrawOnEveryScreen) {
             "Both of you have used all opportunities.");
 }
 
+// The simpler result card: a draw names nobody, so its trophies are the player's and the rival's.
+TEST_F(VersusHudTest, TheSimpleResultCardShowsADrawFromBothPlayersAndAStrangerAsADraw) {
+  StartClassic(0);
+  SceneObject& root = Spawn(R"(
+    <Widget component="UIObjectGameResult" objSelf="self" aniCtrl="none" objDrawDisplay="quit noPlay won lost">
+      <Widget id="quit"/><Widget id="noPlay"/><Widget id="won"/><Widget id="lost"/>
+      <Label id="me"/><Label id="rival"/>
+      <Widget id="m1"/><Widget id="m2"/><Widget id="m3"/><Widget id="r1"/><Widget id="r2"/><Widget id="r3"/>
+      <playerData labelName="me" objTrophy="m1 m2 m3"/>
+      <playerData labelName="rival" objTrophy="r1 r2 r3"/>
+    </Widget>)");
+  auto& card = *root.GetComponent<UIObjectGameResult>();
+  const auto shown = [&root](std::string_view side) {
+    int count = 0;
+    for (int i = 1; i <= 3; ++i) count += root.FindDescendant(Format("{0}{1}", side, i))->IsActiveSelf() ? 1 : 0;
+    return count;
+  };
+  Me().SetTotalScore(2);
+  UserManager::RivalPlayer()->SetTotalScore(1);
+  card.Clear();
+  card.Play(CommonDefines::MatchEndType::Draw, nullptr, nullptr);
+  EXPECT_EQ(shown("m"), 2);
+  EXPECT_EQ(shown("r"), 1);
+  EXPECT_EQ(root.FindDescendant("rival")->GetComponent<Label>()->GetText(), server->rival.nickName);
+
+  auto stranger = std::make_shared<Player>();
+  stranger->SessionID = 999;
+  card.Clear();
+  card.Play(CommonDefines::MatchEndType::HasWinner, stranger, nullptr);
+  EXPECT_EQ(shown("m"), 2);  // read as the draw, not as a lost match's full row for the rival
+  EXPECT_EQ(shown("r"), 1);
+}
+
 // After the socket login an item is the local player's, and the versus panel hears that it was spent.
 TEST_F(VersusHudTest, AnItemUsedInAVersusMatchIsMarkedUsedOnItsButton) {
   constexpr int kWindBreak = 2001;
@@ -457,6 +523,85 @@ TEST_F(BingoHudTest, TheRulesFromThePausePopupCloseWithoutACallback) {
   EXPECT_TRUE(IsShown("PanelPopupPause"));
   EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::Play));
   EXPECT_EQ(Preferences::GetInt("IngameBingoTutoPause"), 1);  // the guide does not show again
+}
+
+}  // namespace
+
+namespace {
+
+// The match waits a fixed time on each of these screens, so each clip has to fit, and to call what its screen needs.
+TEST_F(VersusHudTest, EveryResultAndMarkClipFitsItsWaitAndCallsItsEvents) {
+  StartClassic();
+  struct Case {
+    const char* panel;
+    const char* node;
+    const char* clip;  // empty for the default clip
+    float atLeast, atMost;
+    std::vector<std::string> events;  // in order, each at least once
+  };
+  const std::string scores = "OnAniEvent_ScoreEffs";
+  const Case cases[] = {
+      {"InGamePvPSet",
+       "scriptResult",
+       "SetResult",
+       2,
+       6.5f,
+       {scores, scores, scores, "OnTrophyEvent", "OnAniEvent_ShowShootOffResult", "OnAniEvent_ShowResultText",
+        "OnAniEvent_PhotoScale"}},
+      {"InGamePvPSet",
+       "scriptResult",
+       "SetResult2",
+       2,
+       6.5f,
+       {scores, scores, "OnTrophyEvent", "OnAniEvent_ShowShootOffResult", "OnAniEvent_ShowResultText",
+        "OnAniEvent_PhotoScale"}},
+      {"InGamePvPSet",
+       "scriptResult",
+       "SetResultNoTrophy",
+       2,
+       2,
+       {"OnAniEvent_ShowShootOffResult", "OnAniEvent_ShowResultText", "OnAniEvent_PhotoScale"}},
+      {"IngamePvpRush",
+       "scriptResult",
+       "RushResult",
+       2,
+       5.5f,
+       {"OnAniEvent_Score", "OnAniEvent_WinnerEffect", "OnAniEvent_WinSnd", "OnAniEvent_ShowResultText",
+        "OnAniEvent_PhotoScale"}},
+      {"InGamePvPBingo",
+       "scriptBingoResult",
+       "BingoResult",
+       2,
+       4.2f,
+       {scores, scores, scores, "OnAniEvent_ShowResultText", "OnAniEvent_PhotoScale"}},
+      {"InGamePvPBingo",
+       "scriptBingoResult",
+       "SetResultNoTrophy",
+       2,
+       2,
+       {"OnAniEvent_ShowResultText", "OnAniEvent_PhotoScale"}},
+      {"InGamePvPSet", "turnMine", "TurnMark", 0, 1.7f, {}},
+      {"IngamePvpRush", "objStartEff", "", 0, 2, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("{0}/{1} {2}", c.panel, c.node, c.clip));
+    auto& animation = WidgetOn<Animation>(c.panel, c.node);
+    const auto clip = *c.clip ? animation.State(c.clip)->clip : animation.DefaultClip();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_GE(clip->length, c.atLeast);
+    EXPECT_LE(clip->length, c.atMost);
+    std::vector<std::string> called;
+    for (const auto& cue : clip->events) {
+      EXPECT_LE(cue.time, clip->length) << cue.method;
+      called.push_back(cue.method);
+    }
+    auto at = called.begin();
+    for (const std::string& event : c.events) {
+      at = std::find(at, called.end(), event);
+      ASSERT_NE(at, called.end()) << event;
+      ++at;
+    }
+  }
 }
 
 }  // namespace

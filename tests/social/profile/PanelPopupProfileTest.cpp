@@ -37,6 +37,7 @@ class PanelPopupProfileTest : public VersusDriver {
 
 TEST_F(PanelPopupProfileTest, TheSecondShowingWithinAMinuteFillsFromTheCache) {
   Open(true);
+  TakePicture("PanelPopupProfile-mine");
   EXPECT_TRUE(IsShown("PanelPopupProfile/scriptMine"));
   EXPECT_FALSE(IsShown("PanelPopupProfile/scriptRival"));
   // The scripted server names the player by the id alone, which the popup marks as such.
@@ -56,6 +57,7 @@ TEST_F(PanelPopupProfileTest, TheOpponentsCardIgnoresRankingAnswers) {
   rival.SetNickName("Robin");
   *UserManager::RivalPlayer() = rival;
   Open(false);
+  TakePicture("PanelPopupProfile-rival");
   EXPECT_TRUE(IsShown("PanelPopupProfile/scriptRival"));
   EXPECT_EQ(TextOf("PanelPopupProfile/scriptRival/labelName"), "Robin");
   UserManager::RivalPlayer()->SetNickName("Someone else");

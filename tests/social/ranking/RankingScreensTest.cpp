@@ -54,8 +54,12 @@ TEST_F(RankingScreensTest, TheLeagueTabPinsThePlayerAmongAThousandRows) {
 
 TEST_F(RankingScreensTest, TheLeagueInformationListsTheTiersAndTheBackKeyClosesItFirst) {
   OpenChipRanking();
+  Run(1);
+  TakePicture("PanelPopupRankingChip-league");
   Tap("PanelPopupRankingChip/btnInfoLeague");
   WaitFor("PanelPopupRankingChip/objPopupInfoLeague");
+  Run(1);
+  TakePicture("PanelPopupRankingChip-tiers");
   EXPECT_EQ(TextOf("PanelPopupRankingChip/rankInfoItem[0]/labelName"), "Bronze League");
   EXPECT_EQ(TextOf("PanelPopupRankingChip/rankInfoItem[0]/labelLevel"), "Lv.1~9");
   EXPECT_EQ(TextOf("PanelPopupRankingChip/rankInfoItem[0]/labelReward"), "3,000");

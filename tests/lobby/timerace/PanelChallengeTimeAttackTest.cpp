@@ -1,0 +1,76 @@
+#include <optional>
+
+#include "base/Clock.h"
+#include "base/Format.h"
+#include "base/Preferences.h"
+#include "lobby/timerace/PanelChallengeTimeAttack.h"
+#include "lobby/timerace/UIObjectChallengeTimeAttack.h"
+#include "play/phases/PhaseManager.h"
+#include "support/game/RaceServer.h"
+#include "support/game/VersusDriver.h"
+
+namespace {
+
+using CommonDefines::Phase;
+
+class PanelChallengeTimeAttackTest : public VersusDriver {
+ protected:
+  void SetUp() override {
+    SignInAndReachLobby();
+    race.emplace(server->peer);
+    Run(11);  // the lobby asked for the seasons before this server was there to answer
+  }
+
+  // Into the map from the hub, as the time-race phase does; true when the season notice came up over it.
+  bool EnterTheMap() {
+    PhaseManager::Required().ChangePhase(Phase::StageSelect);
+    WaitFor("PanelChallengeTimeAttack/btnRanking");
+    Run(1);
+    const bool noticed = IsShown("PanelPopupTimeAttackNoti/btnOk");
+    if (noticed) {
+      Tap("PanelPopupTimeAttackNoti/btnOk");
+      WaitUntilGone("PanelPopupTimeAttackNoti");
+    }
+    return noticed;
+  }
+  void LeaveTheMap() {
+    PhaseManager::Required().ChangePhase(Phase::SingleSelect);
+    WaitFor("PanelSingleSelect/btnRanking");
+  }
+  static void NoticeShownAgo(std::int64_t ticks) {
+    Preferences::SetString(PanelChallengeTimeAttack::kNoticeKey, ToText(Clock::Now().Ticks() - ticks));
+  }
+
+  std::optional<RaceServer> race;
+};
+
+// At most once per day of the device's clock; a time in the future holds it back for a day after that time.
+TEST_F(PanelChallengeTimeAttackTest, TheSeasonNoticeComesOnceADay) {
+  constexpr std::int64_t kHour = PanelChallengeTimeAttack::kNoticeInterval / 24;
+  EXPECT_TRUE(EnterTheMap());
+  EXPECT_EQ(Preferences::GetString(PanelChallengeTimeAttack::kVisitedKey), "true");
+  LeaveTheMap();
+  EXPECT_FALSE(EnterTheMap());
+  LeaveTheMap();
+  NoticeShownAgo(25 * kHour);
+  EXPECT_TRUE(EnterTheMap());
+  LeaveTheMap();
+  NoticeShownAgo(-2 * kHour);
+  EXPECT_FALSE(EnterTheMap());
+}
+
+// Without any medal only the first stage is open; a tap on a locked one opens nothing.
+TEST_F(PanelChallengeTimeAttackTest, OnlyTheOpenStageOpensItsPopup) {
+  EnterTheMap();
+  EXPECT_TRUE(IsShown("PanelChallengeTimeAttack/wrapContent/0/objEnable"));
+  EXPECT_TRUE(IsShown("PanelChallengeTimeAttack/wrapContent/1/objLock"));
+  Tap("PanelChallengeTimeAttack/wrapContent/1");
+  Run(1);
+  EXPECT_FALSE(IsShown("PanelPopupTimeAttackInfo"));
+  Tap("PanelChallengeTimeAttack/wrapContent/0");
+  WaitFor("PanelPopupTimeAttackInfo/btnStart");
+  EXPECT_EQ(TextOf("PanelPopupTimeAttackInfo/labelStage"), "1");
+  EXPECT_EQ(Preferences::GetInt(UIObjectChallengeTimeAttack::kChosenStageKey), 0);
+}
+
+}  // namespace
