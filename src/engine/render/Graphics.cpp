@@ -18,7 +18,18 @@ struct State {
   std::optional<OffscreenContext> offscreen;
   std::optional<GlDevice> device;
   Cost cost;
+  std::optional<std::chrono::steady_clock::time_point> heldUntil;
+  glm::ivec2 heldSize{};  // a frame of another size has to be drawn anew
 };
+
+bool IsHeld() {
+  State& state = PerRun<State>();
+  if (state.heldUntil &&
+      (std::chrono::steady_clock::now() > *state.heldUntil || Screen::RealSize() != state.heldSize)) {
+    state.heldUntil.reset();
+  }
+  return state.heldUntil.has_value();
+}
 
 GlDevice& Device() {
   State& state = PerRun<State>();
@@ -35,6 +46,7 @@ void UseCurrentContext() { PerRun<State>().device.emplace(); }
 
 Cost DrawFrame() {
   PerRun<State>().cost = {};
+  if (IsHeld()) return {};
   Device().BeginFrame(Screen::RealSize());
 
   // Those that fill textures go first, since the others may show them.
@@ -49,6 +61,16 @@ Cost DrawFrame() {
 }
 
 void Draw(const Camera& camera) { CameraPass(camera, Device(), PerRun<State>().cost).Draw(); }
+
+void HoldFrame(std::chrono::milliseconds atMost) {
+  State& state = PerRun<State>();
+  if (!state.device || !state.device->HasFrame()) return;
+  state.heldUntil = std::chrono::steady_clock::now() + atMost;
+  state.heldSize = Screen::RealSize();
+  state.device->ForgetScreen();
+}
+
+void ReleaseFrame() { PerRun<State>().heldUntil.reset(); }
 
 void Present(glm::ivec2 windowSize) { Device().Present(windowSize, kBars); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/render/Image.h"
@@ -22,6 +23,12 @@ void UseCurrentContext();
 Cost DrawFrame();
 // One camera, active or not, into its target texture. For use while a frame is drawn.
 void Draw(const Camera& camera);
+
+// Keeps the last frame on the screen, drawing nothing new, until ReleaseFrame or for at most that long: for while the
+// next screen is built in one go, so that the large pictures that only the screen being left showed can leave the
+// card before the next one's come. Without a frame yet, frames are drawn as usual.
+void HoldFrame(std::chrono::milliseconds atMost);
+void ReleaseFrame();
 
 // Shows the last frame in the window.
 void Present(glm::ivec2 windowSize);

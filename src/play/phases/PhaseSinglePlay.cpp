@@ -2,6 +2,7 @@
 
 #include "core/Debug.h"
 #include "core/GlobalData.h"
+#include "engine/render/Graphics.h"
 #include "play/field/FieldManager.h"
 #include "play/match/InGameManager.h"
 #include "play/phases/PhaseManager.h"
@@ -13,6 +14,8 @@ using CommonDefines::Phase;
 
 namespace {
 constexpr float kLoadingPopupDelay = 1;
+// Past that, the map is drawn again, under the popup that says the stage is still loading.
+constexpr std::chrono::milliseconds kHeldMap{1000};
 // The seed with which the field will pick its target groups, so that it is their assets that are loaded.
 constexpr int kSinglePlaySeed = 0;
 }  // namespace
@@ -60,7 +63,9 @@ std::optional<PhaseSinglePlay::Stage> PhaseSinglePlay::SelectedStage() const {
   return stage;
 }
 
+// The map stays on the screen as it was while the stage is built, and its pictures leave the card first.
 void PhaseSinglePlay::LoadAssets() {
+  Graphics::HoldFrame(kHeldMap);
   Invoke(&PhaseSinglePlay::IvkShowLoadingPopup, kLoadingPopupDelay);
   const std::optional<Stage> stage = SelectedStage();
   if (!stage) return AbortLoading();
@@ -88,11 +93,13 @@ void PhaseSinglePlay::StartPlay() {
   SoundManager::Instance().SetEvnBGMVolume(1);
   PhaseManager::Required().ChangePhase(Phase::Play);
   FieldManager::Required().ShowIntroCamera(Mode());
+  Graphics::ReleaseFrame();
   OnPlayStarted();
 }
 
 // The map does not come up beside a popup that is still waiting for the stage to start.
 void PhaseSinglePlay::AbortLoading() {
+  Graphics::ReleaseFrame();
   HideLoadingPopup();
   m_loader.Clear();
   UIPopupPanelManager::CloseAll(false);

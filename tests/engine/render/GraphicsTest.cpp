@@ -107,6 +107,38 @@ TEST_F(GraphicsTest, APictureLongOffTheScreenComesBackWithEveryChange) {
   EXPECT_EQ(PixelAt(0.5f, 0.1f), "0000FF");
 }
 
+// While the next screen is built, the last frame stays as it was; the large pictures that came with it leave the card
+// meanwhile, and come back whole, with what changed in them, once frames are drawn again.
+TEST_F(GraphicsTest, AHeldFrameStaysUntilReleasedOrForAtMostItsTime) {
+  AddCamera(R"(orthographic="true")");
+  MeshRenderer& sheet = AddSheet("#FFFFFF", R"(at="0 0 5")");
+  sheet.OwnMaterial().texture = Texture::Blank(1024, 1024);
+  sheet.OwnMaterial().texture->Patch(0, 0, Image(1024, 300, {255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "FF0000");
+
+  Graphics::HoldFrame(std::chrono::minutes(1));
+  sheet.OwnMaterial().texture->Patch(0, 800, Image(1024, 224, {0, 0, 255, 255}));
+  AddSheet("#00FF00", R"(at="0 0 4" scale="0.2")");
+  EXPECT_EQ(PixelAt(0.5f, 0.1f), "000000");
+  EXPECT_EQ(PixelAt(), "000000");
+  Graphics::ReleaseFrame();
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "FF0000");
+  EXPECT_EQ(PixelAt(0.5f, 0.1f), "0000FF");
+  EXPECT_EQ(PixelAt(), "00FF00");
+
+  Graphics::HoldFrame(std::chrono::milliseconds(20));
+  sheet.Node().SetActive(false);
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "FF0000");
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "000000");
+
+  Graphics::HoldFrame(std::chrono::minutes(1));
+  sheet.Node().SetActive(true);
+  Screen::Resize(100, 160);  // a frame of another size is drawn anew
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "FF0000");
+  Graphics::ReleaseFrame();
+}
+
 TEST_F(GraphicsTest, AnOverlayDrawsInItsOwnOrderWithinItsClips) {
   auto& overlay = AddCamera(R"(orthographic="true" at="0 0 -5")").Node().AddComponent<FixedOverlay>();
   MeshRenderer& red = AddSheet("#FF0000", R"(at="0 0 -1")");

@@ -32,7 +32,10 @@ class Copies {
  public:
   Resource& Of(const Trackable& asset, const auto&... arguments) {
     Entry& entry = m_entries[&asset];
-    if (!entry.asset.Target()) entry = {AnyRef(&asset), std::make_unique<Resource>(arguments...)};
+    if (!entry.asset.Target()) {
+      entry = {AnyRef(&asset), std::make_unique<Resource>(arguments...)};
+      entry.firstFrame = m_frame;
+    }
     entry.lastUsed = m_now;
     entry.lastFrame = m_frame;
     return *entry.resource;
@@ -67,12 +70,26 @@ class Copies {
     return dropped > 0;
   }
 
+  // Those that were on the card before this frame are shared with the screen before the one now coming in.
+  void MarkShared() {
+    for (auto& [asset, entry] : m_entries) entry.isShared |= entry.firstFrame < m_frame;
+  }
+
+  // Lets go of the large copies that came with the screen shown now, and of no others. Tells whether any went.
+  bool DropUnshared(size_t largerThan) {
+    return std::erase_if(m_entries, [&](const auto& entry) {
+             return !entry.second.isShared && entry.second.resource->Bytes() > largerThan;
+           }) > 0;
+  }
+
  private:
   struct Entry {
     AnyRef asset;
     std::unique_ptr<Resource> resource;
     Clock::time_point lastUsed;
     int64_t lastFrame = 0;
+    int64_t firstFrame = 0;
+    bool isShared = false;
   };
 
   Clock::time_point m_now = Clock::now();
@@ -106,7 +123,11 @@ struct GlDevice::State {
   void Bind(const Texture& texture, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!texture.IsRenderTarget()) {
-      if (!textures.Has(texture)) MakeRoomFor(size_t{4} * texture.Width() * texture.Height());
+      if (!textures.Has(texture)) {
+        const size_t bytes = size_t{4} * texture.Width() * texture.Height();
+        if (bytes > kLargePicture) textures.MarkShared();
+        MakeRoomFor(bytes);
+      }
       return textures.Of(texture).Bind(texture);
     }
     GLint drawingOn = 0;  // making or resolving a canvas binds it
@@ -259,6 +280,12 @@ void GlDevice::Present(glm::ivec2 windowSize, const Color& bars) {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   frame.CopyTo(0, (windowSize - frame.Size()) / 2);
+}
+
+bool GlDevice::HasFrame() const { return m_state->frame.has_value(); }
+
+void GlDevice::ForgetScreen() {
+  if (m_state->textures.DropUnshared(kLargePicture)) malloc_trim(0);
 }
 
 Image GlDevice::ReadFrame() { return m_state->frame.value().Read(); }
