@@ -3,13 +3,13 @@
 #include <set>
 
 #include "base/Format.h"
-#include "core/tables/TableManager.h"
 #include "core/tables/StageRows.h"
+#include "core/tables/TableManager.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Localization.h"
 #include "lobby/versus/PanelPvPSelect.h"
 #include "lobby/versus/UIObjectPvPStageItem.h"
 #include "play/field/FieldManager.h"
-#include "engine/widgets/Label.h"
-#include "engine/widgets/Localization.h"
 #include "support/core/TestTables.h"
 #include "support/game/VersusDriver.h"
 
@@ -80,6 +80,7 @@ class ShippedVenuesTest : public VersusDriver {
       if (IsShown(card + "/objRandomStage")) {
         const std::string label = TextOf(card + "/labelRandomInfo");
         EXPECT_FALSE(label.empty() || label.starts_with("Venue_")) << rows[i].ID << ": " << label;
+        TakePicture(Format("ShippedVenue{0}", rows[i].ID));
       }
     }
   }

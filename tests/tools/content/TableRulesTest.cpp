@@ -40,9 +40,10 @@ TEST(TableRulesTest, TheShippedTablesKeepTheRules) {
 
 // A fixed venue with the given clocks, set count and turns ("turn time,round time,sets,turns").
 std::string Venue(const char* id, const char* clocks, const char* entryFee = "100") {
-  return Format("{0},1,1,0,{1},0,0,0,0,ScoreCount,ScoreHigher,Increase,ShootOff,0,0,{2},1,6,2,10,20,,ScoreCount,1,2,3,"
-                "0.1,0.5,0,9,0,\"2,6\",0,10,0,0,0",
-                id, entryFee, clocks);
+  return Format(
+      "{0},1,1,0,{1},0,0,0,0,ScoreCount,ScoreHigher,Increase,ShootOff,0,0,{2},1,6,2,10,20,,ScoreCount,1,2,3,"
+      "0.1,0.5,0,9,0,\"2,6\",0,10,0,0,0",
+      id, entryFee, clocks);
 }
 
 TEST(TableRulesTest, FindsARowThatBreaksOne) {
@@ -68,7 +69,8 @@ TEST(TableRulesTest, FindsARowThatBreaksOne) {
       {PvPStageInfo_New3, Venue("99", "0,30,3,Concurrent"), "a rush is one set"},
       {PvPStageInfo_New3, Venue("99", "20,0,3,Single", "99000"), "no chip pack covers the fee of 99000 chips"},
       {RandomStagePreset, "90,1,3,,20,ScoreCount,ScoreHigher,Increase,ShootOff,20,30,1,Single,5", "one clock"},
-      {BingoStagePreset, "90,1,1002,\"0,4,0\",100,,20,Bingo,Bingo,Increase,Draw,20,0,3,Concurrent,1", "a rush is one set"},
+      {BingoStagePreset, "90,1,1002,\"0,4,0\",100,,20,Bingo,Bingo,Increase,Draw,20,0,3,Concurrent,1",
+       "a rush is one set"},
       {RandomStageData, "201,1,101,1,,,,,0,10,0,0,0,0,10,20,ScoreCount,1,2,3,0.1,0.5,0,0,0", "range of another kind"},
       {UserLevel, "21,100,0", "RequireExp must rise"}};
   for (const auto& [table, row, fault] : cases) {

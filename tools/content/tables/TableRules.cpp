@@ -238,7 +238,8 @@ void CheckItems(TableCheck& check) {
   int lastExp = -1;
   for (const auto& level : check.Rows<TableHeader_UserLevel>()) {
     topLevel = std::max(topLevel, level.ID);
-    check.Expect(level, level.ID == topLevel && level.RequireExp > lastExp, "the levels and their RequireExp must rise");
+    check.Expect(level, level.ID == topLevel && level.RequireExp > lastExp,
+                 "the levels and their RequireExp must rise");
     lastExp = level.RequireExp;
   }
   for (const auto& item : check.Rows<Item>()) {
