@@ -63,6 +63,8 @@ void VersusDriver::OfferStages() {
                                      .RoundArrowCount = 1}});
   TestTables::Set({TableHeader_BingoStagePreset{
       .ID = 1, .FieldID = fieldId, .TurnTimeOutSec = 20, .SetCount = 1, .RoundArrowCount = 1}});
+  TestTables::Set<TableHeader_RandomStageData>({});
+  TestTables::Set<TableHeader_BingoStageData>({});
 }
 
 void VersusDriver::Enter(CommonDefines::GameMode mode, int stage) {

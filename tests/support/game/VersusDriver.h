@@ -19,7 +19,7 @@ class VersusDriver : public MatchDriver {
 
   // The socket login, which no touch of the shipped game starts, and on into the lobby. From there on, touches.
   void SignInAndReachLobby();
-  // The versus tables ship empty: these rows stand in for them, and last until the tables are loaded again.
+  // Rows of the tests' own in place of the shipped venues, with no event venue, until the tables are loaded again.
   static void OfferStages();
 
   // The stage chosen, into matchmaking.

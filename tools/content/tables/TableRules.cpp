@@ -134,22 +134,84 @@ void CheckSaga(TableCheck& check) {
   }
 }
 
+// A turn clock or a set clock: with both, whichever runs out first would decide for the other.
+template <class Row>
+void ExpectOneClock(TableCheck& check, const TableCheck::Located<Row>& row, int turnTime, int roundTime) {
+  check.Expect(row, (turnTime != 0) + (roundTime != 0) == 1, "a venue runs one clock: a turn or a round time");
+}
+
+template <class Row>
+void ExpectRushInOneSet(TableCheck& check, const TableCheck::Located<Row>& row) {
+  if (row.TurnType == Enum_TurnType::Concurrent) check.Expect(row, row.SetCount == 1, "a rush is one set");
+}
+
+// A player short of chips for a challenge is offered the smallest chip pack that makes up the difference.
+int BiggestChipPack(const TableCheck& check) {
+  std::set<int> chipItems;
+  for (const auto& item : check.Rows<Item>()) {
+    if (item.ItemType == Enum_ItemType::Chip) chipItems.insert(item.ID);
+  }
+  int biggest = 0;
+  for (const auto& product : check.Rows<Product>()) {
+    if (chipItems.contains(product.ItemTableID)) biggest = std::max(biggest, product.Amount);
+  }
+  return biggest;
+}
+
 template <class Stage>
 void CheckVersusStages(TableCheck& check, int firstId, int lastId) {
   check.Refers(&Stage::DisplayDataID, check.IdsOf<TableHeader_PvPStageDisplayData>());
+  const int biggestPack = BiggestChipPack(check);
   for (const auto& stage : check.Rows<Stage>()) {
     check.Expect(stage, firstId <= stage.ID && stage.ID <= lastId, "the ID lies in the range of another kind of stage");
+    const int fee = stage.EntryFee + stage.RentFee;
+    check.Expect(stage, fee <= biggestPack, Format("no chip pack covers the fee of {0} chips", fee));
   }
 }
 
-// A versus row counts down a turn or a whole set, never both; a rush is one set on that clock.
-template <class Stage>
-void CheckVersusClocks(TableCheck& check, int Stage::*turnClock) {
-  for (const auto& stage : check.Rows<Stage>()) {
-    check.Expect(stage, stage.*turnClock == 0 || stage.RoundTimeoutSec == 0,
-                 "a versus row runs on one clock: the turn's or the set's");
-    check.Expect(stage, stage.TurnType != Enum_TurnType::Concurrent || stage.SetCount == 1, "a rush plays one set");
+template <class Preset>
+void CheckPresets(TableCheck& check) {
+  for (const auto& preset : check.Rows<Preset>()) {
+    ExpectOneClock(check, preset, preset.TurnTimeOutSec, preset.RoundTimeoutSec);
+    ExpectRushInOneSet(check, preset);
   }
+}
+
+void CheckVersus(TableCheck& check) {
+  using Stage = TableHeader_PvPStageInfo_New3;
+  CheckVersusStages<Stage>(check, 1, 100);
+  CheckVersusStages<TableHeader_RandomStageData>(check, 101, 200);
+  CheckVersusStages<TableHeader_BingoStageData>(check, 201, std::numeric_limits<int>::max());
+  const TableCheck::Keys fields = check.IdsOf<TableHeader_FieldData>();
+  check.Refers(&Stage::FieldDataID, fields);
+  check.Refers(&TableHeader_RandomStagePreset::FieldID, fields);
+  check.Refers(&TableHeader_BingoStagePreset::FieldID, fields);
+  check.Refers(&TableHeader_RandomStageData::GroupID, check.GroupsOf<TableHeader_RandomStagePreset>());
+  check.Refers(&TableHeader_BingoStageData::GroupID, check.GroupsOf<TableHeader_BingoStagePreset>());
+
+  for (const auto& stage : check.Rows<Stage>()) {
+    ExpectOneClock(check, stage, stage.TurnTimeoutSec, stage.RoundTimeoutSec);
+    ExpectRushInOneSet(check, stage);
+  }
+  CheckPresets<TableHeader_RandomStagePreset>(check);
+  CheckPresets<TableHeader_BingoStagePreset>(check);
+
+  // Until the first match is played only this venue starts.
+  for (const auto& row : check.Rows<TableHeader_CommonConfig>()) {
+    if (row.ID != "TutorialPvPID") continue;
+    check.Refers(row, row.Value1, check.IdsOf<Stage>());
+    for (const auto& stage : check.Rows<Stage>()) {
+      check.Expect(row, ToText(stage.ID) != row.Value1 || stage.TurnType != Enum_TurnType::Concurrent,
+                   "the first match is a classic one: its stage must be listed among them");
+    }
+  }
+  const auto offered = [&check]<class Row>(std::type_identity<Row>) {
+    return std::ranges::any_of(check.Rows<Row>(), std::identity(), &Row::IsFriendChallenge);
+  };
+  const bool friendVenue = offered(std::type_identity<Stage>()) ||
+                           offered(std::type_identity<TableHeader_RandomStageData>()) ||
+                           offered(std::type_identity<TableHeader_BingoStageData>());
+  check.Expect(Stage::kTable, friendVenue, "no venue is open to friend challenges");
 }
 
 void CheckOtherModes(TableCheck& check) {
@@ -157,25 +219,7 @@ void CheckOtherModes(TableCheck& check) {
   check.Refers(&TableHeader_ChallengeData::Reward_ID_1, check.IdsOf<TableHeader_Reward>(), Optional);
   check.Refers(&TableHeader_ChallengePreset::ChallengeIds, check.IdsOf<TableHeader_ChallengeData>(), List);
 
-  CheckVersusStages<TableHeader_PvPStageInfo_New3>(check, 1, 100);
-  CheckVersusStages<TableHeader_RandomStageData>(check, 101, 200);
-  CheckVersusStages<TableHeader_BingoStageData>(check, 201, std::numeric_limits<int>::max());
-  const TableCheck::Keys fields = check.IdsOf<TableHeader_FieldData>();
-  check.Refers(&TableHeader_PvPStageInfo_New3::FieldDataID, fields);
-  check.Refers(&TableHeader_RandomStagePreset::FieldID, fields);
-  check.Refers(&TableHeader_BingoStagePreset::FieldID, fields);
-  check.Refers(&TableHeader_RandomStageData::GroupID, check.GroupsOf<TableHeader_RandomStagePreset>());
-  check.Refers(&TableHeader_BingoStageData::GroupID, check.GroupsOf<TableHeader_BingoStagePreset>());
-  CheckVersusClocks<TableHeader_PvPStageInfo_New3>(check, &TableHeader_PvPStageInfo_New3::TurnTimeoutSec);
-  CheckVersusClocks<TableHeader_RandomStagePreset>(check, &TableHeader_RandomStagePreset::TurnTimeOutSec);
-  CheckVersusClocks<TableHeader_BingoStagePreset>(check, &TableHeader_BingoStagePreset::TurnTimeOutSec);
-  // Until a first match is played only this stage starts; it must be a fixed one that is on offer.
-  if (!check.Rows<TableHeader_PvPStageInfo_New3>().empty()) {
-    const TableCheck::Keys fixedStages = check.IdsOf<TableHeader_PvPStageInfo_New3>();
-    for (const auto& row : check.Rows<TableHeader_CommonConfig>()) {
-      if (row.ID == "TutorialPvPID") check.Refers(row, row.Value1, fixedStages);
-    }
-  }
+  CheckVersus(check);
 
   std::set<Enum_Emoticon> emoticons;
   for (const auto& row : check.Rows<TableHeader_EmoticonData>()) {
@@ -191,11 +235,12 @@ void CheckItems(TableCheck& check) {
       {Enum_EquipType::Arm, check.IdsOf<TableHeader_ArmResource>()}};
   const TableCheck::Keys effects = check.IdsOf<TableHeader_ItemEffect>();
   int topLevel = 0;
-  int previousExp = -1;
+  int lastExp = -1;
   for (const auto& level : check.Rows<TableHeader_UserLevel>()) {
     topLevel = std::max(topLevel, level.ID);
-    check.Expect(level, level.RequireExp > previousExp, "RequireExp must rise from each level to the next");
-    previousExp = level.RequireExp;
+    check.Expect(level, level.ID == topLevel && level.RequireExp > lastExp,
+                 "the levels and their RequireExp must rise");
+    lastExp = level.RequireExp;
   }
   for (const auto& item : check.Rows<Item>()) {
     check.Expect(item, item.RequiredLevel <= topLevel, "RequiredLevel is above the last UserLevel");
