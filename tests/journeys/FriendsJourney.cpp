@@ -46,14 +46,12 @@ class FriendsJourney : public VersusDriver {
     server->friendRecords = {robin, marian};
     server->ServeFriends();
     FriendVsManager::Instance().SendFBFriendLists();
-    // TODO(#14): the lobby lets the friends' notices show when it is shown.
-    FriendVsManager::Instance().SetPause(false);
     Step(3);
+    ASSERT_FALSE(FriendVsManager::Instance().IsPaused()) << "the lobby lets the friends' notices show";
   }
 
-  // TODO(#14): the lobby's versus-friends button opens it.
   void OpenFriends() {
-    UIPopupPanelManager::PlayPopup(&Panel<PanelPopupVsFriend>("PanelPopupVsFriend"));
+    Tap("PanelModeSelect/BtnVsFriends");
     WaitFor("PanelPopupVsFriend/0/BtnChallengeOn");
   }
 
