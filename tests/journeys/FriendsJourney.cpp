@@ -211,6 +211,8 @@ TEST_F(FriendsJourney, WithTheShippedNetworkEverySocialButtonEndsPolitely) {
   WaitFor("PanelPopupInviteFriends/btnClose");
   Run(1);
   EXPECT_FALSE(IsShown("PanelPopupInviteFriends/objLoadingIndicatorRoot"));
+  EXPECT_TRUE(IsShown("PanelPopupInviteFriends/objNoFriends")) << "an empty list says why";
+  TakePicture("InviteFriendsNobody");
   Tap("PanelPopupInviteFriends/btnMultiInvite");
   Run(1);
   Tap("PanelPopupInviteFriends/btnClose");
