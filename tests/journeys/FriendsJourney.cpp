@@ -201,6 +201,8 @@ TEST_F(FriendsJourney, WithTheShippedNetworkEverySocialButtonEndsPolitely) {
   WaitFor("PanelPopupMessage");
   EXPECT_EQ(TextOf("PanelPopupMessage/labelTitleNoneMessage"), "None of your friends plays Ravelin yet. Invite them!");
   Tap("PanelPopupMessage/btnTitleNoneOk");
+  EXPECT_TRUE(IsShown("PanelPopupVsFriend/objNoFriends")) << "the empty list still says why";
+  TakePicture("VsFriendNobody");
   Tap("PanelPopupVsFriend/btnInviteAll");
   Run(1);
   EXPECT_FALSE(IsShown("PanelPopupVsFriend/loading"));
