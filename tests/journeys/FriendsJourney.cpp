@@ -47,6 +47,7 @@ class FriendsJourney : public VersusDriver {
     server->ServeFriends();
     FriendVsManager::Instance().SendFBFriendLists();
     Step(3);
+    ASSERT_FALSE(FriendVsManager::Instance().IsPaused()) << "the lobby lets the friends' notices show";
   }
 
   void OpenFriends() {
@@ -200,6 +201,8 @@ TEST_F(FriendsJourney, WithTheShippedNetworkEverySocialButtonEndsPolitely) {
   WaitFor("PanelPopupMessage");
   EXPECT_EQ(TextOf("PanelPopupMessage/labelTitleNoneMessage"), "None of your friends plays Ravelin yet. Invite them!");
   Tap("PanelPopupMessage/btnTitleNoneOk");
+  EXPECT_TRUE(IsShown("PanelPopupVsFriend/objNoFriends")) << "the empty list still says why";
+  TakePicture("VsFriendNobody");
   Tap("PanelPopupVsFriend/btnInviteAll");
   Run(1);
   EXPECT_FALSE(IsShown("PanelPopupVsFriend/loading"));
@@ -210,6 +213,8 @@ TEST_F(FriendsJourney, WithTheShippedNetworkEverySocialButtonEndsPolitely) {
   WaitFor("PanelPopupInviteFriends/btnClose");
   Run(1);
   EXPECT_FALSE(IsShown("PanelPopupInviteFriends/objLoadingIndicatorRoot"));
+  EXPECT_TRUE(IsShown("PanelPopupInviteFriends/objNoFriends")) << "an empty list says why";
+  TakePicture("InviteFriendsNobody");
   Tap("PanelPopupInviteFriends/btnMultiInvite");
   Run(1);
   Tap("PanelPopupInviteFriends/btnClose");

@@ -489,7 +489,9 @@ void FriendVsManager::SetRandomRecommandEvent(bool add) {
   const Timer::Callback event{this, &FriendVsManager::OnRandomRecommandNoti};
   Timer::Instance().Clear(event);
   if (add) {
-    Timer::Instance().AddTimerEvent(event, static_cast<float>(ConfigTime("FriendOnlineNoti_ResetTime").TotalSeconds()));
+    // At least one poll of the timer: an event of no delay that schedules itself again would be due at once, for ever.
+    const auto period = static_cast<float>(ConfigTime("FriendOnlineNoti_ResetTime").TotalSeconds());
+    Timer::Instance().AddTimerEvent(event, std::max(period, kRecommendationTick));
   }
 }
 
@@ -532,9 +534,11 @@ void FriendVsManager::ProcessStartMatch(const UnitData& requester, int stage_id,
   GameMode mode = GameMode::PvP_Match;
   int entry = 0;
   int rent = 0;
+  int reward = 0;
   const auto read = [&](const auto& row) {
     entry = row.EntryFee;
     rent = row.RentFee;
+    reward = TableManager::GetRewardChip(&row);
     using Row = std::decay_t<decltype(row)>;
     if constexpr (std::is_same_v<Row, TableHeader_BingoStageData>) {
       mode = GameMode::PvP_Bingo;
@@ -559,7 +563,7 @@ void FriendVsManager::ProcessStartMatch(const UnitData& requester, int stage_id,
   global.selected_pvp_id = stage_id;
   global.entry_fee = entry;
   global.rent_fee = rent;
-  global.reward_chip = (entry + rent) * 2;
+  global.reward_chip = reward;
   global.game_mode = mode;
   Timer::Instance().AddTimerEvent({this, &FriendVsManager::OnDelayedChangePhase}, 0);
 }

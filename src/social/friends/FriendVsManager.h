@@ -85,6 +85,7 @@ class FriendVsManager : public Singleton<FriendVsManager> {
 
   static constexpr int kFriendsPerPage = 20;
   static constexpr float kNextNoticeDelay = 0.1f;
+  static constexpr float kRecommendationTick = 0.01f;  // the timer's poll
   static constexpr float kDefaultLifeTime = 5;
 
   // --- Notices and battles

@@ -26,6 +26,7 @@ void PanelPopupInviteFriends::OnIn(bool isFirstCall) {
   UIObjectFriendData::SetCallback({this, [this](const std::string& id) { OnClickInvite(id); }});
   wrapContent->ResetContents(0);
   objLoadingIndicatorRoot->SetActive(true);
+  objNoFriends->SetActive(false);
   btnMultiInvite->SetActive(!b_multiInvite);
   // Only after one that went out: a cancelled or failed one invited nobody.
   objMultiInvited->SetActive(m_isMultiInvited);
@@ -71,6 +72,7 @@ void PanelPopupInviteFriends::OnCallbackFriendsList(bool success, const Facebook
   }
   std::ranges::stable_sort(m_listFriends, {}, &FriendData::name);
   objLoadingIndicatorRoot->SetActive(false);
+  objNoFriends->SetActive(m_listFriends.empty());
   wrapContent->ResetContents(static_cast<int>(m_listFriends.size()));
   FacebookInterface::Instance().CancelRequestGetFriends({this, &PanelPopupInviteFriends::OnCallbackFriendsList});
 }

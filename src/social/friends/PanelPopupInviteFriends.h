@@ -42,6 +42,7 @@ class PanelPopupInviteFriends final : public UIPopupPanel {
   Ref<SceneObject> btnMultiInvite;
   Ref<SceneObject> objMultiInvited;
   Ref<SceneObject> objLoadingIndicatorRoot;
+  Ref<SceneObject> objNoFriends;  // in place of an empty list once the answer is in
 
   std::vector<UIObjectFriendData::Friend> m_listFriends;
   std::map<std::string, Ref<UIObjectFriendData>> m_dicData;
@@ -51,5 +52,5 @@ class PanelPopupInviteFriends final : public UIPopupPanel {
   bool m_isMultiInvited = false;  // a multi-invite went out
 
   COMPONENT(PanelPopupInviteFriends, UIPopupPanel, wrapContent, btnClose, btnMultiInvite, objMultiInvited,
-            objLoadingIndicatorRoot);
+            objLoadingIndicatorRoot, objNoFriends);
 };

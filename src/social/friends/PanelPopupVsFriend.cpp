@@ -64,6 +64,7 @@ void PanelPopupVsFriend::OnIn(bool isFirstCall) {
   Super::OnIn(isFirstCall);
   wrapContent->ResetContents(0);
   loading->SetActive(true);
+  objNoFriends->SetActive(false);
   btnInviteAll->SetActive(true);
   FacebookInterface::Instance().RequestGetRavelinFriends({this, &PanelPopupVsFriend::OnCallbackFriends},
                                                          TableManager::GetConfigValue<int>("FriendsListMaxCnt"));
@@ -90,6 +91,7 @@ void PanelPopupVsFriend::OnCallbackFriends(bool success, const FacebookInterface
   }
   loading->SetActive(false);
   if (!Friends().m_listFriends.empty()) return UpdateFriendInfo();
+  objNoFriends->SetActive(true);
   PanelPopupMessage::ShowOk({}, Localization::Get("PopUp_FriendListNoFriend"));
 }
 

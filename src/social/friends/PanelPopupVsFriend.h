@@ -43,6 +43,7 @@ class PanelPopupVsFriend final : public UINetPopupPanel {
   Ref<SceneObject> btnInviteAll;
   Ref<CustomUIWrapContent> wrapContent;
   Ref<SceneObject> loading;
+  Ref<SceneObject> objNoFriends;  // stays behind the message box that says nobody plays yet
   OptionalRef<SceneObject> scrollBar;
   Ref<Label> labelInviteAll;
 
@@ -51,6 +52,6 @@ class PanelPopupVsFriend final : public UINetPopupPanel {
   std::map<std::string, std::shared_ptr<Texture>> m_dicTexData;
   std::vector<int> _InviteIndexList;
 
-  COMPONENT(PanelPopupVsFriend, UINetPopupPanel, btnClose, btnInviteAll, wrapContent, loading, scrollBar,
+  COMPONENT(PanelPopupVsFriend, UINetPopupPanel, btnClose, btnInviteAll, wrapContent, loading, objNoFriends, scrollBar,
             labelInviteAll);
 };

@@ -216,6 +216,42 @@ TEST_F(FriendVsManagerTest, ARefusalClearsTheFriendsBattleNoticesButNotFromOnese
   EXPECT_EQ(friends.Notis(Order::Noti_CantPlay)[0]->requested.fb_id, "f1") << "a withdrawing requester";
 }
 
+TEST_F(FriendVsManagerTest, ARecommendationNamesAnOnlineFriendWhoHasNoNoticeAndComesAgainEachTick) {
+  TestTables::SetConfig("FriendOnlineNoti_ResetTime", "");  // the next tick, every time
+  const auto record = [](const char* id, std::int64_t session) {
+    return SocialFriendInfo{.strFBUserID = id, .i64FrontSessionID = session};
+  };
+  friends.UpdateRavelinFriendList(record("fb1", 3), 0);
+  friends.UpdateRavelinFriendList(record("fb2", 0), 0);  // offline
+  friends.UpdateRavelinFriendList(record("fb3", 4), 0);  // challenging the player
+  friends.SetPause(true);
+  friends.AddFightEvent(Challenge("fb3", kCheap), false);
+  friends.SetPause(false);
+  ASSERT_EQ(friends.ProcessingData()->requester.fb_id, "fb3");
+  Step(3);
+  ASSERT_EQ(friends.Notis(Order::Noti_Recommendation).size(), 1u);
+  EXPECT_EQ(friends.Notis(Order::Noti_Recommendation)[0]->requested.fb_id, "fb1");
+  EXPECT_EQ(CountLogged("RandomRecommandEvent : fb1"), 1) << "fb1 is on a notice now: nobody is left";
+}
+
+TEST_F(FriendVsManagerTest, TheNoticeCutsAFriendsNameAfterSixteenCharactersInAnyScript) {
+  social->friends = {{"fb16", "Robinabcde", "Hoodx"},                    // "Robinabcde Hoodx": 16
+                     {"fb17", "Robinabcde", "Hoodxy"},                   // 17
+                     {"fbko", "가나다라마바사아자차카타파하차", "김"}};  // 17, family name first
+  LoadNames();
+  friends.SetPause(false);
+  const std::array<std::pair<const char*, const char*>, 3> cases{
+      {{"fb16", "Robinabcde Hoodx"}, {"fb17", "Robinabcde Hood"}, {"fbko", "김 가나다라마바사아자차카타파"}}};
+  for (const auto& [id, shown] : cases) {
+    friends.AddLoginEvent(id, true);
+    WaitFor("PanelPopUpFloatingVS/btnClose");
+    EXPECT_EQ(TextOf("PanelPopUpFloatingVS/name"), shown) << id;
+    Tap("PanelPopUpFloatingVS/btnClose");
+    WaitUntilGone("PanelPopUpFloatingVS");
+    Run(0.2f);
+  }
+}
+
 TEST_F(FriendVsManagerTest, TheTargetServerIsHandedOverOnce) {
   friends.SetTargetServerInfo({"10.0.0.2", 7000, CommonDefines::EChangeServerType::FriendBattle});
   std::string ip;

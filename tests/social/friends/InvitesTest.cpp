@@ -43,6 +43,7 @@ TEST_F(InvitesTest, TheMultiInviteAsksTheFirstFiftyByNameOnce) {
   auto& panel = OpenInvites(120);
   ASSERT_EQ(panel.Friends().size(), 120u);
   EXPECT_EQ(panel.Friends()[0]->name, "Pal 1");
+  EXPECT_FALSE(IsShown("PanelPopupInviteFriends/objNoFriends"));
   Tap("PanelPopupInviteFriends/btnMultiInvite");
   Step(3);
   ASSERT_EQ(social->invitations.size(), 1u);

@@ -151,6 +151,32 @@ TEST_F(PanelPopupVsFriendTest, TheOrderIsTheSameWhicheverWayRowsAreCompared) {
   EXPECT_TRUE(PanelPopupVsFriend::ComesFirst(cooling, fresh));
 }
 
+TEST_F(PanelPopupVsFriendTest, ARowOffersTheChallengeOnlyWhereTheFriendCanPlayIt) {
+  Open(2);
+  Step(3);
+  ASSERT_FALSE(Rows().empty());
+  const std::int64_t later = GlobalData::Instance().GetServerTime().AddHours(1).Ticks();
+  struct Case {
+    bool online, sameRevision, sameBuild;
+    std::int64_t coolDownEnd;
+    const char* shown;
+  };
+  for (const Case& c : {Case{true, false, true, 0, "BtnNotAble"}, Case{false, false, true, 0, "BtnChallengeOn"},
+                        Case{false, true, false, 0, "BtnNotAble"}, Case{true, true, true, later, "BtnChallengeOff"}}) {
+    Row& row = *Rows()[0];
+    row.IsOnline = c.online;
+    row.IsEqualRevision = c.sameRevision;
+    row.IsEqualBuildVersion = c.sameBuild;
+    row.RequstResetTick = c.coolDownEnd;
+    row.callback();
+    Step(1);
+    for (const char* button : {"BtnNotAble", "BtnChallengeOn", "BtnChallengeOff"}) {
+      EXPECT_EQ(IsShown(std::string("PanelPopupVsFriend/0/") + button), std::string_view(button) == c.shown)
+          << button << " for the case showing " << c.shown << (c.online ? " online" : " offline");
+    }
+  }
+}
+
 TEST_F(PanelPopupVsFriendTest, ARowTellsWhenTheFriendWasLastSeen) {
   const DateTime now = GlobalData::Instance().GetServerTime();
   const auto seen = [&](TimeSpan ago) { return UIObjectVsFriendData::LastSeen((now - ago).Ticks()); };

@@ -88,6 +88,24 @@ TEST_F(UIObjectSendGiftTest, SendingGoesToTheCheckedFriendsInListOrder) {
   EXPECT_THAT(sent.listString, ElementsAre("fb1", "fb3", "fb5"));
 }
 
+TEST_F(UIObjectSendGiftTest, SelectAllFollowsTheRowsAndStartsOnAtEachOpening) {
+  CoolDown(5, 25);
+  gift->Activate(UIObjectSendGift::SendType::SendCoins);
+  Step(3);
+  const auto selectAll = [this] { return IsShown("SendGift/objSelectAllEnabled"); };
+  EXPECT_TRUE(selectAll());
+  Tap("SendGift/1/check");
+  EXPECT_FALSE(selectAll());
+  Tap("SendGift/1/check");
+  EXPECT_TRUE(selectAll()) << "no row is left unchecked";
+  Tap("SendGift/2/check");
+  Tap("SendGift/btnClose");
+  gift->Activate(UIObjectSendGift::SendType::SendCoins);
+  Step(3);
+  EXPECT_TRUE(selectAll());
+  EXPECT_TRUE(std::ranges::all_of(gift->Entries(), [](const auto& entry) { return entry->is_Checked; }));
+}
+
 TEST_F(UIObjectSendGiftTest, AHistoryOfTheOtherKindLeavesTheListAndEveryoneOnCoolDownSaysSo) {
   CoolDown(0, 25, ESocialType::RequestChip);
   gift->Activate(UIObjectSendGift::SendType::SendCoins);
