@@ -145,14 +145,17 @@ void UIObjectRouletteMode::BuySpin() {
     return;
   }
   if (GlobalData::Instance().HaveRouletteTicket(m_menu)) return RequestRoulette();
-  const auto product = TableManager::GetData<TableHeader_Store_New4>(store_id);
-  if (StaticUtil::IsIAP(store_id)) {
+  if (const auto product = TableManager::GetData<TableHeader_Store_New4>(store_id)) PayForSpin(store_id, *product);
+}
+
+void UIObjectRouletteMode::PayForSpin(int storeId, const TableHeader_Store_New4& product) {
+  if (StaticUtil::IsIAP(storeId)) {
     PopupUI::Instance().PlayTouchDefence(PopupUI::INAPP);
-    InAppManager::Instance().PurchaseItem(product->ProductID, "", kStoreSpot);
-    GoogleAnalytics::SendEventPurchase(product->ProductID, product->Amount);
+    InAppManager::Instance().PurchaseItem(product.ProductID, "", kStoreSpot);
+    GoogleAnalytics::SendEventPurchase(product.ProductID, product.Amount);
     return;
   }
-  AccountNetworkFrame::Instance().RequestPurchaseItem(store_id, "", 0);
+  AccountNetworkFrame::Instance().RequestPurchaseItem(storeId, "", 0);
 }
 
 void UIObjectRouletteMode::RequestRoulette() {

@@ -9,6 +9,7 @@ class UIObjectRoulettePiece;
 class UIObjectRouletteReward;
 struct Pack_PurchaseItems;
 struct Pack_ResultRoulette;
+struct TableHeader_Store_New4;
 
 using RouletteRewardCallback = Delegate<void(bool is_colelct)>;
 using RouletteEndCallback = Delegate<void(bool enabled)>;
@@ -26,6 +27,9 @@ class UIObjectRouletteMode : public Component {
   virtual void View(RouletteRewardCallback callback, RouletteEndCallback end_callback, Enum_RouletteType menu);
   virtual void SetFreePinEndEvent(RouletteFreeSpinEndEvent /*callback*/) {}
   virtual void RequestRoulette();
+  // Pays for a spin with its price row: a store product through the store, any other row in chips or cash. Every
+  // wheel pays this way; the answer comes back to the popup, which hands it to the wheel on show.
+  static void PayForSpin(int storeId, const TableHeader_Store_New4& product);
   virtual void Spin(const Pack_ResultRoulette& packet);
   virtual void PlayResultAnimation();
   virtual void CollectEnd();

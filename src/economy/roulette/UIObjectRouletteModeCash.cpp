@@ -11,10 +11,10 @@
 #include "core/tables/TableManager.h"
 #include "economy/roulette/PanelPopupRouletteInfo.h"
 #include "economy/roulette/RouletteRows.h"
+#include "economy/roulette/UIObjectRouletteMode.h"
 #include "economy/roulette/UIObjectRoulettePieceCash.h"
 #include "economy/roulette/UIObjectRouletteReward.h"
 #include "economy/shop/PanelPopupShopList.h"
-#include "economy/store/InAppManager.h"
 #include "engine/animation/Animation.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
@@ -31,8 +31,6 @@
 using enum Enum_RouletteType;
 
 namespace {
-
-constexpr const char* kStoreSpot = "lobby";
 
 void OpenShop(const char* name) {
   auto* shop = PopupUI::Instance().GetPanel<PanelPopupShopList>(name);
@@ -121,13 +119,7 @@ void UIObjectRouletteModeCash::OnClickBtn(SceneObject& btn) {
     OpenShop(isShortOfChips ? "PanelShopChipIngame" : "PanelShopCashIngame");
     return;
   }
-  if (StaticUtil::IsIAP(store_id)) {
-    PopupUI::Instance().PlayTouchDefence(PopupUI::INAPP);
-    InAppManager::Instance().PurchaseItem(product->ProductID, "", kStoreSpot);
-    GoogleAnalytics::SendEventPurchase(product->ProductID, product->Amount);
-    return;
-  }
-  AccountNetworkFrame::Instance().RequestPurchaseItem(store_id, "", 0);
+  UIObjectRouletteMode::PayForSpin(store_id, *product);
 }
 
 void UIObjectRouletteModeCash::RequestRoulette() {
