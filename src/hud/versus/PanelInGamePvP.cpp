@@ -9,12 +9,16 @@
 #include "core/tables/TableManager.h"
 #include "engine/animation/Animation.h"
 #include "hud/common/UIEffectManager.h"
+#include "hud/target/UIObjectTargetDistance.h"
 #include "hud/versus/UIObjectEmoticon.h"
 #include "hud/versus/UIObjectEmoticonMenu.h"
 #include "hud/versus/UIObjectProfileIngame.h"
+#include "hud/versus/VersusRoundEnd.h"
 #include "online/session/MatchNetworkFrame.h"
 #include "online/session/MessageBindings.h"
+#include "play/field/FieldManager.h"
 #include "play/match/AIManager.h"
+#include "play/match/EventManager.h"
 #include "play/match/InGameManager.h"
 #include "play/match/InGameUI.h"
 #include "shell/animation/AniUtility.h"
@@ -161,3 +165,24 @@ void PanelInGamePvP::PlayAIEmoticon(Enum_Emoticon type) {
     balloon->Activate(CommonDefines::EmoticonStateType::Normal, row);
   }
 }
+
+void PanelInGamePvP::ShowTargetDistance(UIObjectTargetDistance& distance) {
+  const auto* field = FieldManager::Instance_noneCreate();
+  const float farthest = field ? field->GetMaxTargetDistance() : 0;
+  if (farthest > 0) return distance.Activate(farthest);
+  distance.Clear();
+}
+
+void PanelInGamePvP::PlayRoundEnd(SceneObject& roundEndEff) {
+  const float length = VersusRoundEnd::Show(roundEndEff, GetUICam());
+  CancelRoundEnd();
+  Invoke(&PanelInGamePvP::IvkRoundEndOver, length);
+}
+
+void PanelInGamePvP::CancelRoundEnd() { CancelInvoke(&PanelInGamePvP::IvkRoundEndOver); }
+
+void PanelInGamePvP::IvkRoundEndOver() { EventManager::ExecuteEvent_RoundEndCSEnd(); }
+
+void PanelInGamePvP::OnAniEventReady() { VersusRoundEnd::PlayVoice(AttachedSoundData::VO_READY); }
+void PanelInGamePvP::OnAniEventGo() { VersusRoundEnd::PlayVoice(AttachedSoundData::VO_GO); }
+void PanelInGamePvP::OnAniEventFinish() { VersusRoundEnd::PlayVoice(AttachedSoundData::VO_FINISH); }

@@ -11,6 +11,7 @@ class Animation;
 class UIObjectEmoticon;
 class UIObjectEmoticonMenu;
 class UIObjectProfileIngame;
+class UIObjectTargetDistance;
 struct UserData;
 
 // Base of every versus panel: the two player cards with their turn light, the emoticon menu and balloons, and the
@@ -44,6 +45,17 @@ class PanelInGamePvP : public PanelInGame {
   void AnswerWithAIEmoticon(int answer);
   UIObjectEmoticon* BalloonAt(int position) const;
 
+  // The distance to the field's farthest target; hidden on a field without one.
+  static void ShowTargetDistance(UIObjectTargetDistance& distance);
+  // The round end's cut scene; the match hears that it has ended once it has played, unless the panel is cleared
+  // before.
+  void PlayRoundEnd(SceneObject& roundEndEff);
+  void CancelRoundEnd();
+  // The calls of the start clip.
+  void OnAniEventReady();
+  void OnAniEventGo();
+  void OnAniEventFinish();
+
   std::vector<Ref<UIObjectProfileIngame>> scriptProfile;
   Ref<UIObjectEmoticonMenu> scriptEmoticonMenu;
   std::vector<Ref<UIObjectEmoticon>> scriptEmoticon;
@@ -54,7 +66,9 @@ class PanelInGamePvP : public PanelInGame {
 
  private:
   Sequence AIEmoticon(Enum_Emoticon type, float delay);
+  void IvkRoundEndOver();
   SequenceHandle m_aiEmoticon;
 
   COMPONENT(PanelInGamePvP, PanelInGame, scriptProfile, scriptEmoticonMenu, scriptEmoticon, aniTimeoutWarning);
+  MESSAGES(OnAniEventReady, OnAniEventGo, OnAniEventFinish);
 };

@@ -9,9 +9,7 @@
 #include "hud/target/UIObjectTargetDistance.h"
 #include "hud/versus/UIObjectRandomScoreBoard.h"
 #include "hud/versus/UIObjectRushGameResult.h"
-#include "hud/versus/VersusRoundEnd.h"
 #include "play/field/FieldManager.h"
-#include "play/match/EventManager.h"
 #include "play/match/ScoreUpdateData.h"
 #include "play/rules/RoundInfo.h"
 
@@ -57,12 +55,7 @@ void PanelInGamePvPRandom::OnTimeoutWarning(WarningLevel level) {
   if (level == WarningLevel::None) scriptBoard->UpdateTimer(0);
 }
 
-void PanelInGamePvPRandom::OnTargetUpdated() {
-  const auto* field = FieldManager::Instance_noneCreate();
-  const float distance = field ? field->GetMaxTargetDistance() : 0;
-  if (distance > 0) return scriptDistance->Activate(distance);
-  scriptDistance->Clear();
-}
+void PanelInGamePvPRandom::OnTargetUpdated() { ShowTargetDistance(*scriptDistance); }
 
 void PanelInGamePvPRandom::OnUpdateScore(const RoundInfo& info, const PlayerPtr& player, const ScoreUpdateData* data) {
   PanelInGamePvPTurn::OnUpdateScore(info, player, data);
@@ -71,21 +64,13 @@ void PanelInGamePvPRandom::OnUpdateScore(const RoundInfo& info, const PlayerPtr&
 }
 
 void PanelInGamePvPRandom::ShowRoundEndEff(RoundResult /*type*/, uint8_t /*setIndex*/, bool /*readyToExtend*/) {
-  const float length = VersusRoundEnd::Show(*objRoundEndEff, GetUICam());
-  CancelInvoke(&PanelInGamePvPRandom::IvkEndEff);
-  Invoke(&PanelInGamePvPRandom::IvkEndEff, length);
+  PlayRoundEnd(*objRoundEndEff);
 }
-
-void PanelInGamePvPRandom::IvkEndEff() { EventManager::ExecuteEvent_RoundEndCSEnd(); }
 
 void PanelInGamePvPRandom::ShowPlayResult(MatchEndType endType, const PlayerPtr& winner, const PlayerPtr& loser) {
   if (auto* field = FieldManager::Instance_noneCreate()) field->ClearEnvSounds();
   scriptResult->Play(endType, winner, loser);
 }
-
-void PanelInGamePvPRandom::OnAniEventReady() { VersusRoundEnd::PlayVoice(AttachedSoundData::VO_READY); }
-void PanelInGamePvPRandom::OnAniEventGo() { VersusRoundEnd::PlayVoice(AttachedSoundData::VO_GO); }
-void PanelInGamePvPRandom::OnAniEventFinish() { VersusRoundEnd::PlayVoice(AttachedSoundData::VO_FINISH); }
 
 // A round end still waiting must not end a cut scene after the match has gone.
 void PanelInGamePvPRandom::Clear() {
@@ -95,5 +80,5 @@ void PanelInGamePvPRandom::Clear() {
   scriptBoard->Clear();
   scriptDistance->Clear();
   scriptResult->Clear();
-  CancelInvoke(&PanelInGamePvPRandom::IvkEndEff);
+  CancelRoundEnd();
 }

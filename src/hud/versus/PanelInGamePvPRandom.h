@@ -24,11 +24,6 @@ class PanelInGamePvPRandom final : public PanelInGamePvPTurn {
   void ResetTeamData(const RoundInfo& roundInfo, const PlayerPtr& nextPlayer, int maxFire) override;
   void ShowPlayResult(MatchEndType endType, const PlayerPtr& winner, const PlayerPtr& loser) override;
 
-  void IvkEndEff();
-  void OnAniEventReady();
-  void OnAniEventGo();
-  void OnAniEventFinish();
-
   Ref<UIObjectRandomScoreBoard> scriptBoard;
   Ref<UIObjectRushGameResult> scriptResult;
   Ref<SceneObject> objStartEff;
@@ -37,5 +32,4 @@ class PanelInGamePvPRandom final : public PanelInGamePvPTurn {
 
   COMPONENT(PanelInGamePvPRandom, PanelInGamePvPTurn, scriptBoard, scriptResult, objStartEff, objRoundEndEff,
             scriptDistance);
-  MESSAGES(OnAniEventReady, OnAniEventGo, OnAniEventFinish);
 };

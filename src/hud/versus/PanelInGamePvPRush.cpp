@@ -7,9 +7,7 @@
 #include "hud/target/UIObjectTargetDistance.h"
 #include "hud/versus/UIObjectRushGameResult.h"
 #include "hud/versus/UIObjectRushRoundScoreBoard.h"
-#include "hud/versus/VersusRoundEnd.h"
 #include "play/field/FieldManager.h"
-#include "play/match/EventManager.h"
 #include "play/match/ScoreUpdateData.h"
 #include "play/rules/RoundInfo.h"
 
@@ -40,12 +38,7 @@ void PanelInGamePvPRush::OnTimeoutWarning(WarningLevel level) {
   if (level == WarningLevel::None) scriptBoard->UpdateTimer(0, 0);
 }
 
-void PanelInGamePvPRush::OnTargetUpdated() {
-  const auto* field = FieldManager::Instance_noneCreate();
-  const float distance = field ? field->GetMaxTargetDistance() : 0;
-  if (distance > 0) return scriptDistance->Activate(distance);
-  scriptDistance->Clear();
-}
+void PanelInGamePvPRush::OnTargetUpdated() { ShowTargetDistance(*scriptDistance); }
 
 // Only the player's own hits are announced: the rival's come at the same time.
 void PanelInGamePvPRush::OnUpdateScore(const RoundInfo& info, const PlayerPtr& player, const ScoreUpdateData* data) {
@@ -56,21 +49,13 @@ void PanelInGamePvPRush::OnUpdateScore(const RoundInfo& info, const PlayerPtr& p
 }
 
 void PanelInGamePvPRush::ShowRoundEndEff(RoundResult /*type*/, uint8_t /*setIndex*/, bool /*readyToExtend*/) {
-  const float length = VersusRoundEnd::Show(*objRoundEndEff, GetUICam());
-  CancelInvoke(&PanelInGamePvPRush::IvkEndEff);
-  Invoke(&PanelInGamePvPRush::IvkEndEff, length);
+  PlayRoundEnd(*objRoundEndEff);
 }
-
-void PanelInGamePvPRush::IvkEndEff() { EventManager::ExecuteEvent_RoundEndCSEnd(); }
 
 void PanelInGamePvPRush::ShowPlayResult(MatchEndType endType, const PlayerPtr& winner, const PlayerPtr& loser) {
   if (auto* field = FieldManager::Instance_noneCreate()) field->ClearEnvSounds();
   scriptResult->Play(endType, winner, loser);
 }
-
-void PanelInGamePvPRush::OnAniEventReady() { VersusRoundEnd::PlayVoice(AttachedSoundData::VO_READY); }
-void PanelInGamePvPRush::OnAniEventGo() { VersusRoundEnd::PlayVoice(AttachedSoundData::VO_GO); }
-void PanelInGamePvPRush::OnAniEventFinish() { VersusRoundEnd::PlayVoice(AttachedSoundData::VO_FINISH); }
 
 void PanelInGamePvPRush::Clear() {
   PanelInGamePvP::Clear();
@@ -79,5 +64,5 @@ void PanelInGamePvPRush::Clear() {
   scriptBoard->Clear();
   scriptResult->Clear();
   scriptDistance->Clear();
-  CancelInvoke(&PanelInGamePvPRush::IvkEndEff);
+  CancelRoundEnd();
 }

@@ -24,11 +24,6 @@ class PanelInGamePvPRush final : public PanelInGamePvP {
   void ResetTeamData(const RoundInfo& roundInfo, const PlayerPtr& nextPlayer, int maxFire) override;
   void ShowPlayResult(MatchEndType endType, const PlayerPtr& winner, const PlayerPtr& loser) override;
 
-  void IvkEndEff();
-  void OnAniEventReady();
-  void OnAniEventGo();
-  void OnAniEventFinish();
-
   Ref<UIObjectRushRoundScoreBoard> scriptBoard;
   Ref<UIObjectRushGameResult> scriptResult;
   Ref<SceneObject> objStartEff;
@@ -36,5 +31,4 @@ class PanelInGamePvPRush final : public PanelInGamePvP {
   Ref<UIObjectTargetDistance> scriptDistance;
 
   COMPONENT(PanelInGamePvPRush, PanelInGamePvP, scriptBoard, scriptResult, objStartEff, objRoundEndEff, scriptDistance);
-  MESSAGES(OnAniEventReady, OnAniEventGo, OnAniEventFinish);
 };

@@ -66,12 +66,7 @@ void PanelInGamePvPSet::OnRoundStart(const RoundInfo& info) {
   scriptRoundScoreBoard->UpdateRound(info.set_count, IsExtended());
 }
 
-void PanelInGamePvPSet::OnTargetUpdated() {
-  const auto* field = FieldManager::Instance_noneCreate();
-  const float distance = field ? field->GetMaxTargetDistance() : 0;
-  if (distance > 0) return scriptDistance->Activate(distance);
-  scriptDistance->Clear();
-}
+void PanelInGamePvPSet::OnTargetUpdated() { ShowTargetDistance(*scriptDistance); }
 
 void PanelInGamePvPSet::UpdateTime(float time, float rate, bool isTurn) {
   PanelInGamePvPTurn::UpdateTime(time, rate, isTurn);
