@@ -102,9 +102,7 @@ void UIObjectMatchGameResult::SetPlayerData() {
   for (const PlayerPtr& player : {UserManager::LocalPlayer(), UserManager::RivalPlayer()}) {
     if (player->TeamIndex < 0 || player->TeamIndex >= std::ssize(playerData)) continue;
     PlayerData& card = playerData[player->TeamIndex];
-    card.labelName->SetText(player->NickName());
-    card.sprProfile->SetSpriteName(PROFILE_BG_NAME[users.IsLocalPlayer(player) ? 0 : 1]);
-    VersusResultParts::ShowPhotoAndFlag(m_photos[player->TeamIndex % 2], card.texPhoto, card.loaderFlag, *player);
+    card.Show(m_photos[player->TeamIndex % 2], *player, PROFILE_BG_NAME[users.IsLocalPlayer(player) ? 0 : 1]);
     const uint16_t distance = player->LastShootoffDistance();
     card.labelShootoffDistance->SetText(distance == PlayerMatchState::kNoDistance
                                             ? std::string("-")
@@ -187,10 +185,7 @@ void UIObjectMatchGameResult::Clear() {
   m_summedTrophy1 = m_summedTrophy2 = 0;
   AniUtility::SafeStop(aniCtrl);
   for (ResultData& bar : resultData) bar.SetActive(false, -1, "");
-  for (PlayerData& card : playerData) {
-    card.sprProfile->Node().SetActive(false);
-    if (card.loaderFlag) card.loaderFlag->Clear();
-  }
+  for (PlayerData& card : playerData) card.Hide();
   AniUtility::SafeStop(aniShootOffResult);
   aniShootOffResult->Node().SetActive(false);
   objSelf->SetActive(false);

@@ -14,13 +14,7 @@ class UIObjectMatchGameResult final : public Component {
  public:
   using PlayerPtr = std::shared_ptr<Player>;
   using ResultData = VersusResultParts::ResultData;
-  struct PlayerData {
-    OptionalRef<Picture> texPhoto;
-    OptionalRef<AssetImageLoader> loaderFlag;
-    Ref<Label> labelName;
-    Ref<Sprite> sprProfile;
-    OptionalRef<Animation> aniPhotoScale;
-    OptionalRef<Animation> aniTrophy;
+  struct PlayerData : VersusResultParts::PlayerCard {
     Ref<Label> labelTrophy;
     Ref<Label> labelShootoffDistance;
     FIELDS(texPhoto, loaderFlag, labelName, sprProfile, aniPhotoScale, aniTrophy, labelTrophy, labelShootoffDistance);

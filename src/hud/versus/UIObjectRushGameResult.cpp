@@ -48,10 +48,8 @@ void UIObjectRushGameResult::SetPlayerData() {
   const std::array players{UserManager::LocalPlayer(), UserManager::RivalPlayer()};
   for (int i = 0; i < 2 && i < std::ssize(playerData); ++i) {
     PlayerData& card = playerData[i];
-    card.labelName->SetText(players[i]->NickName());
-    card.sprProfile->SetSpriteName(PROFILE_BG_NAME[i]);
+    card.Show(m_photos[i], *players[i], PROFILE_BG_NAME[i]);
     card.labelScore->SetText(ToText(players[i]->GetTotalScore()));
-    VersusResultParts::ShowPhotoAndFlag(m_photos[i], card.texPhoto, card.loaderFlag, *players[i]);
   }
 }
 
@@ -110,9 +108,6 @@ void UIObjectRushGameResult::Clear() {
   m_endtype = EndType::None;
   AniUtility::SafeStop(aniCtrl);
   for (ResultData& bar : resultData) bar.SetActive(false, -1, "");
-  for (PlayerData& card : playerData) {
-    card.sprProfile->Node().SetActive(false);
-    if (card.loaderFlag) card.loaderFlag->Clear();
-  }
+  for (PlayerData& card : playerData) card.Hide();
   objSelf->SetActive(false);
 }

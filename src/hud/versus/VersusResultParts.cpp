@@ -3,6 +3,7 @@
 #include "core/account/Player.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
+#include "engine/widgets/Sprite.h"
 #include "shell/assets/AssetImageLoader.h"
 #include "shell/assets/ResourceManager.h"
 
@@ -22,6 +23,17 @@ void ShowPhotoAndFlag(ProfilePhoto& photo, Picture* texPhoto, AssetImageLoader* 
     loaderFlag->SetUIImage(ObjType::NationalFlag, ResourceManager::GetFlagResName(player.Country));
   }
   if (texPhoto) photo.Show(*texPhoto, player.FBUserID, player.NickName(), player.AILevel > 0);
+}
+
+void PlayerCard::Show(ProfilePhoto& photo, const Player& player, std::string_view background) {
+  labelName->SetText(player.NickName());
+  sprProfile->SetSpriteName(background);
+  ShowPhotoAndFlag(photo, texPhoto, loaderFlag, player);
+}
+
+void PlayerCard::Hide() {
+  sprProfile->Node().SetActive(false);
+  if (loaderFlag) loaderFlag->Clear();
 }
 
 }  // namespace VersusResultParts
