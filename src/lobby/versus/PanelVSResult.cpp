@@ -231,7 +231,7 @@ void PanelVSResult::OnIn(bool isFirstCall) {
                                 : m_resultType == ResultType::Lose ? ANI_NAME[1]
                                                                    : ANI_NAME[3];
   AniUtility::ResetPlay(aniCtrl.Get(), clip);
-  AniUtility::ResetPlay(aniChipTower.Get(), ANINAME_RESULT_CHIPTOWER);
+  AniUtility::Reset(aniChipTower.Get(), ANINAME_RESULT_CHIPTOWER);  // the result clip starts it
   m_reserveExit = false;
 
   const GlobalData& global = GlobalData::Instance();
@@ -364,7 +364,7 @@ void PanelVSResult::OnRivalAsksRematch() { SetRematchUI(false); }
 void PanelVSResult::OnRematchAccepted() {
   SoundManager::Instance().PlaySE(AttachedSoundData::UI_MULTI_SEARCHING_DONE);
   AniUtility::ResetPlay(aniCtrl.Get(), ANI_NAME[2]);
-  AniUtility::ResetPlay(aniChipTower.Get(), ANINAME_REMATCH_CHIPTOWER);
+  AniUtility::Reset(aniChipTower.Get(), ANINAME_REMATCH_CHIPTOWER);
   StopSequence("Rent");
   StopSequence("Pot");
   StartSequence("Rematch", RematchCountUp());
