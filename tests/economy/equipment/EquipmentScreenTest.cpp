@@ -14,6 +14,7 @@
 #include "engine/input/Screen.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScreenAudit.h"
+#include "engine/widgets/Toggle.h"
 #include "lobby/menus/UIObjectMenu.h"
 #include "platform/outside/Outside.h"
 #include "shell/ui/UIPopupPanelManager.h"
@@ -74,6 +75,7 @@ TEST_F(EquipmentScreenTest, TheBottomBarOpensOnTheEquippedBowAmongTheShopsBows) 
   OpenEquipment();
   EXPECT_EQ(Screen().Kind(), Bow);
   EXPECT_EQ(Screen().SelectedItemID(), kPracticeBow);
+  EXPECT_TRUE(Shown("PanelEquipment/btnShop").GetComponent<Toggle>()->IsOn()) << "the shop's shelf is lit";
   EXPECT_EQ(Screen().ListOf(Bow), (std::vector<int>{kHunterBow, 3, 4, kPracticeBow}))
       << "the standard shelf in its order, then what is owned";
   EXPECT_EQ(TextOf("PanelEquipment/labelItemName"), "Practice Bow");
