@@ -327,6 +327,25 @@ TEST_P(GearJourney, CountedArrowsAreBoughtSpentInAStageAndKept) {
   EXPECT_EQ(TextOf("PanelEquipment/labelItemName"), "Storm Arrows") << "still on the string after a restart";
   EXPECT_EQ(TextOf("PanelEquipment/labelDurability"), "Arrows left: 6");
   ExpectTheServersBalanceOn("PanelEquipment");
+  OpenFromTheBar("btnHome", "PanelSingleSelect");
+
+  // Three left: the stage offers a refill at the pack's price, in the middle of play.
+  PlayTheThirdStage();
+  Shoot(3);
+  WaitFor("InGameStage/btnRechargeOk");
+  EXPECT_EQ(TextOf("InGameStage/labelRecharge"), "Arrows running low");
+  Run(0.5f);
+  TakePicture("StormArrowsRefill");
+  Tap("InGameStage/btnRechargeOk");
+  EXPECT_EQ(TextOf("InGameStage/labelNoti"), "Your quiver is refilled.");
+  EXPECT_EQ(stormArrows()->DurablePoint, 3 + 10);
+  WaitUntilGone("InGameStage/labelNoti");
+  Shoot(1);
+  TurnDownTheLastChance();
+  BackToTheHub();
+  EXPECT_EQ(server.Account().Items[kStormArrows], 12);
+  EXPECT_EQ(server.Account().Chip, 5000 - 2 * 500);
+  ExpectTheServersBalanceOn("PanelSingleSelect");
 }
 
 INSTANTIATE_TEST_SUITE_P(OnBothSidesOfUtc, GearJourney, testing::Values(-7, 9));
