@@ -257,11 +257,30 @@ TEST_F(RouletteJourney, TheConsentAnswerPlaysTheFreeSpinVideoOrGivesTheWheelBack
   EXPECT_EQ(UnderThePointer(FreeRoulette), prize[FreeRoulette]);
 }
 
+TEST_F(RouletteJourney, TheWheelsTurnAwayFromTheFreeOneOnlyAfterItsSpinIsCollected) {
+  ReachTheWheels();
+  TestTables::Edit<TableHeader_CommonConfig>("FreeSpinSwitchStep", [](auto& row) { row.Value1 = "0"; });
+  SpinAndWatch(FreeRoulette);
+  Collect(FreeRoulette);
+  Run(1);
+  EXPECT_EQ(Wheels().CurrentKind(), PremiumRoulette) << "the free spin is used, and the video waits on its own tab";
+
+  // Opened again with the video spin ready, the free wheel stays for it.
+  Tap("PanelPopupRoulette/btnExit");
+  Run(1);
+  UIPopupPanelManager::PlayPopup(&Wheels());
+  WaitFor("PanelPopupRoulette/btnExit");
+  Run(2);
+  EXPECT_EQ(Wheels().CurrentKind(), FreeRoulette);
+  EXPECT_TRUE(IsShown(Root(FreeRoulette) + "/objVideo"));
+}
+
 TEST_F(RouletteJourney, TheGoldWheelSpinsForChipsAndForATicketAndAlternatesItsClips) {
   ReachTheWheels();
   PickTab(2);
   ASSERT_EQ(Wheels().CurrentKind(), PremiumRoulette);
   EXPECT_EQ(TextOf(Root(PremiumRoulette) + "/btnSpin/price"), "500");
+  EXPECT_EQ(SpriteOf(Root(PremiumRoulette) + "/btnSpin/money"), "IconChipBig") << "the price says what it is paid in";
   TakePicture("RouletteGold");
 
   SpinAndWatch(PremiumRoulette);
@@ -274,6 +293,7 @@ TEST_F(RouletteJourney, TheGoldWheelSpinsForChipsAndForATicketAndAlternatesItsCl
   Me().AddItem(kTicket.at(PremiumRoulette), 1);
   Wheels().SetView();
   EXPECT_EQ(TextOf(Root(PremiumRoulette) + "/btnSpin/price"), "Free spin");
+  EXPECT_FALSE(IsShown(Root(PremiumRoulette) + "/btnSpin/money"));
   prize[PremiumRoulette] = 213;
   SpinAndWatch(PremiumRoulette);
   EXPECT_EQ(Me().Chip(), 4500) << "a ticket costs no chips";
@@ -285,6 +305,7 @@ TEST_F(RouletteJourney, TheLuxuryWheelSpinsForARealMoneyPurchaseAndForATicket) {
   PickTab(3);
   ASSERT_EQ(Wheels().CurrentKind(), LuxuryRoulette);
   EXPECT_EQ(TextOf(Root(LuxuryRoulette) + "/btnSpin/price"), "$1.99");
+  EXPECT_FALSE(IsShown(Root(LuxuryRoulette) + "/btnSpin/money")) << "the store's price speaks for itself";
   TakePicture("RouletteLuxury");
   SpinAndWatch(LuxuryRoulette);
   EXPECT_EQ(UnderThePointer(LuxuryRoulette), 227);
@@ -303,6 +324,7 @@ TEST_F(RouletteJourney, TheCashWheelSpinsForCashAndForATicketAndTheLightStopsOnT
   ReachTheWheels();
   PickTab(4);
   ASSERT_EQ(Wheels().CurrentKind(), CashRoulette);
+  EXPECT_EQ(SpriteOf(Root(CashRoulette) + "/btnSpin/money"), "IconCashBig");
   TakePicture("RouletteCash");
   SpinAndWatch(CashRoulette);
   EXPECT_EQ(Me().Cash(), 45);

@@ -369,7 +369,7 @@ Sequence PanelPopupRoulette::EndinTimer() {
 void PanelPopupRoulette::SetRouletteBgm(bool isExit) {
   SoundManager& sound = SoundManager::Instance();
   if (!rouletteBgm) rouletteBgm = sound.GetAudioClip(AttachedSoundData::AMB_ROULETTE);
-  if (AudioSource* music = sound.GetSourceBGM(); music && sound.IsPlayBGM()) {
+  if (AudioSource* music = sound.GetSourceBGM(); music && music->Clip()) {
     music->SetVolume(isExit ? 1.0f : kMusicBeside);
   }
   isExit ? sound.StopEnvBGM(rouletteBgm) : sound.PlayEnvBGM(rouletteBgm);

@@ -19,6 +19,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchArea.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "services/achievements/PlayGameManager.h"
@@ -71,6 +72,15 @@ void UIObjectRouletteMode::ShowPrices() {
   const std::string price = GlobalData::Instance().GetRoulettePrice(m_menu);
   labelPrice->SetText(price);
   labelPriceDisable->SetText(price);
+  ShowPriceIcon(m_menu, sprPrice);
+  ShowPriceIcon(m_menu, sprPriceDisable);
+}
+
+void UIObjectRouletteMode::ShowPriceIcon(Enum_RouletteType kind, Sprite* icon) {
+  if (!icon) return;
+  const std::optional<std::string> name = RouletteRows::PriceIcon(kind);
+  icon->Node().SetActive(name.has_value());
+  if (name) icon->SetSpriteName(*name);
 }
 
 void UIObjectRouletteMode::View(RouletteRewardCallback callback, RouletteEndCallback end_callback,
