@@ -192,14 +192,18 @@ TEST_F(RouletteJourney, TheFreeWheelSpinsForFreeThenForATicketThenForAVideo) {
   Collect(FreeRoulette);
   EXPECT_FALSE(PeriodRewardManager::Instance().IsAvailable(PeriodRewardType::FreeRoulette));
 
-  // A ticket from the mailbox spins the free wheel again, while the free spin cools down.
-  Me().AddItem(kTicket.at(FreeRoulette), 1);
+  // Two tickets from the mailbox spin the free wheel twice more, while the free spin cools down.
+  Me().AddItem(kTicket.at(FreeRoulette), 2);
   Wheels().SetView();
   prize[FreeRoulette] = 206;
   SpinAndWatch(FreeRoulette);
   EXPECT_EQ(UnderThePointer(FreeRoulette), 206);
+  Collect(FreeRoulette);
+  EXPECT_TRUE(IsShown(Root(FreeRoulette) + "/objInfoDefault/btnSpin")) << "the second ticket is ready";
+  SpinAndWatch(FreeRoulette);
   EXPECT_EQ(Me().GetCount(kTicket.at(FreeRoulette)), 0);
   Collect(FreeRoulette);
+  EXPECT_FALSE(IsShown(Root(FreeRoulette) + "/objInfoDefault"));
 
   // Then a video buys one more.
   Run(1);
@@ -209,7 +213,7 @@ TEST_F(RouletteJourney, TheFreeWheelSpinsForFreeThenForATicketThenForAVideo) {
   Run(AdPlaceholder::kSeconds + 0.5f);
   Run(6);
   WaitFor("PanelPopupRoulette/btnExit");
-  EXPECT_EQ(spins.size(), 3u);
+  EXPECT_EQ(spins.size(), 4u);
   EXPECT_EQ(UnderThePointer(FreeRoulette), 207);
   EXPECT_EQ(Wire().Count(From::RequestRouletteWithVideoAd), 1);
 

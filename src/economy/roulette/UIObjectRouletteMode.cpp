@@ -228,7 +228,10 @@ Sequence UIObjectRouletteMode::RouletteCollect(Ref<Animation> animation) {
 void UIObjectRouletteMode::CollectEnd() {
   if (m_menu != FreeRoulette) return;
   objInfoResult->SetActive(false);
-  objInfoDefault->SetActive(false);
+  // Another ticket spins again at once, as on opening.
+  const bool hasTicket = GlobalData::Instance().HaveRouletteTicket(FreeRoulette);
+  objInfoDefault->SetActive(hasTicket);
+  if (hasTicket) SpinButton(true);
 }
 
 void UIObjectRouletteMode::OnPurchaseFail() { SpinButton(true); }
