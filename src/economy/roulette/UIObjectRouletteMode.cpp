@@ -128,8 +128,12 @@ void UIObjectRouletteMode::OnClickBtn(SceneObject& btn) {
     if (m_menu == FreeRoulette) {
       if (GlobalData::Instance().HaveRouletteTicket(FreeRoulette)) return RequestRoulette();
       if (const std::optional<int> row = CenterRewards::CenterId(PeriodRewardType::FreeRoulette)) {
-        AccountNetworkFrame::Instance().RequestRecvPeriodReward(*row);
+        return AccountNetworkFrame::Instance().RequestRecvPeriodReward(*row);
       }
+      // No free reward in the game data: the wheel is given back with the reason.
+      SpinButton(true);
+      EndEnabled(true);
+      PanelPopupMessage::ShowOk({}, Localization::Get("MessageBox_PurchaseError"));
       return;
     }
     if (m_menu == PremiumRoulette || m_menu == LuxuryRoulette) BuySpin();
