@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -69,6 +70,22 @@ Image Texture::Pixels() const {
   if (std::optional<Image> image = Image::Decode(m_file)) return std::move(*image);
   Log::Warning("The picture " + name + " is damaged");
   return Image(1, 1);
+}
+
+bool Texture::ForEachBand(int rows, const Image::BandTaker& take) const {
+  if (m_file.empty()) {
+    rows = std::max(rows, 1);
+    for (int from = 0; from < m_image.height; from += rows) {
+      Image band(m_image.width, std::min(rows, m_image.height - from));
+      std::copy_n(m_image.pixels.begin() + static_cast<ptrdiff_t>(from) * m_image.width, band.pixels.size(),
+                  band.pixels.begin());
+      take(from, band);
+    }
+    return true;
+  }
+  if (Image::DecodeBands(m_file, rows, take)) return true;
+  Log::Warning("The picture " + name + " is damaged");
+  return false;
 }
 
 void Texture::Patch(int x, int y, const Image& patch) {

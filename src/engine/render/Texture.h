@@ -24,6 +24,9 @@ class Texture : public Asset, public Trackable {
 
   // A file that turns out to be damaged gives one clear pixel and a warning.
   Image Pixels() const;
+  // The pixels a band of at most that many rows at a time, top first, so that the whole picture is never held twice
+  // while it is uploaded. A damaged file gives a warning and false, after the bands read until then.
+  bool ForEachBand(int rows, const Image::BandTaker& take) const;
 
   // Overwrites a part of a texture that was made blank or from an image; x and y count from the top left.
   void Patch(int x, int y, const Image& patch);

@@ -15,6 +15,8 @@ class GlTexture {
   size_t Bytes() const { return m_bytes; }
 
  private:
+  void Upload(const Texture& texture);
+
   GlTextureName m_name;
   bool m_isUploaded = false;
   size_t m_bytes = 0;
