@@ -247,6 +247,7 @@ void GlDevice::Draw(const Call& call) {
     program.Set("uSoftness", glm::max(call.clip->softness, call.clip->area.Size() * 1e-4f));
   }
 
+  if (call.testsDepth) m_state->canvas->UseDepth();
   Switch(GL_SCISSOR_TEST, call.clip.has_value());
   if (call.clip) m_state->Scissor(call.clip->area);
   Switch(GL_BLEND, blends);
