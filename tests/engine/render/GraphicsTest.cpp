@@ -139,6 +139,30 @@ TEST_F(GraphicsTest, AHeldFrameStaysUntilReleasedOrForAtMostItsTime) {
   Graphics::ReleaseFrame();
 }
 
+// When the frame is held for the next screen, the large pictures that came with this one leave the card, and so do
+// those that its last frame did not draw; one that an earlier frame brought and that is still shown stays.
+TEST_F(GraphicsTest, AHeldFrameKeepsOnlyTheLargePicturesThatAreStillShownFromBefore) {
+  constexpr size_t kSheet = size_t{4} * 1024 * 1024;
+  AddCamera(R"(orthographic="true")");
+  const auto addSheet = [&](const std::string& at) -> MeshRenderer& {
+    MeshRenderer& sheet = AddSheet("#FFFFFF", R"(at=")" + at + R"(" scale="0.3")");
+    sheet.OwnMaterial().texture = Texture::Blank(1024, 1024);
+    return sheet;
+  };
+  addSheet("-0.5 0 5");
+  MeshRenderer& popup = addSheet("0.5 0 5");
+  PixelAt();
+  addSheet("0 0.5 5");  // comes with a later frame
+  PixelAt();
+  EXPECT_EQ(Graphics::PictureBytes(), 3 * kSheet);
+
+  popup.Node().SetActive(false);
+  PixelAt();
+  Graphics::HoldFrame(std::chrono::minutes(1));
+  EXPECT_EQ(Graphics::PictureBytes(), kSheet);
+  Graphics::ReleaseFrame();
+}
+
 TEST_F(GraphicsTest, AnOverlayDrawsInItsOwnOrderWithinItsClips) {
   auto& overlay = AddCamera(R"(orthographic="true" at="0 0 -5")").Node().AddComponent<FixedOverlay>();
   MeshRenderer& red = AddSheet("#FF0000", R"(at="0 0 -1")");

@@ -46,6 +46,12 @@ class Copies {
     return found != m_entries.end() && found->second.asset.Target();
   }
 
+  size_t Bytes() const {
+    size_t bytes = 0;
+    for (const auto& [asset, entry] : m_entries) bytes += entry.asset.Target() ? entry.resource->Bytes() : 0;
+    return bytes;
+  }
+
   void DropDead() {
     std::erase_if(m_entries, [](const auto& entry) { return !entry.second.asset.Target(); });
   }
@@ -285,8 +291,11 @@ void GlDevice::Present(glm::ivec2 windowSize, const Color& bars) {
 
 bool GlDevice::HasFrame() const { return m_state->frame.has_value(); }
 
+size_t GlDevice::PictureBytes() const { return m_state->textures.Bytes(); }
+
 void GlDevice::ForgetScreen() {
-  if (m_state->textures.DropUnshared(kLargePicture)) malloc_trim(0);
+  const bool droppedUnshared = m_state->textures.DropUnshared(kLargePicture);
+  if (m_state->textures.DropUnused(0, kLargePicture) || droppedUnshared) malloc_trim(0);
 }
 
 Image GlDevice::ReadFrame() { return m_state->frame.value().Read(); }
