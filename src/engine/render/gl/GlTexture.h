@@ -16,6 +16,8 @@ class GlTexture {
 
  private:
   void Upload(const Texture& texture);
+  void BindCoverage(const Texture& texture);
+  void UploadCoverage(const Texture& texture, int firstRow, int rows);
 
   GlTextureName m_name;
   bool m_isUploaded = false;
