@@ -154,8 +154,8 @@ TEST_F(GraphicsTest, AHeldFrameStaysUntilReleasedOrForAtMostItsTime) {
 }
 
 // When the frame is held for the next screen, the large pictures that came with this one leave the card, and so do
-// those that its last frame did not draw; one that an earlier frame brought and that is still shown stays.
-TEST_F(GraphicsTest, AHeldFrameKeepsOnlyTheLargePicturesThatAreStillShownFromBefore) {
+// those that its last frame did not draw; one that the screen before showed as well and that is still shown stays.
+TEST_F(GraphicsTest, AHeldFrameKeepsOnlyTheLargePicturesThatTwoScreensInARowShow) {
   constexpr size_t kSheet = size_t{4} * 1024 * 1024;
   AddCamera(R"(orthographic="true")");
   const auto addSheet = [&](const std::string& at) -> MeshRenderer& {
@@ -164,12 +164,15 @@ TEST_F(GraphicsTest, AHeldFrameKeepsOnlyTheLargePicturesThatAreStillShownFromBef
     return sheet;
   };
   addSheet("-0.5 0 5");
-  MeshRenderer& popup = addSheet("0.5 0 5");
   PixelAt();
-  addSheet("0 0.5 5");  // comes with a later frame
+  Graphics::HoldFrame(std::chrono::minutes(1));
+  EXPECT_EQ(Graphics::PictureBytes(), 0);
+  Graphics::ReleaseFrame();
+
+  MeshRenderer& popup = addSheet("0.5 0 5");
+  addSheet("0 0.5 5");
   PixelAt();
   EXPECT_EQ(Graphics::PictureBytes(), 3 * kSheet);
-
   popup.Node().SetActive(false);
   PixelAt();
   Graphics::HoldFrame(std::chrono::minutes(1));

@@ -56,9 +56,9 @@ class GlDevice {
   size_t PictureBytes() const;
   Image ReadFrame();
   // The screen that is shown is going, and the next is about to be built: the large pictures that came with it leave
-  // the card now, before the next one's arrive, and so do those that its last frame did not draw, such as a popup's
-  // that was closed. Those that an earlier screen showed as well and that are still on the screen stay, since the
-  // next is likely to show them too.
+  // the card now, before the next one's arrive, and so do those that its last frame did not draw, such as a closed
+  // popup's. Those that the screen before it showed as well and that are still on the screen stay, since the next is
+  // likely to show them too.
   void ForgetScreen();
   void WaitUntilDrawn();
 
