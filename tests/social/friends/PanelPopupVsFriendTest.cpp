@@ -50,7 +50,7 @@ class PanelPopupVsFriendTest : public GameDriver {
 
   SocialFriendInfo Record(const std::string& id, int i) const {
     return {.strFBUserID = id,
-            .strNickName = "Friend",
+            .strNickName = social->friends[i].first,
             .i32Level = 10 + i % 20,
             .i64WinningChips = i % 3 == 0 ? -1 : i,
             .strBuildVersion = VersionValues::BuildVersion,
