@@ -74,7 +74,7 @@ Image Paint(const Look& look) {
   const Rgb skinShade = look.skin * 0.82f;
   const Rgb hairLight = Mix(look.hair, Hex(0xFFFFFF), 0.18f);
   const float hx = look.headWidth, hy = 26;
-  constexpr int kSamples = 3;  // a side, for smooth edges
+  constexpr int kSamples = 1;  // a side: the distances already smooth the edges
   for (int py = 0; py < kSize; ++py) {
     for (int px = 0; px < kSize; ++px) {
       Rgb sum{0, 0, 0};
