@@ -1,6 +1,8 @@
 #include "social/friends/PanelPopupVsFriend.h"
 
+#include <algorithm>
 #include <chrono>
+#include <ranges>
 #include <thread>
 
 #include "core/GlobalData.h"
@@ -87,6 +89,11 @@ TEST_F(PanelPopupVsFriendTest, FiveHundredFriendsPageInWithTheirPicturesAsTheLis
   Open(500);
   Settle(1);
   EXPECT_EQ(pagesAsked, 1);
+  (void)RunUntil([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::ranges::all_of(Rows() | std::views::take(6), [](const auto& row) { return row->tex != nullptr; });
+  });
+  TakePicture("VsFriendList");
   // A finger's steady scroll, a row at a time, down to the end and back up.
   auto& view = *Shown("PanelPopupVsFriend/scroll").GetComponent<ScrollView>();
   const auto atTheEnd = [this] {
