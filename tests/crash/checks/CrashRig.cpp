@@ -208,7 +208,6 @@ void Ledger::Adopt(const State& found) {
   for (auto& [id, count] : confirmed.items) count = found.items.contains(id) ? found.items.at(id) : 0;
   for (const auto& [stage, rank] : found.medals) confirmed.medals[stage] = std::max(confirmed.medals[stage], rank);
   pendingSpend = 0;
-  shown = {};
 }
 
 namespace CrashRig {

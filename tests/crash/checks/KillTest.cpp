@@ -41,6 +41,7 @@ class KillTest : public testing::Test {
                                {"CRASH_JOURNAL", "3"}},
                    3, m_folder / "game.log");
     m_isReporting = true;
+    m_ledger.shown = {};
     ++m_starts;
   }
 

@@ -53,6 +53,7 @@ class CrashPlayer : public ArcheryDriver {
       Settings::Set("sign_in_id", "crash");
     }
     AllowError("");  // a server that was just killed, or a disk that fails, is part of the plan
+    Log::SetPrintLevel(Log::Level::Warning);  // as the game prints them
   }
 
   void Say(std::string_view line) const {
@@ -167,6 +168,7 @@ class CrashPlayer : public ArcheryDriver {
   // The first stage without a gold medal, or any.
   int ChooseStage() {
     OpenTheMap();
+    (void)RunUntil([this] { return CanOpen(1) || CanOpen(kLastStage); }, 5);
     for (int stage = 1; stage <= kLastStage; ++stage) {
       if (MedalOn(stage) != "IconMedalGold" && CanOpen(stage)) return stage;
     }
