@@ -168,7 +168,7 @@ bool Ledger::Take(const std::string& line) {
   if (isShown && what == "end") return true;
   if (words[0] == "trouble") {
     troubles.push_back(line);
-  } else if (words[0] == "pending" && what == "spend") {
+  } else if (words[0] == "pending" && words.size() > 2 && words[1] == "spend") {
     pendingSpend += number(2);
   } else if (what == "chips") {
     state.chips = number(at + 1);
