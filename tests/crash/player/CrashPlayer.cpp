@@ -7,8 +7,12 @@
 //   shown chips 1200 | shown item 2001 3 | shown medal 4 IconMedalGold | shown end   what the game shows at start
 //   pending spend 300 | pending stage 4                                  what the next tap may do
 //   chips 900 | item 2001 4 | medal 4 IconMedalGold                      what the screen has confirmed
+//   refused <message>                                                    a purchase that a message turned down
 //   trouble <what>                                                       a step that did not go as planned
+#include <sys/prctl.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <map>
@@ -41,6 +45,7 @@ std::string Variable(const char* name, std::string fallback = {}) {
 class CrashPlayer : public ArcheryDriver {
  protected:
   CrashPlayer() : m_journal(std::stoi(Variable("CRASH_JOURNAL", "1"))) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that dies leaves no game playing on
     const std::filesystem::path home = Variable("CRASH_HOME");
     for (const char* folder : {"data", "config", "cache"}) {
       m_home.SetVariable(Format("XDG_{0}_HOME", Text::ToUpper(folder)), home / folder);
@@ -155,7 +160,13 @@ class CrashPlayer : public ArcheryDriver {
     Say(Format("pending spend {0}", isForChips ? Text::TryParse<std::int64_t>(price).value_or(-1) : 0));
     Tap(Format("{0}/0/btnBuy", panel));
     Run(0.5f);
-    if (IsShown("PanelPopupMessage")) throw std::runtime_error("the purchase met a message");
+    // At the most that may be held, or with the server just killed, a message says so and nothing is confirmed.
+    if (IsShown("PanelPopupMessage")) {
+      Say(Format("refused {0}", Text::Replace(TextOf("PanelPopupMessage"), "\n", " ")));
+      PressBack();
+      WaitUntilGone("PanelPopupMessage");
+      return GoHome();
+    }
     const std::int64_t shown = ChipsShown("ItemBarMain");
     // Nothing changes when the goods are at their most, or the purse is empty; the balance still stands.
     for (const auto& [id, count] : Counts()) {
