@@ -57,8 +57,9 @@ class CrashPlayer : public ArcheryDriver {
       Settings::Set("account_url", m_url);
       Settings::Set("sign_in_id", "crash");
     }
-    AllowError("");  // a server that was just killed, or a disk that fails, is part of the plan
-    Log::SetPrintLevel(Log::Level::Warning);  // as the game prints them
+    // A server that was just killed, or a disk that fails, is part of the plan; the error lines go to the log.
+    AllowError("");
+    Log::SetPrintLevel(Log::Level::Error);
   }
 
   void Say(std::string_view line) const {
