@@ -100,8 +100,13 @@ TEST_P(HomeTest, AFailingDiskGivesAnErrorAndDamagesNothingSaved) {
   for (const std::string& loss : saved.LossesIn(Shown())) ADD_FAILURE() << loss;
 }
 
+std::string NameOf(const testing::TestParamInfo<HomeTest::ParamType>& info) {
+  const bool isFull = std::string_view(std::get<0>(info.param)) == "full";
+  return Format("{0}{1}", isFull ? "Full" : "ReadOnly", std::get<1>(info.param) ? "InPlay" : "FromTheStart");
+}
+
 INSTANTIATE_TEST_SUITE_P(FullOrReadOnly, HomeTest,
-                         testing::Combine(testing::Values("full", "read-only"), testing::Bool()));
+                         testing::Combine(testing::Values("full", "read-only"), testing::Bool()), NameOf);
 
 TEST_F(HomeTest, TwoCopiesStartedAtOnceCorruptNothing) {
   if (CrashRig::IsSanitized()) GTEST_SKIP() << "the plain build is enough to race two copies";
