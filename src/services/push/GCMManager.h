@@ -21,6 +21,10 @@ class GCMManager final : public SceneService<GCMManager> {
   void Registeration(const std::string& token);
   void SetGCMRegisteration(const std::string& uid, int64_t gmt);
 
+  // Set when the manager is made; the push service reads neither.
+  std::string topic = "TestTopic";
+  bool UIEnabled = true;
+
  private:
   void OnCreate() override;
   void OnStart() override;

@@ -68,6 +68,10 @@ const AssetVersionData* AssetCatalog::GetVersionData(const std::string& archive)
     return nullptr;
   }
   const AssetVersionData* data = Wanted(archive);
+  if (!data) {
+    Debug::Log("AssetData Not Have :" + archive);
+    return nullptr;
+  }
   Debug::Log(Format("AssetData Have {0} ==> Find {1}", data->revision, revision));
   return data;
 }
