@@ -1,0 +1,23 @@
+// A downloaded archive: a ZIP of scenes, pictures, sounds, clips, fonts and atlases, each read by its own reader.
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/archives/Archive.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  try {
+    Archive archive(bytes);
+    for (const std::string& name : archive.Names()) {
+      try {
+        archive.Load(name);
+      } catch (const std::runtime_error&) {
+      }
+    }
+    archive.Scene();
+  } catch (const std::runtime_error&) {
+  }
+  return 0;
+}
