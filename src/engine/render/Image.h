@@ -22,7 +22,7 @@ struct Image {
   Image() = default;
   Image(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-  // Reads a PNG or a JPEG; none for anything else.
+  // Reads a PNG or a JPEG; none for anything else, and for a picture more than 8192 pixels wide or high.
   static std::optional<Image> Decode(std::string_view bytes);
   // Creates missing folders. Throws when the file cannot be written.
   void SavePng(const std::filesystem::path& path) const;
