@@ -41,7 +41,7 @@ ravelin_test_support(core core engine_support)
 ravelin_test_support(game app ${stand_in_servers} core_support)
 
 ravelin_subfolders(game_folders tests)
-list(REMOVE_ITEM game_folders base engine platform core support tools)
+list(REMOVE_ITEM game_folders base engine platform core support tools crash)
 list(TRANSFORM game_folders PREPEND tests/)
 
 ravelin_tests(base ON base_support FOLDERS tests/base)
@@ -53,6 +53,15 @@ ravelin_subfolders(tested_tools tests/tools)
 foreach(tool IN LISTS tested_tools)
   ravelin_tests(${tool} ON ${tool}_tool base_support FOLDERS tests/tools/${tool})
 endforeach()
+
+# Kills, full disks and twin copies: a test program that plays the game in processes of its own, and kills them.
+ravelin_library(crash_player_cases ON game_support FOLDERS tests/crash/player PRECOMPILED test_headers)
+ravelin_program(ravelin-crash-player ON crash_player_cases USES GTest::gmock_main)
+add_library(faulty_disk SHARED tests/crash/disk/FaultyDisk.cpp)
+target_link_libraries(faulty_disk PRIVATE dl)
+set_target_properties(faulty_disk PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+ravelin_tests(crash ON base_support FOLDERS tests/crash/checks)
+add_dependencies(crash_tests ravelin-crash-player ravelin-account-server faulty_disk content)
 
 ravelin_library(benchmarks ON game_support FOLDERS bench INCLUDES bench USES benchmark::benchmark)
 ravelin_program(ravelin-bench ON benchmarks MAIN bench/main.cpp)

@@ -18,20 +18,31 @@ constexpr size_t kUniqueDigits = 32;
 constexpr size_t kSecureDigits = 16;
 constexpr size_t kDigits = kUniqueDigits + kSecureDigits;
 
+// The id in a stored file, when it holds one.
+std::optional<std::string> IdIn(const std::optional<std::string>& stored) {
+  if (!stored) return std::nullopt;
+  const std::string_view digits = Text::Trim(*stored);
+  if (digits.size() != kDigits || digits.find_first_not_of("0123456789abcdef") != std::string::npos)
+    return std::nullopt;
+  return std::string(digits);
+}
+
 std::string LoadOrCreate() {
   const std::filesystem::path path = Paths::Data() / "device-id";
   const std::optional<std::string> stored = Files::TryRead(path);
-  std::string digits(Text::Trim(stored.value_or("")));
-  if (digits.size() == kDigits && digits.find_first_not_of("0123456789abcdef") == std::string::npos) return digits;
+  if (auto digits = IdIn(stored)) return *digits;
 
-  digits = Hex::Encode(Cipher::RandomBytes(kDigits / 2));
+  const std::string digits = Hex::Encode(Cipher::RandomBytes(kDigits / 2));
   try {
     // The saves are enciphered with the old id, so what is left of it is kept.
-    if (std::filesystem::exists(path)) {
+    if (stored) {
       std::filesystem::rename(path, path.string() + ".damaged");
       Log::Warning(Format("The device id is damaged and has been set aside as {0}.damaged", path.string()));
+      Files::Write(path, digits + "\n");
+    } else if (!Files::Create(path, digits + "\n")) {
+      // A copy of the game started at the same moment made it first; the saves must share one id.
+      if (auto made = IdIn(Files::TryRead(path))) return *made;
     }
-    Files::Write(path, digits + "\n");
   } catch (const std::system_error& error) {
     Log::Error(Format("The device id cannot be saved: {0}", error.what()));
   }

@@ -1,6 +1,7 @@
 #include "base/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,8 +23,12 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
+  // Room for the whole file is set aside at once: growing a piece at a time would leave up to as much again unused
+  // for as long as the bytes are kept, such as a picture's until it is drawn.
   std::string ReadAll() {
     std::string bytes;
+    struct stat status {};
+    if (fstat(m_descriptor, &status) == 0 && status.st_size > 0) bytes.reserve(static_cast<size_t>(status.st_size));
     char block[1 << 16];
     while (const ssize_t count = read(m_descriptor, block, sizeof block)) {
       if (count > 0) {
@@ -91,6 +96,32 @@ void Write(const fs::path& path, std::string_view bytes) {
     throw;
   }
   OpenFile(folder, O_RDONLY | O_DIRECTORY).FlushToDisk();
+}
+
+bool Create(const fs::path& path, std::string_view bytes) {
+  const fs::path folder = CreateFolderOf(path);
+  const fs::path draft = folder / Format(".{0}.{1}.tmp", path.filename().string(), gettid());
+  bool isCreated = false;
+  try {
+    OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    file.WriteAll(bytes);
+    file.FlushToDisk();
+    // Unlike a rename, a link never replaces what another process made in the meantime. A file system without
+    // links gets the rename, after a look.
+    const int error = link(draft.c_str(), path.c_str()) == 0 ? 0 : errno;
+    const bool hasNoLinks = error == EPERM || error == EOPNOTSUPP;
+    if (error != 0 && error != EEXIST && !hasNoLinks) {
+      throw std::system_error(error, std::generic_category(), Format("Cannot create {0}", path.string()));
+    }
+    isCreated = error == 0 || (hasNoLinks && !fs::exists(path));
+    if (error != 0 && isCreated) fs::rename(draft, path);
+  } catch (const std::system_error&) {
+    unlink(draft.c_str());
+    throw;
+  }
+  unlink(draft.c_str());
+  if (isCreated) OpenFile(folder, O_RDONLY | O_DIRECTORY).FlushToDisk();
+  return isCreated;
 }
 
 void Append(const fs::path& path, std::string_view bytes) {

@@ -22,3 +22,13 @@ TEST(Files, AFailureIsReportedAndLeavesNothingBehind) {
   EXPECT_FALSE(Files::TryRead(folder / "missing"));
   EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(home.Path())), 1);
 }
+
+// Two copies of the game that make the same file at once: the second finds the first's and keeps its hands off.
+TEST(Files, CreateNeverReplacesAFileThatIsThere) {
+  const TemporaryHome home;
+  const std::filesystem::path file = home.Path() / "new/id";
+  EXPECT_TRUE(Files::Create(file, "first"));
+  EXPECT_FALSE(Files::Create(file, "second"));
+  EXPECT_EQ(Files::Read(file), "first");
+  EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(file.parent_path())), 1) << "no draft is left";
+}

@@ -94,6 +94,21 @@ TEST_F(FriendsJourney, AChallengeIsSentFromTheFriendsListAndRefused) {
   WaitUntilGone("PanelPopUpFloatingVS");
 }
 
+TEST_F(FriendsJourney, AVenueTabWithoutVenuesHidesOnlyTheWayBack) {
+  SignInWithFriends();
+  TestTables::Edit<TableHeader_PvPStageInfo_New3>(kClassic, [](auto& stage) { stage.IsFriendChallenge = 0; });
+  TestTables::Set<TableHeader_RandomStageData>({});
+  OpenFriends();
+  Tap("PanelPopupVsFriend/0/BtnChallengeOn");
+  WaitFor("PanelPopupSelectVenue/btnClose");
+  Run(0.5f);
+  EXPECT_FALSE(IsShown("PanelPopupSelectVenue/0"));
+  EXPECT_FALSE(IsShown("PanelPopupSelectVenue/btnLeft"));
+  EXPECT_TRUE(IsShown("PanelPopupSelectVenue/btnRight")) << "the empty tab leaves the other arrow alone";
+  Tap("PanelPopupSelectVenue/btnClose");
+  WaitUntilGone("PanelPopupSelectVenue");
+}
+
 TEST_F(FriendsJourney, AChallengeWithdrawnBeforeItShowsLeavesOnlyAnApology) {
   SignInWithFriends();
   FriendVsManager::Instance().SetPause(true);  // as a roulette spin does
@@ -214,9 +229,8 @@ TEST_F(FriendsJourney, WithTheShippedNetworkEverySocialButtonEndsPolitely) {
   Run(1);
   EXPECT_FALSE(IsShown("PanelPopupInviteFriends/objLoadingIndicatorRoot"));
   EXPECT_TRUE(IsShown("PanelPopupInviteFriends/objNoFriends")) << "an empty list says why";
+  EXPECT_FALSE(IsShown("PanelPopupInviteFriends/btnMultiInvite")) << "nobody to invite";
   TakePicture("InviteFriendsNobody");
-  Tap("PanelPopupInviteFriends/btnMultiInvite");
-  Run(1);
   Tap("PanelPopupInviteFriends/btnClose");
   WaitUntilGone("PanelPopupInviteFriends");
 }

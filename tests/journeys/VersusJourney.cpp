@@ -27,6 +27,7 @@ TEST_F(VersusJourney, TheSocketLoginReachesTheLobbyWithTheServersProfile) {
   EXPECT_EQ(Me().Level, server->level);
   EXPECT_TRUE(SessionManager::Instance().IsConnected());
   WaitFor("PanelModeSelect/btnClassicPlay");
+  EXPECT_EQ(TextOf("ItemBarMain/labelName"), server->nickName) << "the name stored with the account, not the id";
   TakePicture("PanelModeSelect");
 }
 

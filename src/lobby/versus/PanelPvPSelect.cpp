@@ -72,6 +72,16 @@ bool IsFreeVideo(RewardType type) {
          type == RewardType::VideoAd_FreeBingo;
 }
 
+// The refusal of targeted ads is told above every other popup of the screen.
+constexpr int kConsentRefusedDepth = 2;
+
+void ShowConsentRefused() {
+  auto* box = PopupUI::Instance().GetPanel<PanelPopupMessage>("PanelPopupMessage");
+  box->SetData(CommonDefines::MessageType::OK, Localization::Get("ConsentTargetedVideoAdOfferWallNo"),
+               PanelPopupMessage::Callback{});
+  UIPopupPanelManager::PlayTopPopup(box, kConsentRefusedDepth);
+}
+
 void SetMusicVolume(float volume) {
   SoundManager& sound = SoundManager::Instance();
   if (AudioSource* music = sound.GetSourceBGM(); music && sound.IsPlayBGM()) music->SetVolume(volume);
@@ -456,7 +466,7 @@ void PanelPvPSelect::OnPrivacyPolicyUpdateResult(const Pack_PrivacyPolicyUpdateR
   }
   // The card silenced the music for a video that will not come.
   SetMusicVolume(1);
-  PanelPopupMessage::ShowOk({}, Localization::Get("ConsentTargetedVideoAdOfferWallNo"));
+  ShowConsentRefused();
 }
 
 void PanelPvPSelect::OnLocalPlayerData() {

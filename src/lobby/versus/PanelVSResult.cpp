@@ -109,6 +109,9 @@ std::optional<StageLook> FindStage(int id) {
   return LookOf(row, shape ? shape->EmblemIconName : "", shape ? shape->BGIconName : "");
 }
 
+// The refusal of targeted ads is told above every other popup of the screen.
+constexpr int kConsentRefusedDepth = 2;
+
 int Config(std::string_view key) { return TableManager::GetConfigValue<int>(key); }
 
 int VideoViews() { return LocalData::LoadInt(LocalData::DataType::ResultVideoViewCount); }
@@ -228,7 +231,7 @@ void PanelVSResult::OnIn(bool isFirstCall) {
                                 : m_resultType == ResultType::Lose ? ANI_NAME[1]
                                                                    : ANI_NAME[3];
   AniUtility::ResetPlay(aniCtrl.Get(), clip);
-  AniUtility::ResetPlay(aniChipTower.Get(), ANINAME_RESULT_CHIPTOWER);
+  AniUtility::Reset(aniChipTower.Get(), ANINAME_RESULT_CHIPTOWER);  // the result clip starts it
   m_reserveExit = false;
 
   const GlobalData& global = GlobalData::Instance();
@@ -361,7 +364,7 @@ void PanelVSResult::OnRivalAsksRematch() { SetRematchUI(false); }
 void PanelVSResult::OnRematchAccepted() {
   SoundManager::Instance().PlaySE(AttachedSoundData::UI_MULTI_SEARCHING_DONE);
   AniUtility::ResetPlay(aniCtrl.Get(), ANI_NAME[2]);
-  AniUtility::ResetPlay(aniChipTower.Get(), ANINAME_REMATCH_CHIPTOWER);
+  AniUtility::Reset(aniChipTower.Get(), ANINAME_REMATCH_CHIPTOWER);
   StopSequence("Rent");
   StopSequence("Pot");
   StartSequence("Rematch", RematchCountUp());
@@ -407,7 +410,13 @@ void PanelVSResult::ShowVideo() {
 }
 
 void PanelVSResult::OnPrivacyPolicyUpdateResult(const Pack_PrivacyPolicyUpdateResult& packet) {
-  if (CenterRewards::MayShowVideoAfter(packet)) CenterRewards::ShowVideo(RewardType::FreeChipVideo_GameResult);
+  const GlobalData& global = GlobalData::Instance();
+  if (packet.code != ErrCode::ErrorNone || global.show_policy_type != GlobalData::ShowPolicyType::Ad) return;
+  if (CenterRewards::IsVideoAllowed()) return CenterRewards::ShowVideo(RewardType::FreeChipVideo_GameResult);
+  auto* box = PopupUI::Instance().GetPanel<PanelPopupMessage>("PanelPopupMessage");
+  box->SetData(CommonDefines::MessageType::OK, Localization::Get("ConsentTargetedVideoAdOfferWallNo"),
+               PanelPopupMessage::Callback{});
+  UIPopupPanelManager::PlayTopPopup(box, kConsentRefusedDepth);
 }
 
 void PanelVSResult::PrepareVideo() {

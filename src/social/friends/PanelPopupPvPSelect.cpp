@@ -219,11 +219,8 @@ void PanelPopupPvPSelect::OnCheckBtnState(UIObjectSimplePvPStageItem* card) {
 }
 
 void PanelPopupPvPSelect::CheckVenue(int venueId) {
-  if (m_listData.empty()) {
-    btnLeft->SetActive(false);
-    btnRight->SetActive(false);
-    return;
-  }
+  // An empty tab hides only the way back; the other arrow leads nowhere and keeps its state.
+  if (m_listData.empty()) return btnLeft->SetActive(false);
   if (venueId <= 0) return;
   if (venueId != m_prevSelectedID) {
     if (m_prevSelectedID != 0) HapticManager::Instance().Play(HapticManager::Type::Selection);

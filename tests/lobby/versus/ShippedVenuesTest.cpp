@@ -7,6 +7,7 @@
 #include "core/tables/TableManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/Picture.h"
 #include "lobby/versus/PanelPvPSelect.h"
 #include "lobby/versus/UIObjectPvPStageItem.h"
 #include "play/field/FieldManager.h"
@@ -72,6 +73,10 @@ class ShippedVenuesTest : public VersusDriver {
       EXPECT_EQ(item.GetID(), rows[i].ID);
       EXPECT_EQ(TextOf(card + "/labelEntryFee"), Format("{0:n0}", rows[i].totalFee)) << rows[i].ID;
       EXPECT_EQ(TextOf(card + "/labelPrize"), Format("{0:n0}", 2 * rows[i].totalFee)) << rows[i].ID;
+      // Its own landscape and target, in place of the layout's stand-in.
+      for (const char* picture : {"/objEmblem/bg", "/objEmblem/icon"}) {
+        EXPECT_NE(Shown(card + picture).GetComponent<Picture>()->GetTexture(), nullptr) << rows[i].ID << picture;
+      }
       // The back, which tells about the venue, is filled with the front.
       const auto display = TableManager::GetData<TableHeader_PvPStageDisplayData>(DisplayOf(rows[i]));
       ASSERT_NE(display, nullptr) << rows[i].ID;

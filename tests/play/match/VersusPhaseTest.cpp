@@ -26,7 +26,8 @@ class VersusPhaseTest : public VersusDriver {
     OpenSaga();
     server.emplace();
     server->peer.GoOnline();
-    Me().SessionID = VersusServer::kPlayerId;
+    Me().SessionID = VersusServer::kPlayerId;  // as the server's profile would have it
+    Me().SetNickName(server->nickName);
     OfferStages();
   }
 };

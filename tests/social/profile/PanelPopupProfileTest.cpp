@@ -36,11 +36,12 @@ class PanelPopupProfileTest : public VersusDriver {
 };
 
 TEST_F(PanelPopupProfileTest, TheSecondShowingWithinAMinuteFillsFromTheCache) {
+  UserManager::LocalPlayer()->SetNickName("");  // an account without a name of its own
   Open(true);
   TakePicture("PanelPopupProfile-mine");
   EXPECT_TRUE(IsShown("PanelPopupProfile/scriptMine"));
   EXPECT_FALSE(IsShown("PanelPopupProfile/scriptRival"));
-  // The scripted server names the player by the id alone, which the popup marks as such.
+  // Named by the id alone, which the popup marks as such.
   EXPECT_EQ(TextOf("PanelPopupProfile/scriptMine/labelName"), "ID : 5");
   const int asked = RankingRequests();
   EXPECT_EQ(asked, 2) << "the league and the time race";

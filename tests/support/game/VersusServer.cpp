@@ -108,6 +108,7 @@ void VersusServer::SendProfile() {
   Player profile = *UserManager::LocalPlayer();
   profile.SessionID = kPlayerId;
   profile.Level = level;
+  profile.SetNickName(nickName);
   profile.TeamIndex = 0;
   peer.SendBody(To::PlayerData, Packable::GetMessage(profile));
 }

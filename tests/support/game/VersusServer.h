@@ -35,8 +35,9 @@ class VersusServer {
 
   VersusServer();
 
-  // What the login hands over: the player's level on this server.
+  // What the login hands over: the player's level on this server, and the name stored with the account.
   int level = 30;
+  std::string nickName = "Ash";
   Rival rival;
   int seed = 4321;
   // The random field or bingo preset that the server draws for a match.

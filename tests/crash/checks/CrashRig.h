@@ -1,0 +1,95 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Json.h"
+
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// A program of build/bin, started by the test with a pipe on one of its descriptors; killed when this goes.
+class Child {
+ public:
+  Child(const std::string& program, const std::vector<std::string>& arguments, const Environment& environment,
+        int pipeDescriptor, const std::filesystem::path& log);
+  ~Child();
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  pid_t Pid() const { return m_pid; }
+  void Kill();  // with SIGKILL, at once
+  void Pause(bool isPaused);
+  // The exit code, once the child has ended by itself.
+  std::optional<int> Ended();
+  // The whole lines that have come down the pipe since the last call; waits up to that long for the first.
+  std::vector<std::string> Lines(std::chrono::milliseconds wait = {});
+
+ private:
+  pid_t m_pid = -1;
+  int m_pipe = -1;
+  std::string m_partial;
+  std::optional<int> m_exitCode;
+};
+
+// The real account server, on its own file and port.
+class AccountServerProcess {
+ public:
+  explicit AccountServerProcess(const std::filesystem::path& folder);
+
+  const std::string& Url() const { return m_url; }
+  void Kill() { m_child.reset(); }
+  void Start();
+
+  // What the server holds, as a login answers it.
+  Json Account(const std::string& signInId) const;
+  // One write of the API, with these members beside the head.
+  void Write(const std::string& signInId, int kind, const char* name, Json::Object members) const;
+
+ private:
+  std::filesystem::path m_folder;
+  std::string m_url;
+  int m_port = 0;
+  std::optional<Child> m_child;
+};
+
+// What the game side has said: the last confirmed state, what may be under way, and what it showed at its start.
+struct Ledger {
+  struct State {
+    std::optional<std::int64_t> chips;
+    std::map<int, int> items;   // only the goods that were bought
+    std::map<int, int> medals;  // 0 none, 1 bronze, 2 silver, 3 gold
+  };
+
+  // Takes one line of the player; true when it completes a report of what is shown.
+  bool Take(const std::string& line);
+  // What a report shows that the confirmed state does not hold; empty when nothing was lost.
+  std::vector<std::string> LossesIn(const State& found) const;
+  // From now on, what the restarted game showed is the confirmed state.
+  void Adopt(const State& found);
+
+  static int MedalRank(const std::string& sprite);
+
+  State confirmed;
+  State shown;
+  std::int64_t pendingSpend = 0;
+  int confirmations = 0;
+  std::vector<std::string> troubles;
+};
+
+namespace CrashRig {
+
+std::filesystem::path Program(const std::string& name);  // beside the test program
+std::filesystem::path NewFolder(const std::string& name);
+int Variable(const char* name, int fallback);
+// Holds when the tests were built with a sanitizer, whose runtime must be loaded first and slows the game down.
+bool IsSanitized();
+
+}  // namespace CrashRig
