@@ -18,6 +18,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(
     -fpch-preprocess  # lets ccache see the precompiled header
     -Wno-restrict)    # GCC 12 raises it inside std::string (bug 105329)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(
+    -Wno-deprecated-declarations            # libstdc++ 12's stable sort calls what it deprecates
+    -Wno-potentially-evaluated-expression)  # typeid(*pointer) is meant to look at the object
 endif()
 
 find_program(MOLD mold)

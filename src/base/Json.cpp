@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "base/Format.h"
 #include "base/Text.h"
@@ -13,32 +14,77 @@ using Parsed = nlohmann::ordered_json;
 
 // Values are walked by recursion, so a hostile text must not choose how deep that goes.
 constexpr int kMaxDepth = 100;
+constexpr int kNumberTooLarge = 406;  // the parser's error for a number beyond a double
 
-bool LimitDepth(int depth, Parsed::parse_event_t, Parsed&) {
-  if (depth > kMaxDepth) throw JsonError("The JSON text is nested too deeply");
-  return true;
-}
+// Builds our values straight from the parser's events. Parsing into the parser's own ordered objects would look each
+// member up among those before it, so that a wide object took quadratic time. Of two members with one name, the
+// second value counts, in the place of the first.
+class Builder final : public nlohmann::json_sax<Parsed> {
+ public:
+  Json Take() { return std::move(m_root); }
 
-Json Convert(const Parsed& parsed) {
-  if (parsed.is_boolean()) return parsed.get<bool>();
-  if (parsed.is_string()) return parsed.get<std::string>();
-  if (parsed.is_number_unsigned() && parsed.get<uint64_t>() > INT64_MAX) return parsed.get<double>();
-  if (parsed.is_number_integer()) return parsed.get<int64_t>();
-  if (parsed.is_number()) return parsed.get<double>();
-  if (parsed.is_array()) {
-    Json::Array items;
-    for (const Parsed& item : parsed) items.push_back(Convert(item));
-    return items;
+  bool null() override { return Add(Json()); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(int64_t value) override { return Add(value); }
+  bool number_unsigned(uint64_t value) override {
+    return value > INT64_MAX ? Add(static_cast<double>(value)) : Add(static_cast<int64_t>(value));
   }
-  if (parsed.is_object()) {
+  bool number_float(double value, const std::string&) override { return Add(value); }
+  bool string(std::string& text) override { return Add(std::move(text)); }
+  bool binary(Parsed::binary_t&) override { return false; }  // JSON text has none
+  bool start_object(size_t) override { return Open(true); }
+  bool key(std::string& name) override {
+    m_open.back().name = std::move(name);
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(size_t) override { return Open(false); }
+  bool end_array() override { return Close(); }
+  bool parse_error(size_t byte, const std::string&, const nlohmann::detail::exception& error) override {
+    if (error.id == kNumberTooLarge) throw JsonError("A number in the JSON text is too large");
+    throw JsonError(Format("The text is not JSON (at byte {0})", byte));
+  }
+
+ private:
+  struct Container {
+    bool isObject;
     Json::Object members;
-    for (auto member = parsed.begin(); member != parsed.end(); ++member) {
-      members.emplace_back(member.key(), Convert(member.value()));
+    Json::Array items;
+    std::string name;                                  // of the member whose value comes next
+    std::unordered_map<std::string, size_t> position;  // of each member
+  };
+
+  bool Add(Json value) {
+    if (m_open.empty()) {
+      m_root = std::move(value);
+      return true;
     }
-    return members;
+    Container& container = m_open.back();
+    if (!container.isObject) {
+      container.items.push_back(std::move(value));
+    } else if (const auto [at, isNew] = container.position.emplace(container.name, container.members.size()); isNew) {
+      container.members.emplace_back(std::move(container.name), std::move(value));
+    } else {
+      container.members[at->second].second = std::move(value);
+    }
+    return true;
   }
-  return {};
-}
+
+  bool Open(bool isObject) {
+    if (m_open.size() >= kMaxDepth) throw JsonError("The JSON text is nested too deeply");
+    m_open.push_back({.isObject = isObject});
+    return true;
+  }
+
+  bool Close() {
+    Container container = std::move(m_open.back());
+    m_open.pop_back();
+    return container.isObject ? Add(std::move(container.members)) : Add(std::move(container.items));
+  }
+
+  Json m_root;
+  std::vector<Container> m_open;
+};
 
 std::string Write(std::monostate) { return "null"; }
 std::string Write(bool value) { return value ? "true" : "false"; }
@@ -74,13 +120,9 @@ T Require(const std::optional<T>& value, const char* wanted) {
 Json::Json(float value) : m_value(Text::TryParse<double>(Format("{0:R}", value)).value_or(value)) {}
 
 Json Json::Parse(std::string_view text) {
-  try {
-    return Convert(Parsed::parse(text, LimitDepth));
-  } catch (const Parsed::parse_error& error) {
-    throw JsonError(Format("The text is not JSON (at byte {0})", error.byte));
-  } catch (const Parsed::out_of_range&) {
-    throw JsonError("A number in the JSON text is too large");
-  }
+  Builder builder;
+  if (!Parsed::sax_parse(text, &builder)) throw JsonError("The text is not JSON");
+  return builder.Take();
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
+#include "base/Format.h"
 #include "base/JsonMapping.h"
 #include "base/OrderedMap.h"
 
@@ -47,6 +50,21 @@ TEST(Json, RefusesBrokenAndHostileText) {
   for (const std::string& text : std::vector<std::string>{"", "{", "{} x", "{'a':1}", "1e999", deep}) {
     EXPECT_FALSE(Json::TryParse(text)) << text.substr(0, 10);
   }
+}
+
+TEST(Json, ReadsAWideObjectInLinearTimeAndKeepsTheLastOfTwoMembers) {
+  EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":[3]})").ToString(), R"({"a":[3],"b":2})");
+
+  // Looking each member up among those before it took minutes for this.
+  constexpr int kMembers = 200'000;
+  std::string text = "{";
+  for (int i = 0; i < kMembers; ++i) text += Format("\"m{0}\":{0},", i);
+  text.back() = '}';
+  const auto start = std::chrono::steady_clock::now();
+  const Json json = Json::Parse(text);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  ASSERT_EQ(json.Members().size(), kMembers);
+  EXPECT_EQ(json.Members().back().second.AsInt(), kMembers - 1);
 }
 
 TEST(JsonMapping, WritesARecordInFieldOrderAndReadsItBack) {

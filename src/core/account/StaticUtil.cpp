@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "base/Text.h"
 #include "core/account/GameItem.h"
@@ -43,7 +44,13 @@ TimeSpan StringToTimeSpan(std::string_view text) {
   TimeSpan total;
   std::string_view rest = lower;
   for (size_t end; (end = rest.find_first_of("dhmws ")) != std::string_view::npos; rest.remove_prefix(end + 1)) {
-    if (rest[end] != ' ') total += ToSpan(Text::Parse<double>(rest.substr(0, end)), rest[end]);
+    if (rest[end] == ' ') continue;
+    int64_t ticks = 0;
+    if (__builtin_add_overflow(total.Ticks(), ToSpan(Text::Parse<double>(rest.substr(0, end)), rest[end]).Ticks(),
+                               &ticks)) {
+      throw std::out_of_range("The time span is too long");
+    }
+    total = TimeSpan(ticks);
   }
   return total;
 }

@@ -16,7 +16,8 @@ namespace StaticUtil {
 // The chips that restore the item to full and add `useCount` points more; never negative.
 int GetRecoverValue(const GameItem& item, int useCount);
 
-// Reads "1d 2h 3m 4w 5s". A number without a unit counts nothing; a unit without a number throws FormatError.
+// Reads "1d 2h 3m 4w 5s". A number without a unit counts nothing; a unit without a number throws FormatError, and a
+// span too long for TimeSpan std::out_of_range.
 TimeSpan StringToTimeSpan(std::string_view text);
 
 // Append the rows that a comma list of ids names, skipping "none" and unknown ids.

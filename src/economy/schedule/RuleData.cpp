@@ -179,7 +179,10 @@ class ConditionClearRuleData final : public RuleData {
   std::optional<DateTime> End(std::string_view key) const {
     const std::optional<int> id = Text::TryParse<int>(Text::Split(key, '_').back());
     const auto schedule = id ? UserManager::Instance().GetHotdealSchedule(*id) : std::nullopt;
-    return schedule ? std::optional(schedule->createDateTime + m_ts) : std::nullopt;
+    if (!schedule) return std::nullopt;
+    // A span that reaches past the calendar lasts to its end.
+    const DateTime start = schedule->createDateTime;
+    return m_ts > DateTime::MaxValue() - start ? DateTime::MaxValue() : start + m_ts;
   }
 
   TimeSpan m_ts;

@@ -13,7 +13,34 @@ namespace {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
+// Twice the widest picture that the game ships. A file is read into memory whole, so that a few bytes claiming a
+// picture of gigabytes must not be believed.
+constexpr int kLargestSide = 8192;
+
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Math::Clamp01(channel) * 255 + 0.5f); }
+
+// Whether a JPEG's frame header, which comes before its pixels, gives a size that may be read.
+bool HasReadableJpegSize(std::string_view bytes) {
+  const auto number = [&](size_t at) {
+    return static_cast<int>(static_cast<uint8_t>(bytes[at]) << 8 | static_cast<uint8_t>(bytes[at + 1]));
+  };
+  constexpr size_t kFrameSizeEnd = 9;  // marker, length, precision, height and width
+  for (size_t at = 2; at + kFrameSizeEnd <= bytes.size();) {
+    const auto marker = static_cast<uint8_t>(bytes[at + 1]);
+    if (static_cast<uint8_t>(bytes[at]) != 0xFF) return false;
+    if (marker == 0xFF) {
+      ++at;
+    } else if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+      at += 2;  // no length follows
+    } else if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+      const int height = number(at + 5), width = number(at + 7);
+      return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
+    } else {
+      at += 2 + number(at + 2);
+    }
+  }
+  return false;
+}
 
 // A PNG straight into the image's rows, so that a large picture is never held twice while it is read. The samples
 // are taken as they are, with no gamma applied, and 16 bits are cut to their top 8.
@@ -21,7 +48,9 @@ class PngReader {
  public:
   explicit PngReader(std::string_view bytes) : m_bytes(bytes) {
     m_png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &Fail, &Warn);
-    if (m_png) m_info = png_create_info_struct(m_png);
+    if (!m_png) return;
+    png_set_user_limits(m_png, kLargestSide, kLargestSide);
+    m_info = png_create_info_struct(m_png);
   }
   ~PngReader() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
   PngReader(const PngReader&) = delete;
@@ -113,9 +142,10 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
       SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
   if (!source) return std::nullopt;
-  const SurfacePtr decoded(IMG_isPNG(source.get())   ? IMG_LoadPNG_RW(source.get())
-                           : IMG_isJPG(source.get()) ? IMG_LoadJPG_RW(source.get())
-                                                     : nullptr);
+  const bool isJpeg = IMG_isJPG(source.get()) && HasReadableJpegSize(bytes);
+  const SurfacePtr decoded(IMG_isPNG(source.get()) ? IMG_LoadPNG_RW(source.get())
+                           : isJpeg                ? IMG_LoadJPG_RW(source.get())
+                                                   : nullptr);
   if (!decoded) return std::nullopt;
   // Straight into the image where SDL can, so that a large picture is not held three times over.
   Image image(decoded->w, decoded->h);

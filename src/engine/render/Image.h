@@ -23,7 +23,7 @@ struct Image {
   Image() = default;
   Image(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-  // Reads a PNG or a JPEG; none for anything else.
+  // Reads a PNG or a JPEG; none for anything else, and for a picture more than 8192 pixels wide or high.
   static std::optional<Image> Decode(std::string_view bytes);
   // The same, handing the picture over a band of at most that many rows at a time, top first, so that a large PNG
   // is never held whole: the band's first row and its pixels. Interlaced PNGs and JPEGs come as one band. False when

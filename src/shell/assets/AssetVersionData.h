@@ -6,7 +6,8 @@
 
 // One line of the asset list: "<revision>,<local path>,<download path>".
 struct AssetVersionData {
-  // None for a malformed line, and for one whose local path would leave the shipped folder.
+  // None for a malformed line, one with a control character in a path, and one whose local path would leave the
+  // shipped folder.
   static std::optional<AssetVersionData> GetData(std::string_view line);
   static AssetVersionData GetData(std::string_view localPath, std::string downloadPath, int revision);
   std::string Serialize() const;

@@ -27,6 +27,7 @@ TEST_F(StaticUtilTest, Durations) {
                                                     {"none", {}}};
   for (const auto& [text, span] : cases) EXPECT_EQ(StaticUtil::StringToTimeSpan(text), span) << text;
   EXPECT_THROW(StaticUtil::StringToTimeSpan("5 m"), FormatError);
+  EXPECT_THROW(StaticUtil::StringToTimeSpan("10000000d 10000000d"), std::out_of_range);  // each fits, not both
 }
 
 TEST_F(StaticUtilTest, EffectListsSkipWhatNamesNoRow) {

@@ -51,6 +51,14 @@ TEST_F(ExposureRuleTest, WindowsAndTheirCountdowns) {
   for (const auto& [text, now, minutes] : cases) EXPECT_EQ(MinutesLeft(text, now), minutes) << text << " at " << now;
 }
 
+TEST_F(ExposureRuleTest, AConditionThatOutlastsTheCalendarLastsToItsEnd) {
+  UserManager::Instance().UpdateHotdealSchedule(
+      HotdealScedule{.scheduleID = 7, .createDateTime = DateTime(2019, 6, 1)});
+  EXPECT_EQ(MinutesLeft("ConditionClear=10000000d", "2019-06-02"),
+            (DateTime::MaxValue() - DateTime(2019, 6, 2)).TotalMinutes());
+  EXPECT_EQ(MinutesLeft("ConditionClear=10000000d 10000000d", "2019-06-02"), std::nullopt);  // too long to read
+}
+
 TEST_F(ExposureRuleTest, ABadLineIsLoggedAndDropped) {
   ExpectError("PeriodRuleData Start Parse Error : 2019-13-45");
   ExpectError("TimeRuleData Parse Error : noon");

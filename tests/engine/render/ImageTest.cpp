@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string>
 
+#include "base/Base64.h"
+
 namespace {
 
 // Two pixels written in a PNG of the given layout, as another program might have saved them.
@@ -80,6 +82,45 @@ TEST(ImageTest, APngIsHandedOverInBandsOfRows) {
   EXPECT_FALSE(Image::DecodeBands(file.substr(0, file.size() - 30), 4, [&](int, Image&) { ++handed; }));
   EXPECT_LT(handed, 3);
   EXPECT_FALSE(Image::DecodeBands("not a picture", 4, [&](int, Image&) { ++handed; }));
+}
+
+// Writes a size into a picture's header, as a damaged or hostile file might claim it.
+std::string WithSize(std::string picture, size_t at, int bytes, int width, int height) {
+  for (int i = 0; i < bytes; ++i) {
+    const int shift = 8 * (bytes - 1 - i);
+    picture[at + i] = static_cast<char>(width >> shift);
+    picture[at + bytes + i] = static_cast<char>(height >> shift);
+  }
+  return picture;
+}
+
+uint32_t Crc(std::string_view bytes) {
+  uint32_t crc = 0xFFFFFFFF;
+  for (const char byte : bytes) {
+    crc ^= static_cast<uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (0xEDB88320 & -(crc & 1));
+  }
+  return ~crc;
+}
+
+TEST(ImageTest, APictureThatClaimsToBeHugeIsNoPicture) {
+  // A PNG's header is checked, so its digest is made anew.
+  constexpr size_t kPngSizeAt = 16, kPngHeaderEnd = 29;
+  std::string png = WithSize(Png(PNG_FORMAT_RGBA, std::vector<uint8_t>(8, 7)), kPngSizeAt, 4, 100'000, 100'000);
+  const uint32_t crc = Crc(std::string_view(png).substr(kPngSizeAt - 4, kPngHeaderEnd - kPngSizeAt + 4));
+  for (int i = 0; i < 4; ++i) png[kPngHeaderEnd + i] = static_cast<char>(crc >> 8 * (3 - i));
+  EXPECT_FALSE(Image::Decode(png));
+  EXPECT_TRUE(Image::Decode(Png(PNG_FORMAT_RGBA, std::vector<uint8_t>(4 * 4096, 7), 4096)));
+
+  // One red pixel.
+  const std::string jpeg = Base64::Decode(
+      "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAKBueIx4ZKCMgoy0qqC+8P//8Nzc8P//////////////////////////////////////////////////"
+      "////////2wBDAaq0tPDS8P//////////////////////////////////////////////////////////////////////////////wAARCAABAAED"
+      "AREAAhEBAxEB/8QAFAABAAAAAAAAAAAAAAAAAAAAAv/EABQQAQAAAAAAAAAAAAAAAAAAAAD/xAAVAQEBAAAAAAAAAAAAAAAAAAACA//EABQRAQAA"
+      "AAAAAAAAAAAAAAAAAAD/2gAMAwEAAhEDEQA/AAKz/9k=");
+  constexpr size_t kJpegSizeAt = 163;  // in the frame header
+  ASSERT_TRUE(Image::Decode(jpeg));
+  EXPECT_FALSE(Image::Decode(WithSize(jpeg, kJpegSizeAt, 2, 60'000, 60'000)));
 }
 
 }  // namespace

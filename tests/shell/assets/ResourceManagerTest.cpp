@@ -218,7 +218,8 @@ TEST(AssetListTest, AMalformedOrEscapingLineSpoilsTheList) {
   ASSERT_TRUE(list);
   EXPECT_EQ(list->at("icons").Serialize(), "3,a/icons.zip,Asset/3/icons.zip");
 
-  for (const char* line : {"x,a.zip,a", "1,a.zip", "1,/etc/a.zip,a", "1,../a.zip,a", "1,b\\..\\..\\a.zip,a"}) {
+  for (const char* line : {"x,a.zip,a", "1,a.zip", "1,/etc/a.zip,a", "1,../a.zip,a", "1,b\\..\\..\\a.zip,a",
+                           "1,a.zip,Asset/a.zip\r2,b.zip,Asset/b.zip", "1,a\tb.zip,a"}) {
     EXPECT_FALSE(AssetVersionManager::Load(line)) << line;
   }
 }
