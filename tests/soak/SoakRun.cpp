@@ -88,11 +88,14 @@ void SoakRun::Monkey(Mode mode) {
 }
 
 void SoakRun::Listen() {
-  Log::Written() += [this](const Log::Entry& entry) {
-    if (m_isVerbose) std::cout << Format("{0} {1}: {2}", Time::FrameCount(), entry.level, entry.text) << std::endl;
-    if (entry.level == Log::Level::Error) ++m_errors;
-    if (entry.level == Log::Level::Exception) ADD_FAILURE() << "An exception on " << ScreenName() << ": " << entry.text;
-  };
+  // The log goes on through the driver's shutdown, after this fixture's part of it is gone.
+  Log::Written() += {&m_listening, [this](const Log::Entry& entry) {
+                       if (m_isVerbose)
+                         std::cout << Format("{0} {1}: {2}", Time::FrameCount(), entry.level, entry.text) << std::endl;
+                       if (entry.level == Log::Level::Error) ++m_errors;
+                       if (entry.level == Log::Level::Exception)
+                         ADD_FAILURE() << "An exception on " << ScreenName() << ": " << entry.text;
+                     }};
 }
 
 void SoakRun::Start() {

@@ -82,4 +82,6 @@ class SoakRun : public VersusDriver {
   std::set<std::string> m_screens;
   std::map<std::string, int> m_pressed;
   CensusTrend m_trend;
+  struct Listening : Trackable {};
+  Listening m_listening;
 };
