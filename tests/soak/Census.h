@@ -29,6 +29,8 @@ class CensusTrend {
 
   // Empty when the counts level off; otherwise which of them keeps rising, with its three peaks.
   std::string Rising() const;
+  // A line for every tenth of the run: hour, objects, components, widgets and megabytes of heap.
+  std::string Table() const;
 
  private:
   std::vector<Sample> m_samples;

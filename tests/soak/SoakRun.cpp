@@ -81,7 +81,7 @@ void SoakRun::Monkey(Mode mode) {
             << std::endl;
   EXPECT_LE(SecondsOf(m_longestBlock), kLongestBlock) << "Nothing took a touch on " << m_blockedOn;
   const std::string rising = m_trend.Rising();
-  EXPECT_TRUE(rising.empty()) << rising;
+  EXPECT_TRUE(rising.empty()) << rising << m_trend.Table();
   if (HasFailure()) {
     std::cout << Format("Repeat it with: ./check soak {0} {1}", m_hours, m_seed) << std::endl;
   }
