@@ -92,13 +92,13 @@ std::string CensusTrend::Rising() const {
              "heap bytes", [](const Census& c) { return static_cast<double>(c.heapBytes); }, kHeapSlack);
 }
 
-std::string CensusTrend::Table() const {
-  std::string table = "\nhour objects components widgets heap(MB)\n";
-  const size_t every = std::max<size_t>(1, m_samples.size() / 10);
+std::string CensusTrend::Table(int rows) const {
+  std::string table = "\nhour objects components widgets heap(MB) screen\n";
+  const size_t every = std::max<size_t>(1, m_samples.size() / std::max(1, rows));
   for (size_t i = 0; i < m_samples.size(); i += every) {
     const Sample& sample = m_samples[i];
-    table += Format("{0:0.00} {1} {2} {3} {4:0.0}\n", sample.hour, sample.census.objects, sample.census.components,
-                    sample.census.widgets, static_cast<double>(sample.census.heapBytes) / (1 << 20));
+    table += Format("{0:0.00} {1} {2} {3} {4:0.0} {5}\n", sample.hour, sample.census.objects, sample.census.components,
+                    sample.census.widgets, static_cast<double>(sample.census.heapBytes) / (1 << 20), sample.screen);
   }
   return table;
 }

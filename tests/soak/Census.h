@@ -21,16 +21,19 @@ class CensusTrend {
   struct Sample {
     double hour = 0;
     Census census;
+    std::string screen;
   };
 
-  void Add(double hour, const Census& census) { m_samples.push_back({hour, census}); }
+  void Add(double hour, const Census& census, std::string screen) {
+    m_samples.push_back({hour, census, std::move(screen)});
+  }
   const std::vector<Sample>& Samples() const { return m_samples; }
   Census Peak() const;
 
   // Empty when the counts level off; otherwise which of them keeps rising, with its three peaks.
   std::string Rising() const;
-  // A line for every tenth of the run: hour, objects, components, widgets and megabytes of heap.
-  std::string Table() const;
+  // A line for each of `rows` parts of the run: hour, objects, components, widgets, megabytes of heap and the screen.
+  std::string Table(int rows = 10) const;
 
  private:
   std::vector<Sample> m_samples;

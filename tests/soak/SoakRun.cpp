@@ -82,6 +82,7 @@ void SoakRun::Monkey(Mode mode) {
   EXPECT_LE(SecondsOf(m_longestBlock), kLongestBlock) << "Nothing took a touch on " << m_blockedOn;
   const std::string rising = m_trend.Rising();
   EXPECT_TRUE(rising.empty()) << rising << m_trend.Table();
+  if (m_isVerbose) std::cout << m_trend.Table(100);
   if (HasFailure()) {
     std::cout << Format("Repeat it with: ./check soak {0} {1}", m_hours, m_seed) << std::endl;
   }
@@ -283,7 +284,7 @@ void SoakRun::Look() {
     }
   }
   if (m_frames >= m_nextCensusFrame) {
-    m_trend.Add(HoursOf(m_frames), Census::Take());
+    m_trend.Add(HoursOf(m_frames), Census::Take(), ScreenName());
     m_nextCensusFrame = m_frames + static_cast<int64_t>(kCensusEvery * Time::kStepsPerSecond);
   }
 }
