@@ -8,6 +8,7 @@
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Preferences.h"
+#include "engine/input/Device.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Engine.h"
@@ -117,6 +118,8 @@ void SoakRun::Relaunch() {
   ++m_restarts;
   Restart();
   Listen();
+  // The scripted game server takes the transport's place for one run of the game only.
+  if (m_mode == Mode::Versus) server.emplace();
   Launch();
   if (m_mode == Mode::Versus) ConnectToVersus();
   m_lastFrameCount = Time::FrameCount();
@@ -139,6 +142,7 @@ void SoakRun::Act() {
   if (roll < 88) return PutAway();
   if (roll < 90) return MoveTheClock();
   if (roll < 92) return TypeSomething();
+  if (roll < 93) return LoseTheNetwork();
   Run(Between(0.2f, 4));
 }
 
@@ -214,6 +218,14 @@ void SoakRun::PutAway() {
   Engine::SetFocused(true);
   m_awayFrames += Time::FrameCount() - before;
   m_lastFrameCount = Time::FrameCount();
+}
+
+// A tunnel, or a lift: the device says that there is no network for a while.
+void SoakRun::LoseTheNetwork() {
+  ++m_networkLosses;
+  Device::Current().isReachable = false;
+  Run(Between(1, 30));
+  Device::Current().isReachable = true;
 }
 
 // The player changes the device's clock, or a day passes between two looks at the game.
@@ -295,8 +307,9 @@ void SoakRun::Report() const {
                       m_mode, m_seed, HoursOf(m_frames), HoursOf(m_awayFrames), m_clockMovedHours)
             << std::endl;
   std::cout << Format(
-                   "  {0} taps, {1} drags, {2} backs, {3} times away, {4} clock moves, {5} restarts, {6} errors logged",
-                   m_taps, m_drags, m_backs, m_awayTimes, m_clockMoves, m_restarts, m_errors)
+                   "  {0} taps, {1} drags, {2} backs, {3} times away, {4} clock moves, {5} network losses, {6} "
+                   "restarts, {7} errors logged",
+                   m_taps, m_drags, m_backs, m_awayTimes, m_clockMoves, m_networkLosses, m_restarts, m_errors)
             << std::endl;
   std::cout << Format("  peak {0} objects, {1} components, {2} widgets, {3:0.0} MB of heap", peak.objects,
                       peak.components, peak.widgets, static_cast<double>(peak.heapBytes) / (1 << 20))

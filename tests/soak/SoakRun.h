@@ -11,8 +11,8 @@
 #include "support/game/VersusDriver.h"
 
 // A seeded monkey that plays for hours of game time, as a restless child would: it taps what it sees, taps anywhere,
-// drags, types, presses back, puts the game away and moves the clock. It watches the game's objects and heap for a
-// rise that never ends, and the screen for a stretch in which nothing takes a touch.
+// drags, types, presses back, puts the game away, loses the network and moves the clock. It watches the game's objects
+// and heap for a rise that never ends, and the screen for a stretch in which nothing takes a touch.
 //
 //   SOAK_HOURS=10 SOAK_SEED=7 [SOAK_VERBOSE=1] build-sanitize/bin/soak_tests
 class SoakRun : public VersusDriver {
@@ -36,6 +36,7 @@ class SoakRun : public VersusDriver {
   void PutAway();
   void MoveTheClock();
   void TypeSomething();
+  void LoseTheNetwork();
 
   // After every action.
   void Look();
@@ -76,6 +77,7 @@ class SoakRun : public VersusDriver {
   int m_backs = 0;
   int m_awayTimes = 0;
   int m_clockMoves = 0;
+  int m_networkLosses = 0;
   int m_restarts = 0;
   int m_errors = 0;
   int64_t m_nextCensusFrame = 0;
