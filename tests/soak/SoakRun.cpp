@@ -290,6 +290,13 @@ void SoakRun::Look() {
       m_blockedOn = ScreenName();
     }
   }
+  if (std::string screen = ScreenName(); screen != m_screenNow) {
+    m_screenNow = std::move(screen);
+    m_screenSince = m_frames;
+  } else if (m_frames - m_screenSince > m_longestStay) {
+    m_longestStay = m_frames - m_screenSince;
+    m_longestStayOn = m_screenNow;
+  }
   for (SceneObject* top : Scenes::TopObjects()) {
     for (const UIPopupPanel* panel : top->GetComponentsInChildren<UIPopupPanel>()) {
       if (panel->IsIn()) m_screens.insert(panel->Node().name);
@@ -314,8 +321,9 @@ void SoakRun::Report() const {
   std::cout << Format("  peak {0} objects, {1} components, {2} widgets, {3:0.0} MB of heap", peak.objects,
                       peak.components, peak.widgets, static_cast<double>(peak.heapBytes) / (1 << 20))
             << std::endl;
-  std::cout << Format("  longest block {0:0.0} s{1}", SecondsOf(m_longestBlock),
-                      m_blockedOn.empty() ? std::string() : " on " + m_blockedOn)
+  std::cout << Format("  longest block {0:0.0} s{1}; longest stay {2:0.0} min on {3}", SecondsOf(m_longestBlock),
+                      m_blockedOn.empty() ? std::string() : " on " + m_blockedOn, SecondsOf(m_longestStay) / 60,
+                      m_longestStayOn)
             << std::endl;
   std::string screens;
   for (const std::string& screen : m_screens) screens += " " + screen;

@@ -71,6 +71,11 @@ class SoakRun : public VersusDriver {
   int64_t m_lastOpenFrame = 0;
   int64_t m_longestBlock = 0;
   std::string m_blockedOn;
+  // The longest time on one screen, which a screen that takes touches but leads nowhere stretches.
+  std::string m_screenNow;
+  int64_t m_screenSince = 0;
+  int64_t m_longestStay = 0;
+  std::string m_longestStayOn;
 
   int m_taps = 0;
   int m_drags = 0;
