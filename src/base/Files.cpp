@@ -1,6 +1,7 @@
 #include "base/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,8 +23,12 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
+  // Room for the whole file is set aside at once: growing a piece at a time would leave up to as much again unused
+  // for as long as the bytes are kept, such as a picture's until it is drawn.
   std::string ReadAll() {
     std::string bytes;
+    struct stat status {};
+    if (fstat(m_descriptor, &status) == 0 && status.st_size > 0) bytes.reserve(static_cast<size_t>(status.st_size));
     char block[1 << 16];
     while (const ssize_t count = read(m_descriptor, block, sizeof block)) {
       if (count > 0) {

@@ -7,12 +7,29 @@
 #include "engine/widgets/Localization.h"
 #include "hud/common/PanelInGameCommon.h"
 #include "hud/score/UIObjectScoreMoveEff.h"
+#include "hud/stage/PanelInGameStage.h"
 #include "support/core/TestTables.h"
 #include "support/game/MatchDriver.h"
 
 namespace {
 
 class StageHudTest : public MatchDriver {};
+
+// Medals whose scores lie close together stand apart on the gauge, in their order, the gold at its own place.
+TEST(StageHudMedals, MedalsCloseTogetherAreSpreadApart) {
+  const struct {
+    std::vector<float> places, spread;
+  } cases[] = {
+      {{100, 200, 300}, {100, 200, 300}},  // far enough apart already
+      {{250, 270, 300}, {200, 250, 300}},  // 25, 27 and 30 of 30 points
+      {{300, 300, 300}, {200, 250, 300}},
+      {{10, 30, 60}, {0, 50, 100}},  // too close to the start: pushed on from there
+      {{}, {}},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(PanelInGameStage::SpreadMedals(each.places, 50), each.spread);
+  }
+}
 
 TEST_F(StageHudTest, AScoreOfOneEndsARunOfTens) {
   OpenSaga();

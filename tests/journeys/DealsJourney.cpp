@@ -3,12 +3,15 @@
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
+#include "economy/deals/PanelPopupSpecialOffer.h"
+#include "shell/ui/PopupUI.h"
 #include "support/game/VersusDriver.h"
 
 namespace {
 
 constexpr int kWindForCash = 2001;  // the wind breaks of the group's cash card
 constexpr int kFirstStage = 1;
+constexpr int kCashPack = 6003;  // the lobby banner's deal
 
 class DealsJourney : public VersusDriver {
  protected:
@@ -107,6 +110,28 @@ TEST_F(DealsJourney, TheSagaOffersItsDealsAndTheyAreBoughtAtTheServersPrices) {
   Tap(Card(0) + "/btnBuy");  // zoom for chips
   ConfirmThePurchase("HotdealGroupAgain");
   EXPECT_EQ(Me().Chip(), accounts->Account().Chip);
+}
+
+TEST_F(DealsJourney, TheLobbyBannerShowsTheDealOfItsScheduleUntilTheScheduleEnds) {
+  SignInOnTuesday();
+  WaitFor("PanelModeSelect/scriptHotdeal/objSelf");
+  Run(1);
+  EXPECT_THAT(TextOf("PanelModeSelect/objHotdealTimer"), testing::StartsWith("85d")) << "to the end of March";
+  TakePicture("HotdealBanner");
+
+  Tap("PanelModeSelect/scriptHotdeal/objSelf");
+  WaitFor("PanelPopupSpecialOffer/btnBuy");
+  EXPECT_EQ(PopupUI::Instance().GetPanel<PanelPopupSpecialOffer>("PanelPopupSpecialOffer")->ShownProduct(), kCashPack);
+  EXPECT_THAT(TextOf("PanelPopupSpecialOffer/objTimer"), testing::StartsWith("85d")) << "the banner's schedule";
+  Tap("PanelPopupSpecialOffer/btnClose");
+  WaitUntilGone("PanelPopupSpecialOffer");
+  EXPECT_FALSE(IsShown("PanelPVPStageSelect")) << "the banner sits on the classic card, which the tap leaves alone";
+
+  // Once the schedule is over, the lobby shows no banner.
+  Clock::SetVirtual(DateTime(2027, 4, 1, 10, 0, 0).WithKind(DateTimeKind::Utc));
+  Run(1.5f);
+  EXPECT_FALSE(IsShown("PanelModeSelect/scriptHotdeal/objSelf"));
+  EXPECT_FALSE(IsShown("PanelModeSelect/objHotdealTimer"));
 }
 
 }  // namespace

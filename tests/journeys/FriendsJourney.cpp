@@ -214,9 +214,8 @@ TEST_F(FriendsJourney, WithTheShippedNetworkEverySocialButtonEndsPolitely) {
   Run(1);
   EXPECT_FALSE(IsShown("PanelPopupInviteFriends/objLoadingIndicatorRoot"));
   EXPECT_TRUE(IsShown("PanelPopupInviteFriends/objNoFriends")) << "an empty list says why";
+  EXPECT_FALSE(IsShown("PanelPopupInviteFriends/btnMultiInvite")) << "nobody to invite";
   TakePicture("InviteFriendsNobody");
-  Tap("PanelPopupInviteFriends/btnMultiInvite");
-  Run(1);
   Tap("PanelPopupInviteFriends/btnClose");
   WaitUntilGone("PanelPopupInviteFriends");
 }

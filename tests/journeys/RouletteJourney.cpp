@@ -192,14 +192,18 @@ TEST_F(RouletteJourney, TheFreeWheelSpinsForFreeThenForATicketThenForAVideo) {
   Collect(FreeRoulette);
   EXPECT_FALSE(PeriodRewardManager::Instance().IsAvailable(PeriodRewardType::FreeRoulette));
 
-  // A ticket from the mailbox spins the free wheel again, while the free spin cools down.
-  Me().AddItem(kTicket.at(FreeRoulette), 1);
+  // Two tickets from the mailbox spin the free wheel twice more, while the free spin cools down.
+  Me().AddItem(kTicket.at(FreeRoulette), 2);
   Wheels().SetView();
   prize[FreeRoulette] = 206;
   SpinAndWatch(FreeRoulette);
   EXPECT_EQ(UnderThePointer(FreeRoulette), 206);
+  Collect(FreeRoulette);
+  EXPECT_TRUE(IsShown(Root(FreeRoulette) + "/objInfoDefault/btnSpin")) << "the second ticket is ready";
+  SpinAndWatch(FreeRoulette);
   EXPECT_EQ(Me().GetCount(kTicket.at(FreeRoulette)), 0);
   Collect(FreeRoulette);
+  EXPECT_FALSE(IsShown(Root(FreeRoulette) + "/objInfoDefault"));
 
   // Then a video buys one more.
   Run(1);
@@ -209,7 +213,7 @@ TEST_F(RouletteJourney, TheFreeWheelSpinsForFreeThenForATicketThenForAVideo) {
   Run(AdPlaceholder::kSeconds + 0.5f);
   Run(6);
   WaitFor("PanelPopupRoulette/btnExit");
-  EXPECT_EQ(spins.size(), 3u);
+  EXPECT_EQ(spins.size(), 4u);
   EXPECT_EQ(UnderThePointer(FreeRoulette), 207);
   EXPECT_EQ(Wire().Count(From::RequestRouletteWithVideoAd), 1);
 
@@ -257,11 +261,30 @@ TEST_F(RouletteJourney, TheConsentAnswerPlaysTheFreeSpinVideoOrGivesTheWheelBack
   EXPECT_EQ(UnderThePointer(FreeRoulette), prize[FreeRoulette]);
 }
 
+TEST_F(RouletteJourney, TheWheelsTurnAwayFromTheFreeOneOnlyAfterItsSpinIsCollected) {
+  ReachTheWheels();
+  TestTables::Edit<TableHeader_CommonConfig>("FreeSpinSwitchStep", [](auto& row) { row.Value1 = "0"; });
+  SpinAndWatch(FreeRoulette);
+  Collect(FreeRoulette);
+  Run(1);
+  EXPECT_EQ(Wheels().CurrentKind(), PremiumRoulette) << "the free spin is used, and the video waits on its own tab";
+
+  // Opened again with the video spin ready, the free wheel stays for it.
+  Tap("PanelPopupRoulette/btnExit");
+  Run(1);
+  UIPopupPanelManager::PlayPopup(&Wheels());
+  WaitFor("PanelPopupRoulette/btnExit");
+  Run(2);
+  EXPECT_EQ(Wheels().CurrentKind(), FreeRoulette);
+  EXPECT_TRUE(IsShown(Root(FreeRoulette) + "/objVideo"));
+}
+
 TEST_F(RouletteJourney, TheGoldWheelSpinsForChipsAndForATicketAndAlternatesItsClips) {
   ReachTheWheels();
   PickTab(2);
   ASSERT_EQ(Wheels().CurrentKind(), PremiumRoulette);
   EXPECT_EQ(TextOf(Root(PremiumRoulette) + "/btnSpin/price"), "500");
+  EXPECT_EQ(SpriteOf(Root(PremiumRoulette) + "/btnSpin/money"), "IconChipBig") << "the price says what it is paid in";
   TakePicture("RouletteGold");
 
   SpinAndWatch(PremiumRoulette);
@@ -274,6 +297,7 @@ TEST_F(RouletteJourney, TheGoldWheelSpinsForChipsAndForATicketAndAlternatesItsCl
   Me().AddItem(kTicket.at(PremiumRoulette), 1);
   Wheels().SetView();
   EXPECT_EQ(TextOf(Root(PremiumRoulette) + "/btnSpin/price"), "Free spin");
+  EXPECT_FALSE(IsShown(Root(PremiumRoulette) + "/btnSpin/money"));
   prize[PremiumRoulette] = 213;
   SpinAndWatch(PremiumRoulette);
   EXPECT_EQ(Me().Chip(), 4500) << "a ticket costs no chips";
@@ -285,6 +309,7 @@ TEST_F(RouletteJourney, TheLuxuryWheelSpinsForARealMoneyPurchaseAndForATicket) {
   PickTab(3);
   ASSERT_EQ(Wheels().CurrentKind(), LuxuryRoulette);
   EXPECT_EQ(TextOf(Root(LuxuryRoulette) + "/btnSpin/price"), "$1.99");
+  EXPECT_FALSE(IsShown(Root(LuxuryRoulette) + "/btnSpin/money")) << "the store's price speaks for itself";
   TakePicture("RouletteLuxury");
   SpinAndWatch(LuxuryRoulette);
   EXPECT_EQ(UnderThePointer(LuxuryRoulette), 227);
@@ -303,6 +328,7 @@ TEST_F(RouletteJourney, TheCashWheelSpinsForCashAndForATicketAndTheLightStopsOnT
   ReachTheWheels();
   PickTab(4);
   ASSERT_EQ(Wheels().CurrentKind(), CashRoulette);
+  EXPECT_EQ(SpriteOf(Root(CashRoulette) + "/btnSpin/money"), "IconCashBig");
   TakePicture("RouletteCash");
   SpinAndWatch(CashRoulette);
   EXPECT_EQ(Me().Cash(), 45);

@@ -276,6 +276,78 @@ TEST_P(GearJourney, ABowIsBoughtWornOutAndMendedAndTheShopsGoodsServeInAStage) {
   ExpectTheServersBalanceOn("PanelSingleSelect");
 }
 
+// Storm arrows come ten to a pack and are spent one a shot: the count falls in play and is kept by the account.
+TEST_P(GearJourney, CountedArrowsAreBoughtSpentInAStageAndKept) {
+  constexpr int kStormArrows = 507;
+  const auto stormArrows = [] { return FindItem(UserManager::Instance().LocalUser()->Items, kStormArrows); };
+  OpenFromTheBar("btnEquipment", "PanelEquipment");
+  Tap("PanelEquipment/tabArrow");
+  Run(0.5f);
+  Tap("PanelEquipment/listArrow/3");  // after the three arrows that never run out
+  Run(0.5f);
+  EXPECT_EQ(TextOf("PanelEquipment/labelItemName"), "Storm Arrows");
+  EXPECT_EQ(TextOf("PanelEquipment/labelDurability"), "Arrows left: 10") << "what a pack holds";
+  EXPECT_EQ(TextOf("PanelEquipment/btnNormalBuy/price"), "500");
+  ASSERT_TRUE(RenderTextureManager::Instance_noneCreate()->LoadedObject()) << "they turn in the preview";
+  Tap("PanelEquipment/btnNormalBuy");
+  AcknowledgeDone();
+  EXPECT_EQ(server.Account().Chip, 5000 - 500);
+  EXPECT_EQ(server.Account().Items[kStormArrows], 10);
+  if (IsShown("PanelEquipment/btnAmountEquip")) Tap("PanelEquipment/btnAmountEquip");
+  Run(0.2f);
+  EXPECT_TRUE(IsShown("PanelEquipment/objAmountEquip")) << "the storm arrows are on the string";
+  EXPECT_EQ(TextOf("PanelEquipment/btnAmountBuy/price"), "500") << "another pack may be bought";
+  ExpectTheServersBalanceOn("PanelEquipment");
+  Run(1);  // the preview loads again
+  TakePicture("StormArrowsBought");
+  OpenFromTheBar("btnHome", "PanelSingleSelect");
+
+  PlayTheThirdStage();
+  EXPECT_TRUE(IsShown("Arrow_Storm"));
+  EXPECT_TRUE(Local().ExistItemEffect(Enum_EffectType::ReduceWind)) << "the wind moves them less";
+  EXPECT_EQ(TextOf("InGameStage/labelArrowCount"), "10");
+  Shoot(1);
+  ASSERT_TRUE(WaitForOwnTurn(60));
+  EXPECT_EQ(TextOf("InGameStage/labelArrowCount"), "9") << "one is spent";
+  EXPECT_TRUE(IsShown("InGameStage/quiver"));
+  Run(1);
+  TakePicture("StormArrowsInPlay");
+  Shoot(3);
+  TurnDownTheLastChance();
+  BackToTheHub();
+  EXPECT_EQ(stormArrows()->DurablePoint, 6);
+  EXPECT_EQ(server.Account().Items[kStormArrows], 6) << "the account keeps the count";
+
+  Restart();
+  StartSignedIn();
+  WaitFor("PanelSingleSelect");
+  OpenFromTheBar("btnEquipment", "PanelEquipment");
+  Tap("PanelEquipment/tabArrow");
+  Run(0.5f);
+  EXPECT_EQ(TextOf("PanelEquipment/labelItemName"), "Storm Arrows") << "still on the string after a restart";
+  EXPECT_EQ(TextOf("PanelEquipment/labelDurability"), "Arrows left: 6");
+  ExpectTheServersBalanceOn("PanelEquipment");
+  OpenFromTheBar("btnHome", "PanelSingleSelect");
+
+  // Three left: the stage offers a refill at the pack's price, in the middle of play.
+  PlayTheThirdStage();
+  Shoot(3);
+  WaitFor("InGameStage/btnRechargeOk");
+  EXPECT_EQ(TextOf("InGameStage/labelRecharge"), "Arrows running low");
+  Run(0.5f);
+  TakePicture("StormArrowsRefill");
+  Tap("InGameStage/btnRechargeOk");
+  EXPECT_EQ(TextOf("InGameStage/labelNoti"), "Your quiver is refilled.");
+  EXPECT_EQ(stormArrows()->DurablePoint, 3 + 10);
+  WaitUntilGone("InGameStage/labelNoti");
+  Shoot(1);
+  TurnDownTheLastChance();
+  BackToTheHub();
+  EXPECT_EQ(server.Account().Items[kStormArrows], 12);
+  EXPECT_EQ(server.Account().Chip, 5000 - 2 * 500);
+  ExpectTheServersBalanceOn("PanelSingleSelect");
+}
+
 INSTANTIATE_TEST_SUITE_P(OnBothSidesOfUtc, GearJourney, testing::Values(-7, 9));
 
 }  // namespace

@@ -138,7 +138,8 @@ void PanelEquipment::OnIn(bool isFirstCall) {
   m_menu = Bow;
   SetKindToggle(Bow);
   GoogleAnalytics::SendEvent("EquipShop", "Bow");
-  m_bOwned = m_bPrimium = m_activeShare = false;
+  m_activeShare = false;
+  SetCategory(false);
   SelectEquipped(Bow);
   btnFBShare->SetActive(false);
   LoadData(true);

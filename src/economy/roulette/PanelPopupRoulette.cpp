@@ -41,6 +41,7 @@ constexpr PeriodRewardType kVideoSpin = PeriodRewardType::VideoAd_FreeSpin;
 constexpr float kMusicBeside = 0.6f;
 constexpr int kTagHot = 1;
 constexpr int kTagNew = 2;
+constexpr int kConsentNoticeDepth = 2;  // above the wheels and the consent popup, below the loading overlay
 
 // A tab of the list: shown, with its wheel and that wheel's ticket in the game data.
 RowPtr<TableHeader_Roulette_New> WheelOfTab(const TableHeader_RouletteArray_New& tab) {
@@ -369,7 +370,7 @@ Sequence PanelPopupRoulette::EndinTimer() {
 void PanelPopupRoulette::SetRouletteBgm(bool isExit) {
   SoundManager& sound = SoundManager::Instance();
   if (!rouletteBgm) rouletteBgm = sound.GetAudioClip(AttachedSoundData::AMB_ROULETTE);
-  if (AudioSource* music = sound.GetSourceBGM(); music && sound.IsPlayBGM()) {
+  if (AudioSource* music = sound.GetSourceBGM(); music && music->Clip()) {
     music->SetVolume(isExit ? 1.0f : kMusicBeside);
   }
   isExit ? sound.StopEnvBGM(rouletteBgm) : sound.PlayEnvBGM(rouletteBgm);
@@ -423,7 +424,10 @@ void PanelPopupRoulette::OnPrivacyPolicyUpdateResult(const Pack_PrivacyPolicyUpd
   if (packet.code != ErrCode::ErrorNone || global.show_policy_type != GlobalData::ShowPolicyType::Ad) return;
   auto* free = dynamic_cast<UIObjectRouletteModeFree*>(modeRoulette.empty() ? nullptr : modeRoulette[0].Get());
   if (!CenterRewards::IsVideoAllowed()) {
-    PanelPopupMessage::ShowOk({}, Format(Localization::Get("ConsentTargetedVideoAdOfferWallNo"), ""));
+    auto* box = PopupUI::Instance().GetPanel<PanelPopupMessage>("PanelPopupMessage");
+    box->SetData(CommonDefines::MessageType::OK, Format(Localization::Get("ConsentTargetedVideoAdOfferWallNo"), ""),
+                 PanelPopupMessage::CallbackVoid{});
+    UIPopupPanelManager::PlayTopPopup(box, kConsentNoticeDepth);
     // A refusal plays no video: the free wheel takes the spin back, and the exit shows again.
     if (free) free->OnVideoFailed({kVideoSpin, 0});
     return;

@@ -4,6 +4,9 @@
 
 #include "base/Text.h"
 #include "core/CommonDefines.h"
+#include "core/GlobalData.h"
+#include "core/account/StaticUtil.h"
+#include "core/tables/StoreRows.h"
 #include "core/tables/TableManager.h"
 
 namespace RouletteRows {
@@ -24,6 +27,16 @@ RowPtr<TableHeader_Roulette_New> FirstOf(Enum_RouletteType kind) {
 RowPtr<TableHeader_Roulette_New> LastOf(Enum_RouletteType kind) {
   const auto rows = AllOf(kind);
   return rows.empty() ? nullptr : rows.back();
+}
+
+std::optional<std::string> PriceIcon(Enum_RouletteType kind) {
+  if (GlobalData::Instance().HaveRouletteTicket(kind)) return std::nullopt;
+  const auto roulette = FirstOf(kind);
+  const auto product = roulette ? TableManager::GetData<TableHeader_Store_New4>(roulette->StoreTableID) : nullptr;
+  if (!product || StaticUtil::IsIAP(product->ID)) return std::nullopt;
+  if (product->Cash > 0) return CommonDefines::GetDefaultItemIconName(Enum_ProductFamily::Cash);
+  if (product->Chip > 0) return CommonDefines::GetDefaultItemIconName(Enum_ProductFamily::Chips);
+  return std::nullopt;
 }
 
 std::vector<RowPtr<TableHeader_RoulettePannel>> PiecesOf(const TableHeader_Roulette_New& roulette) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,8 @@ RowPtr<TableHeader_Roulette_New> FirstOf(Enum_RouletteType kind);
 // The last wheel row of a kind, whose pieces its reward list shows.
 RowPtr<TableHeader_Roulette_New> LastOf(Enum_RouletteType kind);
 std::vector<RowPtr<TableHeader_Roulette_New>> AllOf(Enum_RouletteType kind);
+// The icon of the currency that a spin of the kind costs; none for a ticket, a store price or no price.
+std::optional<std::string> PriceIcon(Enum_RouletteType kind);
 // The pieces of a wheel in its order; ids without a row are left out.
 std::vector<RowPtr<TableHeader_RoulettePannel>> PiecesOf(const TableHeader_Roulette_New& roulette);
 RowPtr<TableHeader_Reward> RewardOf(const TableHeader_RoulettePannel& piece);

@@ -19,6 +19,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchArea.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "services/achievements/PlayGameManager.h"
@@ -71,6 +72,15 @@ void UIObjectRouletteMode::ShowPrices() {
   const std::string price = GlobalData::Instance().GetRoulettePrice(m_menu);
   labelPrice->SetText(price);
   labelPriceDisable->SetText(price);
+  ShowPriceIcon(m_menu, sprPrice);
+  ShowPriceIcon(m_menu, sprPriceDisable);
+}
+
+void UIObjectRouletteMode::ShowPriceIcon(Enum_RouletteType kind, Sprite* icon) {
+  if (!icon) return;
+  const std::optional<std::string> name = RouletteRows::PriceIcon(kind);
+  icon->Node().SetActive(name.has_value());
+  if (name) icon->SetSpriteName(*name);
 }
 
 void UIObjectRouletteMode::View(RouletteRewardCallback callback, RouletteEndCallback end_callback,
@@ -118,8 +128,12 @@ void UIObjectRouletteMode::OnClickBtn(SceneObject& btn) {
     if (m_menu == FreeRoulette) {
       if (GlobalData::Instance().HaveRouletteTicket(FreeRoulette)) return RequestRoulette();
       if (const std::optional<int> row = CenterRewards::CenterId(PeriodRewardType::FreeRoulette)) {
-        AccountNetworkFrame::Instance().RequestRecvPeriodReward(*row);
+        return AccountNetworkFrame::Instance().RequestRecvPeriodReward(*row);
       }
+      // No free reward in the game data: the wheel is given back with the reason.
+      SpinButton(true);
+      EndEnabled(true);
+      PanelPopupMessage::ShowOk({}, Localization::Get("MessageBox_PurchaseError"));
       return;
     }
     if (m_menu == PremiumRoulette || m_menu == LuxuryRoulette) BuySpin();
@@ -218,7 +232,10 @@ Sequence UIObjectRouletteMode::RouletteCollect(Ref<Animation> animation) {
 void UIObjectRouletteMode::CollectEnd() {
   if (m_menu != FreeRoulette) return;
   objInfoResult->SetActive(false);
-  objInfoDefault->SetActive(false);
+  // Another ticket spins again at once, as on opening.
+  const bool hasTicket = GlobalData::Instance().HaveRouletteTicket(FreeRoulette);
+  objInfoDefault->SetActive(hasTicket);
+  if (hasTicket) SpinButton(true);
 }
 
 void UIObjectRouletteMode::OnPurchaseFail() { SpinButton(true); }

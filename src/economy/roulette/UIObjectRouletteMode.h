@@ -5,6 +5,7 @@
 
 class Animation;
 class Label;
+class Sprite;
 class UIObjectRoulettePiece;
 class UIObjectRouletteReward;
 struct Pack_PurchaseItems;
@@ -30,6 +31,8 @@ class UIObjectRouletteMode : public Component {
   // Pays for a spin with its price row: a store product through the store, any other row in chips or cash. Every
   // wheel pays this way; the answer comes back to the popup, which hands it to the wheel on show.
   static void PayForSpin(int storeId, const TableHeader_Store_New4& product);
+  // Beside a price, the icon of its currency; hidden for a ticket or a store price.
+  static void ShowPriceIcon(Enum_RouletteType kind, Sprite* icon);
   virtual void Spin(const Pack_ResultRoulette& packet);
   virtual void PlayResultAnimation();
   virtual void CollectEnd();
@@ -65,6 +68,8 @@ class UIObjectRouletteMode : public Component {
   Ref<Animation> animCollect;
   Ref<Label> labelPrice;
   Ref<Label> labelPriceDisable;
+  OptionalRef<Sprite> sprPrice;  // the free wheel shows no price
+  OptionalRef<Sprite> sprPriceDisable;
 
   bool is_spin = false;
   bool b_half = false;
@@ -81,5 +86,5 @@ class UIObjectRouletteMode : public Component {
 
   COMPONENT(UIObjectRouletteMode, Component, btnInfo, btnSpin, objBtnSpinDisabled, btnCollect, objRoulette,
             roulettePiece, scriptReward, objInfoDefault, objInfoResult, animSpin, animSpinBoard, animCollect,
-            labelPrice, labelPriceDisable);
+            labelPrice, labelPriceDisable, sprPrice, sprPriceDisable);
 };

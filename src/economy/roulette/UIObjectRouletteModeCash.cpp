@@ -18,6 +18,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchArea.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "services/achievements/PlayGameManager.h"
@@ -63,10 +64,15 @@ void UIObjectRouletteModeCash::View(RouletteRewardCallback callback, RouletteEnd
   objDefault->SetActive(true);
   objResult->SetActive(false);
   SpinButton(true);
-  labelPrice->SetText(GlobalData::Instance().GetRoulettePrice(CashRoulette));
+  ShowPrice();
   SetPiece();
   if (m_callback) m_callback(false);
   is_spin = false;
+}
+
+void UIObjectRouletteModeCash::ShowPrice() {
+  labelPrice->SetText(GlobalData::Instance().GetRoulettePrice(CashRoulette));
+  UIObjectRouletteMode::ShowPriceIcon(CashRoulette, sprPrice);
 }
 
 void UIObjectRouletteModeCash::SetPiece() {
@@ -160,7 +166,7 @@ Sequence UIObjectRouletteModeCash::Collect(Ref<Animation> animation) {
   objResult->SetActive(false);
   objDefault->SetActive(true);
   SpinButton(true);
-  labelPrice->SetText(GlobalData::Instance().GetRoulettePrice(CashRoulette));
+  ShowPrice();
   EndEnabled(true);
   animReward->Rewind({});
   animReward->Play();

@@ -26,6 +26,7 @@ class UIObjectRouletteModeCash final : public Component {
   void OnCreate() override;
   void SpinButton(bool enabled);
   void EndEnabled(bool enabled) const;
+  void ShowPrice();
   Sequence Collect(Ref<Animation> animation);
 
   Ref<SceneObject> btnSpin;
@@ -39,6 +40,7 @@ class UIObjectRouletteModeCash final : public Component {
   Ref<Animation> animCollect;
   Ref<Animation> animReward;
   Ref<Label> labelPrice;
+  OptionalRef<Sprite> sprPrice;
 
   bool is_spin = false;
   bool m_bCollect = false;
@@ -47,5 +49,5 @@ class UIObjectRouletteModeCash final : public Component {
   int store_id = 0;
 
   COMPONENT(UIObjectRouletteModeCash, Component, btnSpin, objBtnSpinDisabled, objDefault, objResult, btnInfo,
-            btnCollect, roulettePiece, scriptReward, animCollect, animReward, labelPrice);
+            btnCollect, roulettePiece, scriptReward, animCollect, animReward, labelPrice, sprPrice);
 };

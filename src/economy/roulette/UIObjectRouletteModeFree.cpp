@@ -26,7 +26,7 @@ bool SwitchesAt(int step) {
 
 void SetMusicVolume(float volume) {
   SoundManager& sound = SoundManager::Instance();
-  if (AudioSource* music = sound.GetSourceBGM(); music && sound.IsPlayBGM()) music->SetVolume(volume);
+  if (AudioSource* music = sound.GetSourceBGM(); music && music->Clip()) music->SetVolume(volume);
 }
 
 }  // namespace
@@ -40,6 +40,7 @@ void UIObjectRouletteModeFree::View(RouletteRewardCallback callback, RouletteEnd
                                     Enum_RouletteType menu) {
   Super::View(std::move(callback), end_callback, menu);
   m_free_end_callback = std::move(end_callback);
+  m_isSpinCollected = false;
   objVideo->SetActive(false);
   objTimer->SetActive(false);
   const bool isFree = PeriodRewardManager::Instance().IsAvailable(FreeRoulette);
@@ -57,6 +58,7 @@ void UIObjectRouletteModeFree::Clear() {
 
 void UIObjectRouletteModeFree::CollectEnd() {
   Super::CollectEnd();
+  m_isSpinCollected = true;
   StopSequence("EndinTimer");
   StartSequence("EndinTimer", EndinTimer());
 }
@@ -108,12 +110,12 @@ Sequence UIObjectRouletteModeFree::EndinTimer() {
     } else if (rewards.GetCooldownTime(VideoAd_FreeSpin) <= TimeSpan()) {
       objVideo->SetActive(true);
       objTimer->SetActive(false);
-      if (SwitchesAt(0) && m_freespin_end_callback) m_freespin_end_callback(false);
+      if (m_isSpinCollected && SwitchesAt(0) && m_freespin_end_callback) m_freespin_end_callback(false);
     } else {
       objVideo->SetActive(false);
       objTimer->SetActive(true);
       labelTimer->SetText(wait);
-      if (SwitchesAt(1) && m_freespin_end_callback) m_freespin_end_callback(true);
+      if (m_isSpinCollected && SwitchesAt(1) && m_freespin_end_callback) m_freespin_end_callback(true);
     }
     co_await Seconds(kTick);
   }

@@ -31,6 +31,8 @@ class UIObjectRouletteModeFree final : public UIObjectRouletteMode {
   Ref<Label> labelTimer;
   RouletteEndCallback m_free_end_callback;
   RouletteFreeSpinEndEvent m_freespin_end_callback;
+  // The countdown turns the popup to another wheel only after a spin was collected here, never on opening.
+  bool m_isSpinCollected = false;
 
   COMPONENT(UIObjectRouletteModeFree, UIObjectRouletteMode, objVideo, btnVideo, objTimer, labelTimer);
   MESSAGES(OnVideoComplete, OnVideoFailed);

@@ -74,6 +74,8 @@ void ReleaseFrame() { PerRun<State>().heldUntil.reset(); }
 
 void Present(glm::ivec2 windowSize) { Device().Present(windowSize, kBars); }
 
+size_t PictureBytes() { return Device().PictureBytes(); }
+
 void WaitUntilDrawn() { Device().WaitUntilDrawn(); }
 
 Image Capture() {

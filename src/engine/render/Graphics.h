@@ -32,6 +32,8 @@ void ReleaseFrame();
 
 // Shows the last frame in the window.
 void Present(glm::ivec2 windowSize);
+// What the card holds for pictures, in bytes.
+size_t PictureBytes();
 void WaitUntilDrawn();
 
 // These draw a frame first.

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -30,24 +31,50 @@ class PngReader {
   std::optional<Image> Read() {
     if (!m_info) return std::nullopt;
     if (setjmp(png_jmpbuf(m_png))) return std::nullopt;
+    if (!Begin()) return std::nullopt;
+    ReadWhole();
+    return std::move(m_image);
+  }
+
+  bool ReadBands(int rows, const Image::BandTaker& take) {
+    if (!m_info) return false;
+    if (setjmp(png_jmpbuf(m_png))) return false;
+    if (!Begin()) return false;
+    if (m_passes > 1) {
+      ReadWhole();
+      take(0, *m_image);
+      return true;
+    }
+    for (m_firstRow = 0; m_firstRow < m_height; m_firstRow += rows) {
+      m_image.emplace(m_width, std::min(rows, m_height - m_firstRow));
+      for (int y = 0; y < m_image->height; ++y)
+        png_read_row(m_png, reinterpret_cast<png_bytep>(&m_image->At(0, y)), nullptr);
+      take(m_firstRow, *m_image);
+    }
+    return true;
+  }
+
+ private:
+  bool Begin() {
     png_set_read_fn(m_png, this, &Take);
     png_read_info(m_png, m_info);
     png_set_expand(m_png);  // palettes, grey below 8 bits and transparency to full channels
     png_set_strip_16(m_png);
     png_set_gray_to_rgb(m_png);
     png_set_filler(m_png, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(m_png);
+    m_passes = png_set_interlace_handling(m_png);
     png_read_update_info(m_png, m_info);
-    const auto width = static_cast<int>(png_get_image_width(m_png, m_info));
-    const auto height = static_cast<int>(png_get_image_height(m_png, m_info));
-    if (png_get_rowbytes(m_png, m_info) != width * sizeof(Color32)) return std::nullopt;
-    m_image.emplace(width, height);
-    for (int y = 0; y < height; ++y) m_rows.push_back(reinterpret_cast<png_bytep>(&m_image->At(0, y)));
-    png_read_image(m_png, m_rows.data());
-    return std::move(m_image);
+    m_width = static_cast<int>(png_get_image_width(m_png, m_info));
+    m_height = static_cast<int>(png_get_image_height(m_png, m_info));
+    return png_get_rowbytes(m_png, m_info) == m_width * sizeof(Color32);
   }
 
- private:
+  void ReadWhole() {
+    m_image.emplace(m_width, m_height);
+    for (int y = 0; y < m_height; ++y) m_rows.push_back(reinterpret_cast<png_bytep>(&m_image->At(0, y)));
+    png_read_image(m_png, m_rows.data());
+  }
+
   [[noreturn]] static void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
   static void Warn(png_structp, png_const_charp) {}
 
@@ -62,6 +89,10 @@ class PngReader {
   size_t m_at = 0;
   png_structp m_png = nullptr;
   png_infop m_info = nullptr;
+  int m_width = 0;
+  int m_height = 0;
+  int m_passes = 1;
+  int m_firstRow = 0;
   std::optional<Image> m_image;
   std::vector<png_bytep> m_rows;
 };
@@ -100,6 +131,15 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
                 image.width * sizeof(Color32));
   }
   return image;
+}
+
+bool Image::DecodeBands(std::string_view bytes, int rows, const BandTaker& take) {
+  if (bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0) {
+    return PngReader(bytes).ReadBands(std::max(rows, 1), take);
+  }
+  std::optional<Image> image = Decode(bytes);
+  if (image) take(0, *image);
+  return image.has_value();
 }
 
 void Image::SavePng(const std::filesystem::path& path) const {

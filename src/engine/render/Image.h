@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,11 @@ struct Image {
 
   // Reads a PNG or a JPEG; none for anything else.
   static std::optional<Image> Decode(std::string_view bytes);
+  // The same, handing the picture over a band of at most that many rows at a time, top first, so that a large PNG
+  // is never held whole: the band's first row and its pixels. Interlaced PNGs and JPEGs come as one band. False when
+  // the bytes are not a picture or turn out damaged, after the bands read until then.
+  using BandTaker = std::function<void(int firstRow, Image& band)>;
+  static bool DecodeBands(std::string_view bytes, int rows, const BandTaker& take);
   // Creates missing folders. Throws when the file cannot be written.
   void SavePng(const std::filesystem::path& path) const;
 

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -56,6 +57,16 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height) {
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::Coverage(int width, int height) {
+  auto texture = std::make_shared<Texture>();
+  texture->m_width = width;
+  texture->m_height = height;
+  texture->m_coverage.resize(static_cast<size_t>(width) * height);
+  texture->m_isCoverage = true;
+  texture->mipmapLevels = 0;
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
   auto texture = std::make_shared<Texture>();
   texture->m_width = std::max(width, 1);
@@ -65,22 +76,65 @@ std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
 }
 
 Image Texture::Pixels() const {
+  if (m_isCoverage) {
+    Image image(m_width, m_height);
+    ForEachBand(m_height, [&](int, Image& band) { image = std::move(band); });
+    return image;
+  }
   if (m_file.empty()) return m_image;
   if (std::optional<Image> image = Image::Decode(m_file)) return std::move(*image);
   Log::Warning("The picture " + name + " is damaged");
   return Image(1, 1);
 }
 
+bool Texture::ForEachBand(int rows, const Image::BandTaker& take) const {
+  if (m_file.empty()) {
+    rows = std::max(rows, 1);
+    const int height = m_isCoverage ? m_height : m_image.height;
+    for (int from = 0; from < height; from += rows) {
+      Image band(m_width, std::min(rows, height - from));
+      if (m_isCoverage) {
+        std::ranges::transform(CoverageRows(from, band.height), band.pixels.begin(), [](uint8_t coverage) {
+          return Color32{255, 255, 255, coverage};
+        });
+      } else {
+        std::copy_n(m_image.pixels.begin() + static_cast<ptrdiff_t>(from) * m_width, band.pixels.size(),
+                    band.pixels.begin());
+      }
+      take(from, band);
+    }
+    return true;
+  }
+  if (Image::DecodeBands(m_file, rows, take)) return true;
+  Log::Warning("The picture " + name + " is damaged");
+  return false;
+}
+
 void Texture::Patch(int x, int y, const Image& patch) {
-  if (x < 0 || y < 0 || x + patch.width > m_image.width || y + patch.height > m_image.height) {
+  const bool holdsPixels = !m_image.pixels.empty() || m_isCoverage;
+  if (!holdsPixels || x < 0 || y < 0 || x + patch.width > m_width || y + patch.height > m_height) {
     throw std::out_of_range("The patch does not fit its texture");
   }
-  for (int row = 0; row < patch.height; ++row) {
+  for (int row = 0; m_isCoverage && row < patch.height; ++row) {
+    const auto from = patch.pixels.begin() + static_cast<ptrdiff_t>(row) * patch.width;
+    std::transform(from, from + patch.width, m_coverage.begin() + static_cast<ptrdiff_t>(y + row) * m_width + x,
+                   [](Color32 pixel) { return pixel.a; });
+  }
+  for (int row = 0; !m_isCoverage && row < patch.height; ++row) {
     std::copy_n(patch.pixels.begin() + row * patch.width, patch.width,
                 m_image.pixels.begin() + (y + row) * m_width + x);
   }
   m_patchedFrom = m_patchedTo > 0 ? std::min(m_patchedFrom, y) : y;
   m_patchedTo = std::max(m_patchedTo, y + patch.height);
+}
+
+std::span<const uint8_t> Texture::CoverageRows(int first, int count) const {
+  return std::span(m_coverage).subspan(static_cast<size_t>(first) * m_width, static_cast<size_t>(count) * m_width);
+}
+
+std::pair<int, int> Texture::TakePatchedSpan() const {
+  const int from = std::exchange(m_patchedFrom, 0);
+  return {from, std::exchange(m_patchedTo, 0) - from};
 }
 
 std::pair<int, Image> Texture::TakePatchedRows() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "base/Ref.h"
@@ -15,20 +16,30 @@ class Texture : public Asset, public Trackable {
   static std::shared_ptr<Texture> FromImage(Image image);
   // Clear and without mipmaps, to be filled by Patch.
   static std::shared_ptr<Texture> Blank(int width, int height);
+  // The same for white shapes, such as glyphs: only the patches' alpha is kept, in a quarter of the room, and drawn as
+  // white of that coverage.
+  static std::shared_ptr<Texture> Coverage(int width, int height);
   // For a camera to draw into.
   static std::shared_ptr<Texture> RenderTarget(int width, int height);
 
   int Width() const { return m_width; }
   int Height() const { return m_height; }
   bool IsRenderTarget() const { return m_isRenderTarget; }
+  bool IsCoverage() const { return m_isCoverage; }
 
   // A file that turns out to be damaged gives one clear pixel and a warning.
   Image Pixels() const;
+  // The pixels a band of at most that many rows at a time, top first, so that the whole picture is never held twice
+  // while it is uploaded. A damaged file gives a warning and false, after the bands read until then.
+  bool ForEachBand(int rows, const Image::BandTaker& take) const;
 
   // Overwrites a part of a texture that was made blank or from an image; x and y count from the top left.
   void Patch(int x, int y, const Image& patch);
   // Hands over the rows that have been patched since the last call, and the number of the first.
   std::pair<int, Image> TakePatchedRows() const;
+  // For a coverage texture: its rows from the first, one byte a pixel, and the patched ones as for TakePatchedRows.
+  std::span<const uint8_t> CoverageRows(int first, int count) const;
+  std::pair<int, int> TakePatchedSpan() const;
 
   bool repeats = false;
   int mipmapLevels = 16;  // at most, below the full size; read when the picture is uploaded
@@ -36,9 +47,11 @@ class Texture : public Asset, public Trackable {
  private:
   std::string m_file;
   Image m_image;
+  std::vector<uint8_t> m_coverage;
   int m_width = 0;
   int m_height = 0;
   mutable int m_patchedFrom = 0;
   mutable int m_patchedTo = 0;
   bool m_isRenderTarget = false;
+  bool m_isCoverage = false;
 };

@@ -39,6 +39,7 @@ using PlayRules = CommonDefines::PlayRules;
 
 constexpr float kStartDelay = 0.1f;  // the touch that skips the intro must not draw the bow
 constexpr float kScoreCountTime = 0.4f;
+constexpr float kMedalsApart = 50;  // a medal on the gauge is 46 wide
 constexpr std::array kMedalSounds{AttachedSoundData::SE_MISSION_BRONZE, AttachedSoundData::SE_MISSION_SILVER,
                                   AttachedSoundData::SE_MISSION_GOLD};
 
@@ -192,11 +193,22 @@ void PanelInGameStage::Init(int /*maxRound*/) {
 void PanelInGameStage::PlaceMedals() {
   const std::optional<Mission> mission = FindMission(m_rule);
   if (!mission || !Node().IsActiveInHierarchy()) return;
-  for (size_t grade = 0; grade < mission->medalScores.size(); ++grade) {
+  std::vector<float> places;
+  for (const int score : mission->medalScores) places.push_back(ShareOfGoal(*mission, score) * gauge->Width());
+  places = SpreadMedals(std::move(places), kMedalsApart);
+  for (size_t grade = 0; grade < places.size(); ++grade) {
     SceneObject& icon = Medals()[grade].icon;
-    const float x = ShareOfGoal(*mission, mission->medalScores[grade]) * gauge->Width();
-    icon.SetLocalPosition({x, icon.LocalPosition().y, 0});
+    icon.SetLocalPosition({places[grade], icon.LocalPosition().y, 0});
   }
+}
+
+std::vector<float> PanelInGameStage::SpreadMedals(std::vector<float> places, float apart) {
+  for (size_t grade = places.size(); grade-- > 1;)
+    places[grade - 1] = std::min(places[grade - 1], places[grade] - apart);
+  for (size_t grade = 0; grade < places.size(); ++grade) {
+    places[grade] = std::max(places[grade], grade > 0 ? places[grade - 1] + apart : 0.f);
+  }
+  return places;
 }
 
 void PanelInGameStage::PlayStart() {

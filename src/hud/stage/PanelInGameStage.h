@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "hud/common/PanelInGame.h"
 
@@ -25,6 +26,10 @@ class PanelInGameStage final : public PanelInGame {
   void PlayFinishAnimation(bool isSuccess) override;
   // Tells what the last chance has added.
   void ShowLastItem(Enum_ItemType type) override;
+
+  // The medals' places along the gauge, from bronze to gold, moved apart where their scores lie close together: the
+  // gold keeps its place, each one before it comes at least that far before the next, and none falls before the start.
+  static std::vector<float> SpreadMedals(std::vector<float> places, float apart);
 
  private:
   struct Medal {

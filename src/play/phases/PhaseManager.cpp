@@ -4,6 +4,7 @@
 
 #include "core/Debug.h"
 #include "core/GlobalData.h"
+#include "engine/render/Graphics.h"
 #include "lobby/menus/UIObjectMenu.h"
 #include "play/phases/BasePhase.h"
 #include "play/phases/TutorialManager.h"
@@ -32,9 +33,11 @@ void PhaseManager::OnAwaken() {
   GlobalData::Instance().SetQualityLevel();
 }
 
+// The title's last frame may still be held while the lobby was built.
 void PhaseManager::OnStart() {
   InitPhase();
   ChangePhase(FirstPhase());
+  Graphics::ReleaseFrame();
 }
 
 void PhaseManager::InitPhase() {

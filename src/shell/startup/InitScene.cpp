@@ -9,6 +9,7 @@
 #include "core/analytics/LogManager.h"
 #include "core/tables/TableManager.h"
 #include "economy/store/InAppManager.h"
+#include "engine/render/Graphics.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/account/NetworkManager.h"
 #include "online/account/PanelPopupDeviceChange.h"
@@ -30,6 +31,7 @@ namespace {
 using CommonDefines::GameMode;
 using LogManager::eEventType;
 
+constexpr std::chrono::milliseconds kHeldTitle{2000};  // the lobby lets go of the frame once it has started
 constexpr int kDefaultItems[] = {1, 501, 1001, 1501};  // bow, arrow, scope, arm
 
 void InitMessageFrames() {
@@ -116,12 +118,19 @@ void InitScene::RunState() {
       if (!CheckExistProductsToConsume({this, &InitScene::OnRePurchaseProcessEnd})) OnRePurchaseProcessEnd();
       return;
     case State::End: return SetState(State::NextScene, 0);
-    case State::NextScene: return Scenes::Load(EnumName(CommonDefines::Scenes::Main));
+    case State::NextScene: return LeaveTitle();
     case State::None:
     case State::CheckPatch:
     case State::Patch:
     case State::PatchEnd: return;
   }
+}
+
+// The title stays on the screen as it was while the lobby is built, and its own large pictures leave the card first,
+// so that they and the map's are never there together.
+void InitScene::LeaveTitle() {
+  Graphics::HoldFrame(kHeldTitle);
+  Scenes::Load(EnumName(CommonDefines::Scenes::Main));
 }
 
 void InitScene::CheckVersion() {

@@ -59,6 +59,7 @@ class InitScene final : public Component, public IMessageListener {
   void RunState();
 
   void CheckVersion();
+  void LeaveTitle();
   void OnLocalResourcesLoaded(bool isSuccess, bool isOffline);
   void ShowTerms();
   void OnSignedIn(bool isSignedIn);

@@ -73,6 +73,8 @@ void PanelPopupInviteFriends::OnCallbackFriendsList(bool success, const Facebook
   std::ranges::stable_sort(m_listFriends, {}, &FriendData::name);
   objLoadingIndicatorRoot->SetActive(false);
   objNoFriends->SetActive(m_listFriends.empty());
+  // Nobody to invite: the message says so, and a button that would invite nobody goes.
+  if (m_listFriends.empty()) btnMultiInvite->SetActive(false);
   wrapContent->ResetContents(static_cast<int>(m_listFriends.size()));
   FacebookInterface::Instance().CancelRequestGetFriends({this, &PanelPopupInviteFriends::OnCallbackFriendsList});
 }

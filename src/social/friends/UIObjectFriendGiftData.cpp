@@ -5,7 +5,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/Toggle.h"
-#include "shell/assets/ResourceManager.h"
 
 namespace {
 
@@ -27,9 +26,8 @@ void UIObjectFriendGiftData::SetData(const Entry& entry) {
   m_data = entry;
   m_photoCallback = {
       this, [this, id = entry->fbid](const std::shared_ptr<Texture>& picture) { OnCallbackPhoto(id, picture); }};
-  if (!PhotoManager::Instance().GetPhoto(entry->fbid, m_photoCallback)) {
-    texPhoto->SetTexture(ResourceManager::Instance().GetDefaultProfileImg(entry->nick, false));
-  }
+  // Until the friend's own picture comes, the row shows the stand-in drawn behind it.
+  PhotoManager::Instance().GetPhoto(entry->fbid, m_photoCallback);
   labelName->SetText(entry->nick);
   UpdateCheckState();
 }

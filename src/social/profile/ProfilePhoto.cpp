@@ -16,14 +16,18 @@ bool IsAddress(const std::string& id) {
 
 }  // namespace
 
-void ProfilePhoto::Show(Picture& picture, const std::string& id, const std::string& nick, bool isAi) {
+void ProfilePhoto::Show(Picture& picture, const std::string& id, const std::string& nick, bool isAi, bool hasStandIn) {
   m_picture = picture;
   const bool isNewPlayer = id != m_fbUserID;
   if (isNewPlayer) {
     m_fbUserID = id;
     profilePic = nullptr;
   }
-  picture.SetTexture(profilePic ? profilePic : ResourceManager::Instance().GetDefaultProfileImg(nick, isAi));
+  if (profilePic || !hasStandIn) {
+    picture.SetTexture(profilePic ? profilePic : ResourceManager::Instance().GetDefaultProfileImg(nick, isAi));
+  } else {
+    picture.SetTexture(nullptr);
+  }
   if (isNewPlayer && !id.empty()) Fetch(isAi);
 }
 

@@ -14,8 +14,9 @@ class ProfilePhoto : public Trackable {
  public:
   static constexpr int TRY_MAX_COUNT = 3;  // further tries of an address that has failed
 
-  // `id` is the social network's; for a computer opponent it is a picture's address, or picks a stock picture.
-  void Show(Picture& picture, const std::string& id, const std::string& nick, bool isAi);
+  // `id` is the social network's; for a computer opponent it is a picture's address, or picks a stock picture. With
+  // `hasStandIn` the picture stays empty until the photo comes, for the stand-in drawn behind it.
+  void Show(Picture& picture, const std::string& id, const std::string& nick, bool isAi, bool hasStandIn = false);
 
  private:
   void Fetch(bool isAi);

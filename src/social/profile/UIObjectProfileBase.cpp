@@ -11,7 +11,7 @@ void UIObjectProfileBase::SetPlayerData(const std::string& facebook_id, const st
                                         const std::string& /*country*/, bool is_ai) {
   if (loaderFlag) loaderFlag->Node().SetActive(false);
   if (labelName) labelName->SetText(nick);
-  if (texPhoto) m_photo.Show(*texPhoto, facebook_id, nick, is_ai);
+  if (texPhoto) m_photo.Show(*texPhoto, facebook_id, nick, is_ai, hasStandIn);
 }
 
 void UIObjectProfileBase::SetData(const User& data) {

@@ -27,9 +27,11 @@ class UIObjectProfileBase : public Component {
   OptionalRef<Label> labelName;
   OptionalRef<Picture> texPhoto;
   OptionalRef<AssetImageLoader> loaderFlag;
+  // The layout draws a stand-in behind the picture, which shows until the photo comes.
+  bool hasStandIn = false;
 
  private:
   ProfilePhoto m_photo;
 
-  COMPONENT(UIObjectProfileBase, Component, labelName, texPhoto, loaderFlag);
+  COMPONENT(UIObjectProfileBase, Component, labelName, texPhoto, loaderFlag, hasStandIn);
 };

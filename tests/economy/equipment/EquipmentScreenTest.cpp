@@ -14,6 +14,7 @@
 #include "engine/input/Screen.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScreenAudit.h"
+#include "engine/widgets/Toggle.h"
 #include "lobby/menus/UIObjectMenu.h"
 #include "platform/outside/Outside.h"
 #include "shell/ui/UIPopupPanelManager.h"
@@ -74,6 +75,7 @@ TEST_F(EquipmentScreenTest, TheBottomBarOpensOnTheEquippedBowAmongTheShopsBows) 
   OpenEquipment();
   EXPECT_EQ(Screen().Kind(), Bow);
   EXPECT_EQ(Screen().SelectedItemID(), kPracticeBow);
+  EXPECT_TRUE(Shown("PanelEquipment/btnShop").GetComponent<Toggle>()->IsOn()) << "the shop's shelf is lit";
   EXPECT_EQ(Screen().ListOf(Bow), (std::vector<int>{kHunterBow, 3, 4, kPracticeBow}))
       << "the standard shelf in its order, then what is owned";
   EXPECT_EQ(TextOf("PanelEquipment/labelItemName"), "Practice Bow");
@@ -310,19 +312,21 @@ TEST_F(EquipmentScreenTest, AShareOfAnOwnedBowIsRewardedOnceAndTheLimitHidesTheB
   EXPECT_FALSE(IsShown("PanelPopupShareReward")) << "the limit pays nothing";
 }
 
-// On the tallest phone every kind's list, preview and buttons still fit, with nothing cut.
-TEST_F(EquipmentScreenTest, EveryKindFitsATallScreen) {
+// From the tallest phone to a tablet every kind's list, preview and buttons fit, with nothing cut.
+TEST_F(EquipmentScreenTest, EveryKindFitsEveryShapeOfScreen) {
   server.SetClearedStages(3);
   server.SetItem(kHunterBow, 4);
-  Screen::Resize(540, 1260);
   OpenEquipment();
-  for (const auto& [tab, kind] :
-       {std::pair{"tabBow", "Bows"}, {"tabArrow", "Arrows"}, {"tabScope", "Sights"}, {"tabArm", "Bracers"}}) {
-    Tap(Format("PanelEquipment/{0}", tab));
-    Run(2);
-    EXPECT_TRUE(RenderTextureManager::Instance_noneCreate()->LoadedObject()) << kind;
-    EXPECT_THAT(ScreenAudit::Findings(), testing::IsEmpty()) << kind;
-    TakePicture(Format("EquipmentTall{0}", kind));
+  for (const auto& [width, height, shape] : {std::tuple{540, 1260, "Tall"}, {768, 1024, "Tablet"}}) {
+    Screen::Resize(width, height);
+    for (const auto& [tab, kind] :
+         {std::pair{"tabBow", "Bows"}, {"tabArrow", "Arrows"}, {"tabScope", "Sights"}, {"tabArm", "Bracers"}}) {
+      Tap(Format("PanelEquipment/{0}", tab));
+      Run(2);
+      EXPECT_TRUE(RenderTextureManager::Instance_noneCreate()->LoadedObject()) << kind;
+      EXPECT_THAT(ScreenAudit::Findings(), testing::IsEmpty()) << shape << " " << kind;
+      TakePicture(Format("Equipment{0}{1}", shape, kind));
+    }
   }
   Screen::Resize(720, 1280);
 }

@@ -207,6 +207,45 @@ TEST_F(MailboxTest, AFriendsGiftPaysTheConfiguredChipsEvenBesideAServerGiftOfThe
   EXPECT_EQ(Mailbox().Items().front()->type, MailboxType::Mail) << "the server's gift of the same id stays";
 }
 
+TEST_F(MailboxTest, AFriendsRequestForCoinsIsAnsweredOnceAndThenWaitsForTheFriendsCooldown) {
+  Arrive();
+  const auto request = [](std::int64_t id) {
+    return UserSocialGiftInfo{.i64GiftID = id,
+                              .strSenderFBID = "fb-bo",
+                              .strSenderNickName = "Bo",
+                              .eSocialType = ESocialType::RequestChip,
+                              .strDescriptionKey = "MailBox_FriendRequestChip",
+                              .i64CreateTimeTicks = HoursAgo(1)};
+  };
+  Send({}, {request(7), request(8)});
+  OpenMailbox();
+  Tap("PanelPopupGiftBox/0/btnGet");
+  WaitFor("PanelPopupMessage");
+  EXPECT_EQ(TextOf("PanelPopupMessage/labelTitle"), "Coins sent!");
+  EXPECT_EQ(TextOf("PanelPopupMessage/labelTitleMessage"), "You sent 50 coins to Bo.")
+      << "the reward row of RewardForCoinPresent";
+  Tap("PanelPopupMessage/btnTitleOk");
+  WaitUntilGone("PanelPopupMessage");
+
+  // The server refuses the second one: Bo was sent coins lately, and can be sent more in two hours.
+  server->peer.Send(To::NotifyUserSocialHistoryInfo,
+                    Pack_UserSocialHistoryInfo{{UserSocialHistoryInfo{.eSocialType = ESocialType::GiftChipByRequest,
+                                                                      .strFriendFBID = "fb-bo",
+                                                                      .i64ResetCoolTimeTicks = HoursOn(2)}}});
+  server->peer.On(From::RecvSocialGiftReq, [this](Message& body) {
+    server->peer.Send(To::RecvSocialGiftAck,
+                      Pack_ResultRecvSocialGift{ErrCode::Social_Error_SocialGift_Already_Gift_Chip,
+                                                PacketConverter::ToPacket<Pack_Int64>(body).bigInt});
+  });
+  AllowError("Social_Error_SocialGift_Already_Gift_Chip");
+  Run(0.2f);
+  Tap("PanelPopupGiftBox/0/btnGet");
+  WaitFor("PanelPopupMessage");
+  EXPECT_EQ(TextOf("PanelPopupMessage/labelTitle"), "Already sent");
+  EXPECT_THAT(TextOf("PanelPopupMessage/labelTitleMessage"),
+              testing::StartsWith("You have already sent coins to Bo.\nYou can send again in 1h 59min"));
+}
+
 TEST_F(MailboxTest, ASpinTicketOpensTheWheels) {
   Arrive();
   Send({GiftInfo{.id = 5,

@@ -171,6 +171,15 @@ TEST_F(ShopTest, DuringPlayTheChipPageOpensAloneAndSaysWhenItCloses) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(ShopTest, DuringPlayTheCashPageListsTheStoresPacksUnderItsOwnBar) {
+  UIPopupPanelManager::PlayPopup(&Panel("PanelShopCashIngame"));
+  Run(1);
+  EXPECT_EQ(Listed("PanelShopCashIngame"), (std::vector<int>{5201, 5202, 5203}));
+  EXPECT_EQ(TextOf("PanelShopCashIngame/objChipRoot"), "1,000");
+  PressBack();
+  WaitUntilGone("PanelShopCashIngame");
+}
+
 class ShopCardTest : public ShopTest {
  protected:
   UIObjectShopItem& Card() {

@@ -87,6 +87,20 @@ TEST_F(GraphicsTest, PicturesAndRenderTexturesShowUpright) {
   EXPECT_EQ(Texture::FromFile("not a picture"), nullptr);
 }
 
+// Glyphs keep only their coverage, and draw as white of it, upright, with what is patched in later.
+TEST_F(GraphicsTest, ACoverageTextureDrawsWhiteOfItsAlpha) {
+  AddCamera(R"(orthographic="true")");
+  Material& material = AddSheet("#FFFFFF", R"(at="0 0 5")").OwnMaterial();
+  material.texture = Texture::Coverage(8, 8);
+  material.texture->Patch(0, 0, Image(8, 3, {255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "FFFFFF");
+  EXPECT_EQ(PixelAt(0.5f, 0.1f), "000000");
+  material.texture->Patch(0, 6, Image(8, 2, {0, 0, 0, 128}));
+  EXPECT_EQ(PixelAt(0.5f, 0.1f), "808080");
+  EXPECT_EQ(material.texture->Pixels().At(3, 7), (Color32{255, 255, 255, 128}));
+  EXPECT_THROW(material.texture->Patch(4, 4, Image(8, 1)), std::out_of_range);
+}
+
 // A large picture that has been off the screen for a while leaves the card, and comes back whole when shown again.
 TEST_F(GraphicsTest, APictureLongOffTheScreenComesBackWithEveryChange) {
   AddCamera(R"(orthographic="true")");
@@ -136,6 +150,33 @@ TEST_F(GraphicsTest, AHeldFrameStaysUntilReleasedOrForAtMostItsTime) {
   sheet.Node().SetActive(true);
   Screen::Resize(100, 160);  // a frame of another size is drawn anew
   EXPECT_EQ(PixelAt(0.5f, 0.9f), "FF0000");
+  Graphics::ReleaseFrame();
+}
+
+// When the frame is held for the next screen, the large pictures that came with this one leave the card, and so do
+// those that its last frame did not draw; one that the screen before showed as well and that is still shown stays.
+TEST_F(GraphicsTest, AHeldFrameKeepsOnlyTheLargePicturesThatTwoScreensInARowShow) {
+  constexpr size_t kSheet = size_t{4} * 1024 * 1024;
+  AddCamera(R"(orthographic="true")");
+  const auto addSheet = [&](const std::string& at) -> MeshRenderer& {
+    MeshRenderer& sheet = AddSheet("#FFFFFF", R"(at=")" + at + R"(" scale="0.3")");
+    sheet.OwnMaterial().texture = Texture::Blank(1024, 1024);
+    return sheet;
+  };
+  addSheet("-0.5 0 5");
+  PixelAt();
+  Graphics::HoldFrame(std::chrono::minutes(1));
+  EXPECT_EQ(Graphics::PictureBytes(), 0);
+  Graphics::ReleaseFrame();
+
+  MeshRenderer& popup = addSheet("0.5 0 5");
+  addSheet("0 0.5 5");
+  PixelAt();
+  EXPECT_EQ(Graphics::PictureBytes(), 3 * kSheet);
+  popup.Node().SetActive(false);
+  PixelAt();
+  Graphics::HoldFrame(std::chrono::minutes(1));
+  EXPECT_EQ(Graphics::PictureBytes(), kSheet);
   Graphics::ReleaseFrame();
 }
 

@@ -21,6 +21,10 @@ TEST_F(WidgetHelpersTest, ASquareTextureIsCroppedAroundItsMiddle) {
           <Picture id="narrow" size="50 100" component="RenderTextureAspectCtrl"/>)");
   EXPECT_EQ(Get<Picture>("wide").UvRect(), (Rect{-0.5f, 0, 2, 1}));
   EXPECT_EQ(Get<Picture>("narrow").UvRect(), (Rect{0.25f, 0, 0.5f, 1}));
+
+  Get<Picture>("narrow").SetSize({100, 100});  // as a layout that grows it
+  Step();
+  EXPECT_EQ(Get<Picture>("narrow").UvRect(), (Rect{0, 0, 1, 1})) << "the crop follows the picture's shape";
 }
 
 TEST_F(WidgetHelpersTest, TheFirstEntryOfTheScreensShapeScalesTheTargets) {

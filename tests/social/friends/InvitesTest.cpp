@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ranges>
+#include <thread>
+
 #include "base/Preferences.h"
 #include "core/messages/LoginRecords.h"
 #include "online/account/AccountNetworkFrame.h"
@@ -44,6 +49,13 @@ TEST_F(InvitesTest, TheMultiInviteAsksTheFirstFiftyByNameOnce) {
   ASSERT_EQ(panel.Friends().size(), 120u);
   EXPECT_EQ(panel.Friends()[0]->name, "Pal 1");
   EXPECT_FALSE(IsShown("PanelPopupInviteFriends/objNoFriends"));
+  // The first rows' pictures come from the pictures' web server, in real time.
+  (void)RunUntil([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::ranges::all_of(panel.Friends() | std::views::take(6),
+                               [](const auto& one) { return one->tex != nullptr; });
+  });
+  TakePicture("InviteFriendsList");
   Tap("PanelPopupInviteFriends/btnMultiInvite");
   Step(3);
   ASSERT_EQ(social->invitations.size(), 1u);

@@ -1,6 +1,8 @@
 #include "social/friends/PanelPopupVsFriend.h"
 
+#include <algorithm>
 #include <chrono>
+#include <ranges>
 #include <thread>
 
 #include "core/GlobalData.h"
@@ -50,7 +52,7 @@ class PanelPopupVsFriendTest : public GameDriver {
 
   SocialFriendInfo Record(const std::string& id, int i) const {
     return {.strFBUserID = id,
-            .strNickName = "Friend",
+            .strNickName = social->friends[i].first,
             .i32Level = 10 + i % 20,
             .i64WinningChips = i % 3 == 0 ? -1 : i,
             .strBuildVersion = VersionValues::BuildVersion,
@@ -87,6 +89,11 @@ TEST_F(PanelPopupVsFriendTest, FiveHundredFriendsPageInWithTheirPicturesAsTheLis
   Open(500);
   Settle(1);
   EXPECT_EQ(pagesAsked, 1);
+  (void)RunUntil([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::ranges::all_of(Rows() | std::views::take(6), [](const auto& row) { return row->tex != nullptr; });
+  });
+  TakePicture("VsFriendList");
   // A finger's steady scroll, a row at a time, down to the end and back up.
   auto& view = *Shown("PanelPopupVsFriend/scroll").GetComponent<ScrollView>();
   const auto atTheEnd = [this] {
@@ -112,9 +119,10 @@ TEST_F(PanelPopupVsFriendTest, FiveHundredFriendsPageInWithTheirPicturesAsTheLis
 
 TEST_F(PanelPopupVsFriendTest, ClosingLetsGoOfEveryPictureOnce) {
   Open(5);
-  Settle(2);
-  ASSERT_FALSE(Rows().empty());
-  ASSERT_TRUE(Rows()[0]->tex);
+  ASSERT_TRUE(RunUntil([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return !Rows().empty() && Rows()[0]->tex;
+  })) << "the first friend's picture came";
   const std::weak_ptr<Texture> picture = Rows()[0]->tex;
   Tap("PanelPopupVsFriend/btnClose");
   WaitUntilGone("PanelPopupVsFriend");
@@ -175,6 +183,26 @@ TEST_F(PanelPopupVsFriendTest, ARowOffersTheChallengeOnlyWhereTheFriendCanPlayIt
           << button << " for the case showing " << c.shown << (c.online ? " online" : " offline");
     }
   }
+}
+
+TEST_F(PanelPopupVsFriendTest, AFriendWhoDoesNotPlayIsInvitedAgainOnlyAfterTheCoolDown) {
+  Open(1);
+  Step(3);
+  ASSERT_FALSE(Rows().empty());
+  Row& row = *Rows()[0];
+  row.IsRavelinFriend = false;
+  row.callback();
+  Step();
+  Tap("PanelPopupVsFriend/0/BtnInvite");
+  Step(3);
+  EXPECT_EQ(social->invitations.size(), 1u);
+  EXPECT_EQ(peer.Count(C2GSProtocol::InviteSocialFriendReq), 1) << "the server hears of it";
+  EXPECT_TRUE(IsShown("PanelPopupVsFriend/0/BtnInviteOff"));
+  EXPECT_FALSE(IsShown("PanelPopupVsFriend/0/BtnInvite"));
+  Run(11);  // the cool-down is ten seconds
+  row.callback();
+  Step();
+  EXPECT_TRUE(IsShown("PanelPopupVsFriend/0/BtnInvite"));
 }
 
 TEST_F(PanelPopupVsFriendTest, ARowTellsWhenTheFriendWasLastSeen) {

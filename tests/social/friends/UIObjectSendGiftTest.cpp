@@ -117,6 +117,7 @@ TEST_F(UIObjectSendGiftTest, AHistoryOfTheOtherKindLeavesTheListAndEveryoneOnCoo
   EXPECT_TRUE(gift->Entries().empty());
   EXPECT_TRUE(IsShown("SendGift/labelEmptyToSend"));
   EXPECT_FALSE(IsShown("SendGift/btnSend"));
+  TakePicture("SendGiftNobodyLeft");
 }
 
 TEST_F(UIObjectSendGiftTest, ALateFriendsPictureDoesNotLandOnARecycledRow) {
@@ -125,6 +126,7 @@ TEST_F(UIObjectSendGiftTest, ALateFriendsPictureDoesNotLandOnARecycledRow) {
   row.SetData(UIObjectFriendGiftData::FriendGiftData::GetEmpty("fb1", "Ann", false));
   row.SetData(UIObjectFriendGiftData::FriendGiftData::GetEmpty("fb2", "Bob", false));  // fb1's is on its way already
   const auto waiting = picture.GetTexture();
+  EXPECT_EQ(waiting, nullptr) << "the drawn stand-in behind shows until the picture comes";
   Step();
   EXPECT_EQ(picture.GetTexture(), waiting) << "fb1's picture arrived for a row that shows fb2";
   Step(3);

@@ -1,23 +1,12 @@
 #include "support/game/SocialScript.h"
 
-#include <unistd.h>
-#include "base/Files.h"
 #include "base/Format.h"
 #include "base/Text.h"
-#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
+#include "support/game/FriendPortraits.h"
 
 namespace {
-
-std::string PictureBytes() {
-  Image image(8, 8, {66, 222, 236, 255});
-  const auto path = std::filesystem::temp_directory_path() / Format("social-script-{0}.png", ::getpid());
-  image.SavePng(path);
-  std::string bytes = Files::Read(path);
-  std::filesystem::remove(path);
-  return bytes;
-}
 
 int LimitOf(const std::string& path) {
   const auto at = path.find("limit=");
@@ -27,7 +16,13 @@ int LimitOf(const std::string& path) {
 
 }  // namespace
 
-SocialScript::SocialScript() { pictures.Answer("*", PictureBytes()); }
+SocialScript::SocialScript() {
+  // "/fb1.png" is fb1's picture.
+  pictures.Handle("*", [](const LoopbackServer::Request& request) {
+    const std::string id = request.path.substr(1, request.path.rfind('.') - 1);
+    return LoopbackServer::Reply{FriendPortraits::PngOf(id), 200, {{"Content-Type", "image/png"}}};
+  });
+}
 
 void SocialScript::AddFriends(int count) {
   const int first = static_cast<int>(friends.size()) + 1;
@@ -69,7 +64,8 @@ void SocialScript::Query(const std::string& graphPath, Done done) {
   asked.push_back(graphPath);
   if (!token) return Later(std::move(done), {.error = "not logged in"});
   if (graphPath.find("/picture") != std::string::npos) {
-    return Later(std::move(done), {.texture = Texture::Blank(8, 8)});
+    const std::string id = graphPath.substr(1, graphPath.find("/picture") - 1);
+    return Later(std::move(done), {.texture = Texture::FromImage(FriendPortraits::Of(id))});
   }
   const bool isOthers = graphPath.starts_with("/me/invitable_friends");
   if (!isOthers && !graphPath.starts_with("/me/friends")) {

@@ -36,8 +36,10 @@ GlCanvas::GlCanvas(glm::ivec2 size) : m_size(size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_color, 0);
-  Attach(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, 0);
-  Bind(false, Color{0, 0, 0, 0});
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlCanvas::Bind(bool smooth, const std::optional<Color>& clear) {
@@ -51,6 +53,17 @@ void GlCanvas::Bind(bool smooth, const std::optional<Color>& clear) {
   glDepthMask(GL_TRUE);
   if (clear) glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
   glClear(GL_DEPTH_BUFFER_BIT | (clear ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+// The texture gets a depth buffer of its own only when something that tests depth is drawn on it directly: a
+// smoothed frame is only resolved into it, and the interface drawn over that tests none.
+void GlCanvas::UseDepth() {
+  if (m_isSmoothing || std::exchange(m_hasDepth, true)) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+  Attach(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, m_size, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 GLuint GlCanvas::Resolve() {

@@ -14,6 +14,8 @@ class GlCanvas {
 
   // Smoothing can only begin on a cleared canvas, and lasts until the next Resolve.
   void Bind(bool smooth, const std::optional<Color>& clear);
+  // Before a draw that tests depth, on the bound canvas.
+  void UseDepth();
   // Makes the texture hold all that was drawn.
   GLuint Resolve();
 
@@ -35,4 +37,5 @@ class GlCanvas {
   GlFramebufferName m_framebuffer;
   std::optional<Multisampled> m_multisampled;
   bool m_isSmoothing = false;
+  bool m_hasDepth = false;
 };

@@ -34,10 +34,13 @@ class Copies {
     Entry& entry = m_entries[&asset];
     if (!entry.asset.Target()) {
       entry = {AnyRef(&asset), std::make_unique<Resource>(arguments...)};
-      entry.firstFrame = m_frame;
+      if (const auto past = m_past.find(&asset); past != m_past.end() && past->second.asset.Target()) {
+        entry.screens = past->second.screens;
+      }
     }
     entry.lastUsed = m_now;
     entry.lastFrame = m_frame;
+    entry.screens.Saw(m_screen);
     return *entry.resource;
   }
 
@@ -46,8 +49,15 @@ class Copies {
     return found != m_entries.end() && found->second.asset.Target();
   }
 
+  size_t Bytes() const {
+    size_t bytes = 0;
+    for (const auto& [asset, entry] : m_entries) bytes += entry.asset.Target() ? entry.resource->Bytes() : 0;
+    return bytes;
+  }
+
   void DropDead() {
     std::erase_if(m_entries, [](const auto& entry) { return !entry.second.asset.Target(); });
+    std::erase_if(m_past, [](const auto& past) { return !past.second.asset.Target(); });
   }
 
   // Lets go of large copies that have not been used for a while, though their assets live on: a picture that only
@@ -55,47 +65,69 @@ class Copies {
   void DropIdle(Clock::time_point now, Clock::duration idle, size_t largerThan) {
     m_now = now;
     ++m_frame;
-    std::erase_if(m_entries, [&](const auto& entry) {
-      return now - entry.second.lastUsed > idle && entry.second.resource->Bytes() > largerThan;
-    });
+    Drop([&](const Entry& entry) { return now - entry.lastUsed > idle && entry.resource->Bytes() > largerThan; });
   }
 
   // The same for copies that the last few frames have not used, without waiting: for when much is about to be
   // uploaded, so that the screen that is left and the one that replaces it are never on the card together. Tells
   // whether any went.
   bool DropUnused(int frames, size_t largerThan) {
-    const size_t dropped = std::erase_if(m_entries, [&](const auto& entry) {
-      return m_frame - entry.second.lastFrame > frames && entry.second.resource->Bytes() > largerThan;
+    return Drop(
+        [&](const Entry& entry) { return m_frame - entry.lastFrame > frames && entry.resource->Bytes() > largerThan; });
+  }
+
+  // The screen shown now is left. Of the large copies, only those that its last frame drew and that the screen before
+  // it drew as well stay, such as the sheet that every screen shows. Tells whether any went.
+  bool LeaveScreen(size_t largerThan) {
+    const bool dropped = Drop([&](const Entry& entry) {
+      const bool isShared = entry.lastFrame == m_frame && entry.screens.IsShared(m_screen);
+      return !isShared && entry.resource->Bytes() > largerThan;
     });
-    return dropped > 0;
-  }
-
-  // Those that were on the card before this frame are shared with the screen before the one now coming in.
-  void MarkShared() {
-    for (auto& [asset, entry] : m_entries) entry.isShared |= entry.firstFrame < m_frame;
-  }
-
-  // Lets go of the large copies that came with the screen shown now, and of no others. Tells whether any went.
-  bool DropUnshared(size_t largerThan) {
-    return std::erase_if(m_entries, [&](const auto& entry) {
-             return !entry.second.isShared && entry.second.resource->Bytes() > largerThan;
-           }) > 0;
+    ++m_screen;
+    return dropped;
   }
 
  private:
+  // The screens, counted from the first, that drew an asset: the last one, and whether the one before it did too.
+  struct Screens {
+    void Saw(int64_t screen) {
+      if (screen == last) return;
+      isShared = screen == last + 1;
+      last = screen;
+    }
+    bool IsShared(int64_t screen) const { return last == screen && isShared; }
+
+    int64_t last = -2;
+    bool isShared = false;
+  };
   struct Entry {
     AnyRef asset;
     std::unique_ptr<Resource> resource;
     Clock::time_point lastUsed;
     int64_t lastFrame = 0;
-    int64_t firstFrame = 0;
-    bool isShared = false;
+    Screens screens;
   };
+  struct Past {
+    AnyRef asset;
+    Screens screens;
+  };
+
+  // Keeps what is known of the screens that drew each copy that goes, for when its asset is shown again.
+  bool Drop(const auto& isGoing) {
+    return std::erase_if(m_entries, [&](const auto& each) {
+             const Entry& entry = each.second;
+             if (!entry.asset.Target() || !isGoing(entry)) return false;
+             m_past[each.first] = {entry.asset, entry.screens};
+             return true;
+           }) > 0;
+  }
 
   Clock::time_point m_now = Clock::now();
   int64_t m_frame = 0;
+  int64_t m_screen = 0;
 
   std::unordered_map<const Trackable*, Entry> m_entries;
+  std::unordered_map<const Trackable*, Past> m_past;
 };
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
@@ -124,9 +156,7 @@ struct GlDevice::State {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!texture.IsRenderTarget()) {
       if (!textures.Has(texture)) {
-        const size_t bytes = size_t{4} * texture.Width() * texture.Height();
-        if (bytes > kLargePicture) textures.MarkShared();
-        MakeRoomFor(bytes);
+        MakeRoomFor(size_t{4} * texture.Width() * texture.Height());
       }
       return textures.Of(texture).Bind(texture);
     }
@@ -247,6 +277,7 @@ void GlDevice::Draw(const Call& call) {
     program.Set("uSoftness", glm::max(call.clip->softness, call.clip->area.Size() * 1e-4f));
   }
 
+  if (call.testsDepth) m_state->canvas->UseDepth();
   Switch(GL_SCISSOR_TEST, call.clip.has_value());
   if (call.clip) m_state->Scissor(call.clip->area);
   Switch(GL_BLEND, blends);
@@ -284,8 +315,10 @@ void GlDevice::Present(glm::ivec2 windowSize, const Color& bars) {
 
 bool GlDevice::HasFrame() const { return m_state->frame.has_value(); }
 
+size_t GlDevice::PictureBytes() const { return m_state->textures.Bytes(); }
+
 void GlDevice::ForgetScreen() {
-  if (m_state->textures.DropUnshared(kLargePicture)) malloc_trim(0);
+  if (m_state->textures.LeaveScreen(kLargePicture)) malloc_trim(0);
 }
 
 Image GlDevice::ReadFrame() { return m_state->frame.value().Read(); }

@@ -52,9 +52,12 @@ class GlDevice {
   // Centres the frame in the window, between bars.
   void Present(glm::ivec2 windowSize, const Color& bars);
   bool HasFrame() const;
+  // What the card holds for pictures now, every level counted.
+  size_t PictureBytes() const;
   Image ReadFrame();
   // The screen that is shown is going, and the next is about to be built: the large pictures that came with it leave
-  // the card now, before the next one's arrive. Those that an earlier screen showed as well stay, since the next is
+  // the card now, before the next one's arrive, and so do those that its last frame did not draw, such as a closed
+  // popup's. Those that the screen before it showed as well and that are still on the screen stay, since the next is
   // likely to show them too.
   void ForgetScreen();
   void WaitUntilDrawn();

@@ -1,6 +1,8 @@
 #include "engine/render/gl/GlTexture.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -19,10 +21,74 @@ Image Premultiplied(Image image) {
   return image;
 }
 
+// Rows of the widest sheet (4096) that make a band of about a megabyte.
+constexpr int kBandRows = 64;
+
 }  // namespace
+
+// The card sets aside the whole picture first and is then given it a band at a time, so that a large picture is
+// never held in memory beside its copy on the card. A damaged file leaves one clear pixel.
+void GlTexture::Upload(const Texture& texture) {
+  const int width = texture.Width(), height = texture.Height();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  bool fits = true;
+  const bool isRead = texture.ForEachBand(kBandRows, [&](int firstRow, Image& band) {
+    fits &= band.width == width && firstRow + band.height <= height;
+    if (!fits) return;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height - firstRow - band.height, band.width, band.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, Premultiplied(std::move(band)).pixels.data());
+  });
+  constexpr size_t kLevelsOverBase = 3;  // the smaller levels together add a third
+  m_bytes = size_t{4} * width * height;
+  if (texture.mipmapLevels > 0) m_bytes += m_bytes / kLevelsOverBase;
+  if (isRead && fits) return;
+  constexpr Color32 kClear{0, 0, 0, 0};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &kClear);
+  m_bytes = sizeof(Color32);
+}
+
+// One byte a pixel, drawn as premultiplied white: every channel reads the coverage. Rows go bottom first, a band at a
+// time.
+void GlTexture::UploadCoverage(const Texture& texture, int firstRow, int rows) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  std::vector<uint8_t> band;
+  for (int from = firstRow; from < firstRow + rows; from += kBandRows) {
+    const int count = std::min(kBandRows, firstRow + rows - from);
+    const std::span<const uint8_t> source = texture.CoverageRows(from, count);
+    band.resize(source.size());
+    for (int row = 0; row < count; ++row) {
+      std::copy_n(source.begin() + static_cast<ptrdiff_t>(row) * texture.Width(), texture.Width(),
+                  band.begin() + static_cast<ptrdiff_t>(count - 1 - row) * texture.Width());
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.Height() - from - count, texture.Width(), count, GL_RED,
+                    GL_UNSIGNED_BYTE, band.data());
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+void GlTexture::BindCoverage(const Texture& texture) {
+  const auto [firstRow, rows] = texture.TakePatchedSpan();
+  if (!std::exchange(m_isUploaded, true)) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum channel :
+         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    UploadCoverage(texture, 0, texture.Height());
+    m_bytes = static_cast<size_t>(texture.Width()) * texture.Height();
+  } else if (rows > 0) {
+    UploadCoverage(texture, firstRow, rows);
+  }
+  const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
 
 void GlTexture::Bind(const Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, m_name);
+  if (texture.IsCoverage()) return BindCoverage(texture);
   const bool hasMipmaps = texture.mipmapLevels > 0;
   const auto [firstRow, patched] = texture.TakePatchedRows();
   if (!std::exchange(m_isUploaded, true)) {
@@ -30,14 +96,7 @@ void GlTexture::Bind(const Texture& texture) {
     // moving the whole picture when the smaller levels are made.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmapLevels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    {
-      const Image image = Premultiplied(texture.Pixels());
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   image.pixels.data());
-      constexpr size_t kLevelsOverBase = 3;  // the smaller levels together add a third
-      m_bytes = image.pixels.size() * sizeof(Color32);
-      if (hasMipmaps) m_bytes += m_bytes / kLevelsOverBase;
-    }
+    Upload(texture);
     if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   } else if (patched.height > 0) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.Height() - firstRow - patched.height, patched.width, patched.height,

@@ -15,6 +15,10 @@ class GlTexture {
   size_t Bytes() const { return m_bytes; }
 
  private:
+  void Upload(const Texture& texture);
+  void BindCoverage(const Texture& texture);
+  void UploadCoverage(const Texture& texture, int firstRow, int rows);
+
   GlTextureName m_name;
   bool m_isUploaded = false;
   size_t m_bytes = 0;

@@ -37,7 +37,7 @@ const GlyphCache::Entry& GlyphCache::Get(const Font::Glyph& glyph, float size, f
 
 void GlyphCache::TurnPage(bool larger) {
   if (larger) m_side = std::min(m_side * 2, kLargestSide);
-  m_page = Texture::Blank(m_side, m_side);
+  m_page = Texture::Coverage(m_side, m_side);
   m_entries.clear();
   m_cursor = {0, 0};
   m_rowHeight = 0;
