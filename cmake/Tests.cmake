@@ -41,13 +41,17 @@ ravelin_test_support(core core engine_support)
 ravelin_test_support(game app ${stand_in_servers} core_support)
 
 ravelin_subfolders(game_folders tests)
-list(REMOVE_ITEM game_folders base engine platform core support tools crash)
+list(REMOVE_ITEM game_folders base engine platform core support tools crash soak)
 list(TRANSFORM game_folders PREPEND tests/)
 
 ravelin_tests(base ON base_support FOLDERS tests/base)
 ravelin_tests(engine ON engine_support FOLDERS tests/engine)
 ravelin_tests(core ON core_support FOLDERS tests/platform tests/core)
 ravelin_tests(game ON game_support FOLDERS tests/journeys ${game_folders})
+
+# The monkey of ./check soak plays for hours, so ctest leaves it to that command.
+ravelin_library(soak_cases ON game_support FOLDERS tests/soak PRECOMPILED test_headers)
+ravelin_program(soak_tests ON soak_cases USES GTest::gmock_main)
 
 ravelin_subfolders(tested_tools tests/tools)
 foreach(tool IN LISTS tested_tools)

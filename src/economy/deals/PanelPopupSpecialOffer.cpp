@@ -222,7 +222,11 @@ void PanelPopupSpecialOffer::OnPurchaseItemResult(const Pack_PurchaseItems& answ
 }
 
 void PanelPopupSpecialOffer::OnWWWCallback(const WWWManager::WWWObject& request) {
-  if (request.path != m_url) return;
+  if (request.path != m_url) {
+    // A picture that this one has moved on from: the queue would try it again every frame, for ever.
+    if (!WWWManager::IsSuccess(request)) WWWManager::Instance().Clear(request.path);
+    return;
+  }
   if (WWWManager::IsSuccess(request)) {
     if (auto texture = Texture::FromFile(request.Body())) {
       texImage->SetTexture(texture);

@@ -56,7 +56,11 @@ void UIObjectHotdealShopItem::Clear() {
 }
 
 void UIObjectHotdealShopItem::OnWWWCallback(const WWWManager::WWWObject& request) {
-  if (request.path != m_url) return;
+  if (request.path != m_url) {
+    // A picture that this one has moved on from: the queue would try it again every frame, for ever.
+    if (!WWWManager::IsSuccess(request)) WWWManager::Instance().Clear(request.path);
+    return;
+  }
   if (WWWManager::IsSuccess(request)) {
     if (auto texture = Texture::FromFile(request.Body())) {
       texImage->SetTexture(texture);

@@ -106,7 +106,11 @@ void UIObjectMultiHotdealItem::Clear() {
 }
 
 void UIObjectMultiHotdealItem::OnWWWCallback(const WWWManager::WWWObject& request) {
-  if (request.path != m_url) return;
+  if (request.path != m_url) {
+    // A picture that this one has moved on from: the queue would try it again every frame, for ever.
+    if (!WWWManager::IsSuccess(request)) WWWManager::Instance().Clear(request.path);
+    return;
+  }
   if (WWWManager::IsSuccess(request)) {
     if (auto texture = Texture::FromFile(request.Body())) texImage->SetTexture(texture);
   } else {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 
 #include "base/Cipher.h"
 #include "base/Format.h"
@@ -109,5 +110,18 @@ void TestAccountServer::Fail(size_t number, Fault fault) {
   CUserLogWriter::Writer().beforeSend = [=, this](HttpRequest& request) {
     m_requests.push_back(AfterLast('/', request.url));
     if (m_requests.size() == number + 1) Divert(request, fault, *m_faulty);
+  };
+}
+
+void TestAccountServer::FailAtRandom(double chance, std::uint64_t seed) {
+  m_requests.clear();
+  m_faulty.emplace();
+  CUserLogWriter::Writer().beforeSend = [this, chance, random = std::mt19937_64(seed)](HttpRequest& request) mutable {
+    m_requests.push_back(AfterLast('/', request.url));
+    if (static_cast<double>(random() % 1000) >= chance * 1000) return;
+    const std::vector<Fault> faults = EnumValues<Fault>();
+    const Fault fault = faults[random() % faults.size()];
+    if (fault == Fault::Timeout) m_faulty.emplace();  // each time-out holds a thread of the server until it goes
+    Divert(request, fault, *m_faulty);
   };
 }

@@ -42,6 +42,8 @@ class TestAccountServer {
   const std::vector<std::string>& Requests() const { return m_requests; }
   // Watches, and lets one request meet the fault: the next one is number 0.
   void Fail(size_t number, Fault fault);
+  // Watches, and lets each request meet a fault of any kind by this chance, drawn from the seed.
+  void FailAtRandom(double chance, std::uint64_t seed);
 
  private:
   AccountWebAPI::CUserLog Head() const;

@@ -73,6 +73,8 @@ VersusServer::VersusServer() {
   peer.On(From::HitRequest, [this](Message& body) { OnHitRequest(body); });
   peer.On(From::RelayRequest, [this](Message& body) { OnRelay(body); });
   peer.On(From::MatchLeave, [this](Message&) {
+    // A player who walks out of a match under way loses it to the rival.
+    if (m_isMatchOn && m_hasStarted && !m_isOver) EndMatch(MatchEndType::HasWinner, 1, true);
     m_isMatchOn = false;
     // After the end, leaving is answered with the player's own leave notice.
     if (m_isOver) peer.Send(To::MatchPlayerLeave, Pack_Int64{kPlayerId});
@@ -128,6 +130,7 @@ void VersusServer::StartMatch() {
   const std::optional<IngameData> data = RulesOf(m_stageId, presetId);
   m_data = data.value_or(IngameData{});
   m_isOver = false;
+  m_hasStarted = false;
   m_end.reset();
   m_shotKey = 0;
   m_set = m_team = m_arrowsInTurn = 0;
@@ -163,6 +166,7 @@ void VersusServer::OnReadyToMatch() {
 }
 
 void VersusServer::SendStart() {
+  m_hasStarted = true;
   peer.Send(To::MatchStart);
   if (IsRush() && m_data.round_time > 0) m_setEndsAt = Time::Now() + static_cast<float>(m_data.round_time);
   if (IsRush()) m_rivalShotAt = Time::Now() + rivalPause;

@@ -127,6 +127,7 @@ class VersusServer {
   IngameData m_data;
   bool m_isMatchOn = false;
   bool m_isOver = false;
+  bool m_hasStarted = false;  // the match start has gone out
   std::optional<Pack_MatchEnd> m_end;
   std::uint16_t m_shotKey = 0;
   int m_set = 0;

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "soak/Census.h"
+#include "support/game/VersusDriver.h"
+
+// A seeded monkey that plays for hours of game time, as a restless child would: it taps what it sees, taps anywhere,
+// drags, types, presses back, puts the game away, loses the network and moves the clock. It watches the game's objects
+// and heap for a rise that never ends, and the screen for a stretch in which nothing takes a touch.
+//
+//   SOAK_HOURS=10 SOAK_SEED=7 [SOAK_VERBOSE=1] build-sanitize/bin/soak_tests
+class SoakRun : public VersusDriver {
+ protected:
+  NESTED_ENUM(Mode, Offline, SignedIn, Versus);
+
+  // Starts the game in that mode, plays until the hours are over, and checks what was watched.
+  void Monkey(Mode mode);
+
+ private:
+  void Listen();
+  void Start();
+  void Relaunch();
+  void ConnectToVersus();
+
+  void Act();
+  void TapAButton();
+  void TapAnywhere();
+  void DragAnywhere();
+  void PressBackKey();
+  void PutAway();
+  void MoveTheClock();
+  void TypeSomething();
+  void LoseTheNetwork();
+
+  // After every action.
+  void Look();
+  void Account();
+  struct Button {
+    Vec2 point;
+    std::string path;
+  };
+  std::vector<Button> Buttons() const;
+  static std::string ScreenName();
+  void Report() const;
+
+  int Below(int count) { return static_cast<int>(m_random() % static_cast<std::uint64_t>(count)); }
+  float Between(float low, float high) {
+    return low + (high - low) * static_cast<float>(m_random() >> 40) / static_cast<float>(1 << 24);
+  }
+  Vec2 AnyPoint();
+
+  Mode m_mode = Mode::Offline;
+  std::uint64_t m_seed = 1;
+  double m_hours = 0;
+  bool m_isVerbose = false;  // prints the game's log and the buttons that the monkey presses
+  std::mt19937_64 m_random;
+
+  // Frames stepped with the game in hand, and those while it was put away.
+  int64_t m_frames = 0;
+  int64_t m_awayFrames = 0;
+  int64_t m_lastFrameCount = 0;
+  double m_clockMovedHours = 0;
+
+  // The last moment at which something took a touch, on the frames in hand, and the longest stretch without.
+  int64_t m_lastOpenFrame = 0;
+  int64_t m_longestBlock = 0;
+  std::string m_blockedOn;
+  // The longest time on one screen, which a screen that takes touches but leads nowhere stretches.
+  std::string m_screenNow;
+  int64_t m_screenSince = 0;
+  int64_t m_longestStay = 0;
+  std::string m_longestStayOn;
+
+  int m_taps = 0;
+  int m_drags = 0;
+  int m_backs = 0;
+  int m_awayTimes = 0;
+  int m_clockMoves = 0;
+  int m_networkLosses = 0;
+  int m_restarts = 0;
+  int m_errors = 0;
+  int64_t m_nextCensusFrame = 0;
+  std::set<std::string> m_screens;
+  std::map<std::string, int> m_pressed;
+  CensusTrend m_trend;
+  struct Listening : Trackable {};
+  Listening m_listening;
+};
