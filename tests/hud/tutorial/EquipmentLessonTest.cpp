@@ -57,7 +57,7 @@ TEST_F(EquipmentLessonTest, LeadsThePlayerToPickAndBuyTheBowThenRecordsTheLesson
   Tap("TutorialEquipment/btnDoneNext");
   WaitUntilGone("TutorialEquipment");
   EXPECT_TRUE(IsDone());
-  EXPECT_TRUE(IsShown("PanelEquipment")) << "the screen stays, back at its own depths";
+  EXPECT_TRUE(IsShown("PanelEquipment")) << "the screen stays";
 }
 
 TEST_F(EquipmentLessonTest, SkippingEndsTheLessonForGood) {
