@@ -91,7 +91,9 @@ void PanelPopupEquipTutorial::RunCommand(CommandData& command) {
   }
 }
 
-// A widget keeps its place in its own panel and rises within it; anything else gets a panel over the overlay.
+// A widget keeps its place in its own panel and rises within it; anything else gets a panel over the overlay. Panels
+// are drawn by their own depth, so a widget of another screen's panel also gets one, or it would stay under the
+// dimming and the finger could never reach it.
 void PanelPopupEquipTutorial::LiftDepth(CommandData& command, SceneObject& object) {
   const int reference = selfPanel->Depth();
   if (Widget* widget = object.GetComponent<Widget>(); widget && !object.GetComponent<WidgetPanel>()) {
@@ -100,7 +102,7 @@ void PanelPopupEquipTutorial::LiftDepth(CommandData& command, SceneObject& objec
       command.prevdata[each->Node().name] = each->Depth();
       each->SetDepth(each->Depth() + lift);
     }
-    return;
+    if (widget->Panel() == selfPanel.Get()) return;
   }
   WidgetPanel* panel = object.GetComponent<WidgetPanel>();
   if (panel) {
