@@ -63,8 +63,8 @@ class BudgetTable final : public benchmark::BenchmarkReporter {
     if (run.counters.contains(Budget::kRealTime)) {
       const double times = run.counters.at(Budget::kGameSeconds) / (Milliseconds(run) / 1000);
       const double least = run.counters.at(Budget::kRealTime);
-      return fmt::format("{:.0f} game s, {:.1f} times real time, at least {:g}: {}", run.counters.at(Budget::kGameSeconds),
-                         times, least, times >= least ? "ok" : "UNDER");
+      return fmt::format("{:.0f} game s, {:.1f} times real time, at least {:g}: {}",
+                         run.counters.at(Budget::kGameSeconds), times, least, times >= least ? "ok" : "UNDER");
     }
     if (run.counters.contains(Budget::kMilliseconds)) {
       return Judge(Milliseconds(run), run.counters.at(Budget::kMilliseconds));
