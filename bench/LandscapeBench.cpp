@@ -85,6 +85,18 @@ void GameFrameSmoothed(benchmark::State& state) {
   Budget::TimesOf(state, 12, "Floor");
 }
 
+// What the whole game's frame draws of a stage as the archer waits to draw, against the design's budget for a field.
+void FieldBudget(benchmark::State& state) {
+  constexpr int kMostTriangles = 20'000;
+  constexpr int kMostDrawCalls = 60;
+  SagaStage game;
+  game.WaitForTheFirstArrow(static_cast<int>(state.range(0)));
+  game.Frame();
+  Graphics::Cost drawn;
+  for (auto _ : state) drawn = game.Frame();
+  Budget::Drawn(state, drawn.triangles, drawn.drawCalls, kMostTriangles, kMostDrawCalls);
+}
+
 // From the map's request to the field standing ready.
 void StageLoad(benchmark::State& state) {
   for (auto _ : state) {
@@ -112,6 +124,7 @@ BENCHMARK(Budget::Floor)->Name("Floor")->UseRealTime();
 BENCHMARK(GameFrame)->EACH_LANDSCAPE->UseRealTime();
 BENCHMARK(Budget::Floor)->Name("Floor")->UseRealTime();
 BENCHMARK(GameFrameSmoothed)->EACH_LANDSCAPE->UseRealTime();
+BENCHMARK(FieldBudget)->EACH_LANDSCAPE->UseRealTime()->Iterations(1);
 BENCHMARK(StageLoad)->EACH_LANDSCAPE->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

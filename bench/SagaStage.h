@@ -28,10 +28,11 @@ class SagaStage final : public MatchDriver {
     WaitForState(GameState::WaitForShot);
   }
   void WaitForTheFirstArrow(int stage) { PlayStage(stage); }
-  void Frame() {
+  Graphics::Cost Frame() {
     Step();
-    Graphics::DrawFrame();
+    const Graphics::Cost cost = Graphics::DrawFrame();
     Graphics::WaitUntilDrawn();
+    return cost;
   }
 
  private:

@@ -53,6 +53,19 @@ class BudgetTable final : public benchmark::BenchmarkReporter {
       return fmt::format("peak {:.0f} MB, resident {:.0f} MB, {}", peak, resident,
                          Judge(std::max(peak, resident), run.counters.at(Budget::kMegabytes)));
     }
+    if (run.counters.contains(Budget::kMostTriangles)) {
+      const double triangles = run.counters.at(Budget::kTriangles), calls = run.counters.at(Budget::kDrawCalls);
+      const double mostTriangles = run.counters.at(Budget::kMostTriangles);
+      const double mostCalls = run.counters.at(Budget::kMostDrawCalls);
+      return fmt::format("{:.0f} triangles, {:.0f} draw calls, at most {:g} and {:g}: {}", triangles, calls,
+                         mostTriangles, mostCalls, triangles <= mostTriangles && calls <= mostCalls ? "ok" : "OVER");
+    }
+    if (run.counters.contains(Budget::kRealTime)) {
+      const double times = run.counters.at(Budget::kGameSeconds) / (Milliseconds(run) / 1000);
+      const double least = run.counters.at(Budget::kRealTime);
+      return fmt::format("{:.0f} game s, {:.1f} times real time, at least {:g}: {}",
+                         run.counters.at(Budget::kGameSeconds), times, least, times >= least ? "ok" : "UNDER");
+    }
     if (run.counters.contains(Budget::kMilliseconds)) {
       return Judge(Milliseconds(run), run.counters.at(Budget::kMilliseconds));
     }

@@ -26,11 +26,17 @@ concept Record = requires {
   typename T::IsRecord;
 };
 
-// Takes the first name off a list such as "a, b, c".
+constexpr bool IsBetweenNames(char c) { return c == ',' || c == ' '; }
+
+// Takes the first name off a list such as "a, b, c". Every listing of a record's or a component's fields walks its
+// names, so this scans by hand: find_first_of asks the set again for each letter.
 constexpr std::string_view TakeName(std::string_view& names) {
-  const std::string_view name = names.substr(0, names.find_first_of(", "));
-  const size_t next = names.find_first_not_of(", ", name.size());
-  names.remove_prefix(next == std::string_view::npos ? names.size() : next);
+  size_t end = 0;
+  while (end < names.size() && !IsBetweenNames(names[end])) ++end;
+  size_t next = end;
+  while (next < names.size() && IsBetweenNames(names[next])) ++next;
+  const std::string_view name = names.substr(0, end);
+  names.remove_prefix(next);
   return name;
 }
 
