@@ -1,8 +1,10 @@
 #include "support/engine/ScreenAlbum.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 
 #include "base/Files.h"
 #include "base/Text.h"
@@ -39,6 +41,18 @@ void AddOutermostPanels(const SceneObject& parent, std::vector<std::string>& nam
 
 ScreenAlbum::ScreenAlbum() {
   if (const char* folder = std::getenv("RAVELIN_SCREENS")) m_folder = folder;
+}
+
+std::optional<glm::ivec2> ScreenAlbum::WindowSize() {
+  const char* size = std::getenv("RAVELIN_WINDOW");
+  int width = 0;
+  int height = 0;
+  char end = 0;
+  if (!size) return std::nullopt;
+  if (std::sscanf(size, "%dx%d%c", &width, &height, &end) != 2 || width <= 0 || height <= 0) {
+    throw std::invalid_argument("RAVELIN_WINDOW is <width>x<height>, not " + std::string(size));
+  }
+  return glm::ivec2(width, height);
 }
 
 void ScreenAlbum::AfterStep() {
