@@ -6,7 +6,10 @@
 #include <iostream>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "base/Files.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "engine/render/Graphics.h"
 #include "engine/widgets/Picture.h"
@@ -81,7 +84,11 @@ void ScreenAlbum::BeforeTouch() {
 
 void ScreenAlbum::Take(std::string_view name) {
   if (m_folder.empty()) return;
-  Graphics::SavePng(PathOf(name));
+  // Whole or not at all, since several test programs may write the same picture at once.
+  std::filesystem::path part = PathOf(name);
+  part += Format(".{0}.part", getpid());
+  Graphics::SavePng(part);
+  std::filesystem::rename(part, PathOf(name));
 
   const std::filesystem::path report = m_folder / "_report.txt";
   const std::string reported = Files::TryRead(report).value_or("");
