@@ -89,6 +89,7 @@ TEST_F(FriendsJourney, AChallengeIsSentFromTheFriendsListAndRefused) {
   server->FriendRefuses("fb-robin");
   WaitFor("PanelPopUpFloatingVS");
   EXPECT_EQ(Notice(), "can't play with you right now.");
+  TakePicture("FriendChallengeRefused");
   EXPECT_TRUE(IsShown("PanelPopupVsFriend/0/BtnChallengeOn")) << "the refusal ends the cool-down";
   Tap("PanelPopUpFloatingVS/btnClose");
   WaitUntilGone("PanelPopUpFloatingVS");

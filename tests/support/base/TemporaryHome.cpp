@@ -25,7 +25,8 @@ TemporaryHome::TemporaryHome() : m_path(CreateUniqueFolder()) {
   for (char** entry = environ; *entry; ++entry) {
     const std::string text = *entry;
     const size_t equals = text.find('=');
-    const bool isSetting = text.starts_with("RAVELIN_") && !text.starts_with("RAVELIN_SCREENS=");
+    const bool isPicture = text.starts_with("RAVELIN_SCREENS=") || text.starts_with("RAVELIN_WINDOW=");
+    const bool isSetting = text.starts_with("RAVELIN_") && !isPicture;
     if (isSetting) m_replacedVariables.emplace_back(text.substr(0, equals), text.substr(equals + 1));
   }
   for (const auto& [name, value] : m_replacedVariables) unsetenv(name.c_str());

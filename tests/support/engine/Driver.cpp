@@ -7,6 +7,7 @@
 #include "base/PerRun.h"
 #include "base/Random.h"
 #include "base/Text.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
@@ -62,6 +63,7 @@ int Driver::CountLogged(std::string_view text) const {
 
 void Driver::BeginRun() {
   Random::Seed(1);
+  if (const std::optional<glm::ivec2> window = ScreenAlbum::WindowSize()) Screen::Resize(window->x, window->y);
   Log::Written() += [this](const Log::Entry& entry) { OnLogged(entry); };
 }
 

@@ -1,10 +1,15 @@
 #include "support/engine/ScreenAlbum.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
+
+#include <unistd.h>
 
 #include "base/Files.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "engine/render/Graphics.h"
 #include "engine/widgets/Picture.h"
@@ -41,6 +46,18 @@ ScreenAlbum::ScreenAlbum() {
   if (const char* folder = std::getenv("RAVELIN_SCREENS")) m_folder = folder;
 }
 
+std::optional<glm::ivec2> ScreenAlbum::WindowSize() {
+  const char* size = std::getenv("RAVELIN_WINDOW");
+  int width = 0;
+  int height = 0;
+  char end = 0;
+  if (!size) return std::nullopt;
+  if (std::sscanf(size, "%dx%d%c", &width, &height, &end) != 2 || width <= 0 || height <= 0) {
+    throw std::invalid_argument("RAVELIN_WINDOW is <width>x<height>, not " + std::string(size));
+  }
+  return glm::ivec2(width, height);
+}
+
 void ScreenAlbum::AfterStep() {
   if (m_folder.empty()) return;
   std::vector<std::string> names;
@@ -67,7 +84,11 @@ void ScreenAlbum::BeforeTouch() {
 
 void ScreenAlbum::Take(std::string_view name) {
   if (m_folder.empty()) return;
-  Graphics::SavePng(PathOf(name));
+  // Whole or not at all, since several test programs may write the same picture at once.
+  std::filesystem::path part = PathOf(name);
+  part += Format(".{0}.part", getpid());
+  Graphics::SavePng(part);
+  std::filesystem::rename(part, PathOf(name));
 
   const std::filesystem::path report = m_folder / "_report.txt";
   const std::string reported = Files::TryRead(report).value_or("");

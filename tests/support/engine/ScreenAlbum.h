@@ -2,15 +2,22 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "base/Math.h"
 
 // Pictures of the screens that a test passes, with what a proof-reader would find on them. It does nothing unless
 // RAVELIN_SCREENS names a folder, and it never changes how a test runs.
 class ScreenAlbum {
  public:
   ScreenAlbum();
+
+  // RAVELIN_WINDOW=<width>x<height> runs the tests in a window of that size, to see the screens at another shape;
+  // nothing without it. Tests that pin pixel positions hold only at the usual size.
+  static std::optional<glm::ivec2> WindowSize();
 
   // The panel that came up last is taken once its entrance is over, or else just before the finger ends it.
   void AfterStep();
