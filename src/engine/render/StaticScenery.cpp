@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace {
@@ -45,6 +46,9 @@ void StaticScenery::OnStart() {
   for (const auto& [renderer, batch] : parts) {
     batches[batch].data.Append(renderer->mesh->Data(), toLocal * renderer->Node().WorldMatrix());
     renderer->SetEnabled(false);
+    // The merged mesh draws the part from now on; unless rays are cast at it or something else holds it, its own
+    // triangles would only take room.
+    if (renderer->mesh.use_count() == 1 && !renderer->GetComponent<MeshCollider>()) renderer->mesh.reset();
   }
 
   // Nothing but the renderer reads a merged mesh, so it lives on the card alone once drawn.

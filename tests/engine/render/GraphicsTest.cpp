@@ -213,6 +213,10 @@ TEST_F(GraphicsTest, SceneryIsMergedAndWhatIsOutOfSightIsLeftOut) {
   EXPECT_GT(merged->mesh->IndexCount(), 0u);
   EXPECT_EQ(Graphics::DrawFrame().triangles, cost.triangles);
   EXPECT_TRUE(Graphics::Capture().pixels == apart);
+  // The parts it was made of keep no triangles of their own.
+  const std::vector<MeshRenderer*> all = object->Parent()->GetComponentsInChildren<MeshRenderer>(Include::Inactive);
+  EXPECT_EQ(all.size(), 41u);
+  for (const MeshRenderer* part : all) EXPECT_EQ(part->mesh == nullptr, part != merged);
 }
 
 }  // namespace
