@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/Files.h"
 #include "base/Paths.h"
@@ -150,6 +151,19 @@ bool LoadTables(std::string_view pack) {
   }
   LoadDataFromTables();
   return true;
+}
+
+bool ReplaceTables(std::string_view pack) {
+  TableDataManager::TableSet loaded = TableDataManager::Exchange({});
+  Lookups lookups = std::exchange(PerRun<Lookups>(), {});
+  try {
+    if (LoadTables(pack)) return true;
+  } catch (const std::exception& error) {
+    Debug::LogError(error.what());
+  }
+  TableDataManager::Exchange(std::move(loaded));
+  PerRun<Lookups>() = std::move(lookups);
+  return false;
 }
 
 bool LoadTablesFromFile(const std::filesystem::path& packFile) {
