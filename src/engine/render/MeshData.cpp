@@ -4,14 +4,11 @@ void MeshData::Append(const MeshData& other, const Mat4& transform) {
   const size_t first = vertices.size();
   const glm::mat3 linear(transform);
   const glm::mat3 forNormals = glm::transpose(glm::inverse(linear));
-  // Grown once for the whole piece, and written in place.
-  vertices.resize(first + other.vertices.size());
-  Vertex* placed = vertices.data() + first;
-  for (const Vertex& vertex : other.vertices) {
-    *placed = vertex;
-    placed->position = transform * Vec4(vertex.position, 1);
-    placed->normal = Math::Normalized(forNormals * vertex.normal);
-    ++placed;
+  // Copied whole, which grows the list once, and then moved in place.
+  vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+  for (auto placed = vertices.begin() + static_cast<std::ptrdiff_t>(first); placed != vertices.end(); ++placed) {
+    placed->position = transform * Vec4(placed->position, 1);
+    placed->normal = Math::Normalized(forNormals * placed->normal);
   }
 
   const size_t triangles = other.indices.size() / 3;
