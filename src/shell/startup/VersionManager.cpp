@@ -158,8 +158,8 @@ bool VersionManager::Read(const DownloadData& download, const std::string& bytes
 
 bool VersionManager::ReadTables(const std::string& bytes) {
   if (!TableManager::ReplaceTables(bytes)) {
-    Debug::LogError(Format("The table pack {0} could not be read; the tables loaded before stay in use",
-                           m_ResourceData.target));
+    Debug::LogError(
+        Format("The table pack {0} could not be read; the tables loaded before stay in use", m_ResourceData.target));
     return false;
   }
   LocalData::SaveString(DataType::UsingResourceRevision, m_ResourceData.target);
