@@ -183,9 +183,7 @@ void PanelInGameTutorialNew::ShowStep(bool isShown) {
 
 void PanelInGameTutorialNew::SendStepLogs(StepType type) const {
   switch (type) {
-    case Step::Step1_1:
-      SendLesson("Tutorial_Text_1");
-      return SendLesson("Tutorial_Text_2");
+    case Step::Step1_1: SendLesson("Tutorial_Text_1"); return SendLesson("Tutorial_Text_2");
     case Step::Step1_2: return SendLesson("Tutorial_Text_3");
     case Step::Step3_2: return SendLesson("Tutorial_Text_5");
     case Step::Step4_Complete: return SendLesson("Tutorial_Text_7");
@@ -308,8 +306,7 @@ void PanelInGameTutorialNew::Shoot(bool /*isMine*/) {
       SendLesson("Deploy_3");
       break;
     case Step::Step3_2:
-      if (m_shotCount < kWindLessonHits)
-        SendLesson(m_shotCount == 0 ? "Deploy_7" : "Deploy_9");
+      if (m_shotCount < kWindLessonHits) SendLesson(m_shotCount == 0 ? "Deploy_7" : "Deploy_9");
       break;
     default: break;
   }
