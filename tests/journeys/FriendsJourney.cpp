@@ -171,6 +171,25 @@ TEST_F(FriendsJourney, ShortOfChipsThePlayerIsOfferedAPack) {
   EXPECT_EQ(server->Count(C2GSProtocol::NotifyRefuseFriendBattleByRequestedUser), 1) << "closing declines";
 }
 
+TEST_F(FriendsJourney, APackBoughtInTheExchangeAcceptsTheChallenge) {
+  SignInWithFriends();
+  TestTables::Set({TableHeader_Store_New4{
+      .ID = 12, .ItemTableID = 5001, .Cash = 10, .DefaultAmount = 500, .Amount = 500, .DisplayOption = 1}});
+  Me().SetChip(20);
+  Me().SetCash(50);
+  server->FriendChallenges(robin, kClassic);
+  WaitFor("PanelPopUpFloatingVS/btnPlay");
+  Tap("PanelPopUpFloatingVS/btnPlay");
+  WaitFor("PanelPopupExchange/card/btnBuy");
+  Tap("PanelPopupExchange/card/btnBuy");
+  WaitUntilGone("PanelPopupExchange");
+  Step(2);
+  EXPECT_EQ(Me().Chip(), 520);
+  EXPECT_EQ(server->Count(C2GSProtocol::NotifyAcceptFriendBattleByRequestedUser), 1) << "the bought pack pays the fee";
+  EXPECT_EQ(server->Count(C2GSProtocol::NotifyRefuseFriendBattleByRequestedUser), 0);
+  EXPECT_TRUE(FriendVsManager::Instance().IsFriendVSActivated());
+}
+
 TEST_F(FriendsJourney, TheMailboxSendsCoinsToTheFriendsWhoseCoolDownHasEnded) {
   SignInWithFriends();
   PhaseManager::Required().ChangePhase(CommonDefines::Phase::SingleSelect);
