@@ -241,10 +241,9 @@ TEST_F(FriendsJourney, WithTheShippedNetworkEverySocialButtonEndsPolitely) {
   Tap("PanelPopupVsFriend/btnInviteAll");
   Run(1);
   EXPECT_FALSE(IsShown("PanelPopupVsFriend/loading"));
-  Tap("PanelPopupVsFriend/btnClose");
-  WaitUntilGone("PanelPopupVsFriend");
 
-  UIPopupPanelManager::PlayPopup(&Panel("PanelPopupInviteFriends"));
+  // The empty list leads to the friends who could be invited.
+  Tap("PanelPopupVsFriend/scriptInvite/btnInvite");
   WaitFor("PanelPopupInviteFriends/btnClose");
   Run(1);
   EXPECT_FALSE(IsShown("PanelPopupInviteFriends/objLoadingIndicatorRoot"));
@@ -253,6 +252,9 @@ TEST_F(FriendsJourney, WithTheShippedNetworkEverySocialButtonEndsPolitely) {
   TakePicture("InviteFriendsNobody");
   Tap("PanelPopupInviteFriends/btnClose");
   WaitUntilGone("PanelPopupInviteFriends");
+  EXPECT_TRUE(IsShown("PanelPopupVsFriend/objNoFriends")) << "back on the friends list";
+  Tap("PanelPopupVsFriend/btnClose");
+  WaitUntilGone("PanelPopupVsFriend");
 }
 
 }  // namespace
