@@ -44,7 +44,7 @@ class PanelPopupVsFriend final : public UINetPopupPanel {
   Ref<SceneObject> btnInviteAll;
   Ref<CustomUIWrapContent> wrapContent;
   Ref<SceneObject> loading;
-  Ref<SceneObject> objNoFriends;  // stays behind the message box that says nobody plays yet
+  Ref<SceneObject> objNoFriends;             // stays behind the message box that says nobody plays yet
   OptionalRef<UIObjectInvite> scriptInvite;  // under the empty mark: the list of friends who could be invited
   OptionalRef<SceneObject> scrollBar;
   Ref<Label> labelInviteAll;
