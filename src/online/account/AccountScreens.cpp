@@ -76,9 +76,7 @@ void OnPurchaseItemResult(const Pack_PurchaseItems& packet) {
     group->OnPurchaseItemResult(packet);
   }
   // The chip pack offered for a friend battle answers the battle step once it is paid for.
-  if (auto* exchange = PopupUI::Instance().GetPanel<PanelPopupExchange>("PanelPopupExchange")) {
-    exchange->OnPurchaseItemResult(packet);
-  }
+  if (PanelPopupExchange* exchange = PanelPopupExchange::Shown()) exchange->OnPurchaseItemResult(packet);
 }
 
 void OnUseItemResult(const Pack_UseItem& packet) {

@@ -23,6 +23,8 @@ class PanelPopupExchange final : public UINetPopupPanel {
   const RowPtr<TableHeader_Store_New4>& OfferedPack() const { return m_targetItemData; }
   // The account back end's word on a purchase: only the offered pack's success answers the battle step.
   void OnPurchaseItemResult(const Pack_PurchaseItems& packet);
+  // The one on screen, if any; asking does not build the panel.
+  static PanelPopupExchange* Shown();
 
  private:
   void OnAwake() override;
