@@ -3,7 +3,7 @@
 #include "base/Files.h"
 #include "base/Paths.h"
 #include "base/Text.h"
-#include "core/CommonDefines.h"
+#include "core/AppInfo.h"
 #include "core/Debug.h"
 #include "core/LocalData.h"
 #include "core/VersionValues.h"

@@ -9,7 +9,7 @@
 #include "base/Preferences.h"
 #include "base/Settings.h"
 #include "base/Text.h"
-#include "core/Utility.h"
+#include "core/AppInfo.h"
 #include "core/ports/ABTestPort.h"
 #include "core/ports/AccountPort.h"
 #include "support/core/AccountTest.h"
