@@ -12,6 +12,8 @@
 #include "Memory.h"
 #include "SagaStage.h"
 #include "engine/input/Device.h"
+#include "engine/input/Screen.h"
+#include "lobby/versus/VersusLobbyDriver.h"
 
 namespace {
 
@@ -19,6 +21,29 @@ namespace {
 constexpr int kFrames = 30;
 constexpr double kLimit = 200;  // MB
 constexpr double kKilobytesPerMegabyte = 1024;
+
+// Signed in, through the lobby into a classic match against the scripted game server, won, to the result's payout,
+// with every frame drawn on the way, smoothed in the match.
+class VersusMatch final : public VersusLobbyDriver {
+ public:
+  VersusMatch() { Screen::Resize(SagaStage::kFrame.x, SagaStage::kFrame.y); }
+
+  void Play() {
+    drawsFrames = true;
+    SetUp();
+    Device::Current().isHighQuality = true;
+    server->rival.aiLevel = 1;
+    server->rivalPoints = {9};
+    ChooseStage("btnClassicPlay", kClassic);
+    PlayChosen(CommonDefines::GameMode::PvP_Match);
+    Step(kFrames);
+    Shoot(10);
+    WaitForPayout();
+  }
+
+ private:
+  void TestBody() override {}
+};
 
 // A line of /proc/self/status, such as "VmHWM:  262144 kB".
 long Kilobytes(std::string_view field) {
@@ -48,6 +73,8 @@ void MapMemory(benchmark::State& state) { MeasurePlace(state, "map"); }
 
 void StageMemory(benchmark::State& state) { MeasurePlace(state, std::to_string(state.range(0))); }
 
+void VersusMemory(benchmark::State& state) { MeasurePlace(state, "versus"); }
+
 BENCHMARK(MapMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StageMemory)
     ->Arg(SagaStage::kMeadow)
@@ -58,12 +85,20 @@ BENCHMARK(StageMemory)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(VersusMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int Memory::ReportAt(std::string_view place) {
   // Anything the game logs goes to the error stream, which the benchmark leaves to the terminal.
   std::FILE* figures = stdout;
+  if (place == "versus") {
+    VersusMatch match;
+    match.Play();
+    std::fprintf(figures, "%ld %ld\n", Kilobytes("VmRSS"), Kilobytes("VmHWM"));
+    std::fflush(figures);
+    return 0;
+  }
   {
     // The map is shown on the way, as a player sees it before a stage.
     SagaStage game;

@@ -62,12 +62,12 @@ Cost DrawFrame() {
 
 void Draw(const Camera& camera) { CameraPass(camera, Device(), PerRun<State>().cost).Draw(); }
 
-void HoldFrame(std::chrono::milliseconds atMost) {
+void HoldFrame(std::chrono::milliseconds atMost, NextScreen next) {
   State& state = PerRun<State>();
   if (!state.device || !state.device->HasFrame()) return;
   state.heldUntil = std::chrono::steady_clock::now() + atMost;
   state.heldSize = Screen::RealSize();
-  state.device->ForgetScreen();
+  state.device->ForgetScreen(next == NextScreen::Alike);
 }
 
 void ReleaseFrame() { PerRun<State>().heldUntil.reset(); }

@@ -24,10 +24,16 @@ Cost DrawFrame();
 // One camera, active or not, into its target texture. For use while a frame is drawn.
 void Draw(const Camera& camera);
 
+// What the screen that comes next is likely to show of the one that is left.
+enum class NextScreen {
+  Alike,  // the pictures that the last two screens both showed, such as the sheet of the lobby's interface
+  Apart,  // none: a stage's field and its interface draw from pictures of their own
+};
+
 // Keeps the last frame on the screen, drawing nothing new, until ReleaseFrame or for at most that long: for while the
 // next screen is built in one go, so that the large pictures that only the screen being left showed can leave the
 // card before the next one's come. Without a frame yet, frames are drawn as usual.
-void HoldFrame(std::chrono::milliseconds atMost);
+void HoldFrame(std::chrono::milliseconds atMost, NextScreen next = NextScreen::Alike);
 void ReleaseFrame();
 
 // Shows the last frame in the window.

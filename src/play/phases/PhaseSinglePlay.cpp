@@ -63,9 +63,10 @@ std::optional<PhaseSinglePlay::Stage> PhaseSinglePlay::SelectedStage() const {
   return stage;
 }
 
-// The map stays on the screen as it was while the stage is built, and its pictures leave the card first.
+// The map stays on the screen as it was while the stage is built, and its pictures leave the card first, the sheet of
+// the lobby's interface too: a stage's interface has a sheet of its own, and only a popup brings it back.
 void PhaseSinglePlay::LoadAssets() {
-  Graphics::HoldFrame(kHeldMap);
+  Graphics::HoldFrame(kHeldMap, Graphics::NextScreen::Apart);
   Invoke(&PhaseSinglePlay::IvkShowLoadingPopup, kLoadingPopupDelay);
   const std::optional<Stage> stage = SelectedStage();
   if (!stage) return AbortLoading();

@@ -154,7 +154,8 @@ TEST_F(GraphicsTest, AHeldFrameStaysUntilReleasedOrForAtMostItsTime) {
 }
 
 // When the frame is held for the next screen, the large pictures that came with this one leave the card, and so do
-// those that its last frame did not draw; one that the screen before showed as well and that is still shown stays.
+// those that its last frame did not draw; one that the screen before showed as well and that is still shown stays,
+// unless the next screen is one apart, such as a stage after the lobby.
 TEST_F(GraphicsTest, AHeldFrameKeepsOnlyTheLargePicturesThatTwoScreensInARowShow) {
   constexpr size_t kSheet = size_t{4} * 1024 * 1024;
   AddCamera(R"(orthographic="true")");
@@ -178,6 +179,13 @@ TEST_F(GraphicsTest, AHeldFrameKeepsOnlyTheLargePicturesThatTwoScreensInARowShow
   Graphics::HoldFrame(std::chrono::minutes(1));
   EXPECT_EQ(Graphics::PictureBytes(), kSheet);
   Graphics::ReleaseFrame();
+
+  PixelAt();
+  Graphics::HoldFrame(std::chrono::minutes(1), Graphics::NextScreen::Apart);
+  EXPECT_EQ(Graphics::PictureBytes(), 0);
+  Graphics::ReleaseFrame();
+  PixelAt();
+  EXPECT_EQ(Graphics::PictureBytes(), 2 * kSheet);
 }
 
 TEST_F(GraphicsTest, AnOverlayDrawsInItsOwnOrderWithinItsClips) {

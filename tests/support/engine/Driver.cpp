@@ -8,6 +8,7 @@
 #include "base/Random.h"
 #include "base/Text.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
@@ -28,6 +29,10 @@ void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     Clock::Advance(TimeSpan::FromSeconds(Time::kStep));
     Engine::Step();
+    if (drawsFrames) {
+      Graphics::DrawFrame();
+      Graphics::WaitUntilDrawn();
+    }
     m_album.AfterStep();
   }
 }

@@ -64,6 +64,8 @@ class Driver : public testing::Test {
   int CountLogged(std::string_view text) const;
 
   TemporaryHome m_home;
+  // Draws a real frame after every step and waits for it, as a window would: for measuring what drawing costs.
+  bool drawsFrames = false;
 
  private:
   void BeginRun();

@@ -77,10 +77,11 @@ class Copies {
   }
 
   // The screen shown now is left. Of the large copies, only those that its last frame drew and that the screen before
-  // it drew as well stay, such as the sheet that every screen shows. Tells whether any went.
-  bool LeaveScreen(size_t largerThan) {
+  // it drew as well stay, such as the sheet that every screen shows, and only if they are to be kept. Tells whether
+  // any went.
+  bool LeaveScreen(size_t largerThan, bool keepsShared) {
     const bool dropped = Drop([&](const Entry& entry) {
-      const bool isShared = entry.lastFrame == m_frame && entry.screens.IsShared(m_screen);
+      const bool isShared = keepsShared && entry.lastFrame == m_frame && entry.screens.IsShared(m_screen);
       return !isShared && entry.resource->Bytes() > largerThan;
     });
     ++m_screen;
@@ -317,8 +318,8 @@ bool GlDevice::HasFrame() const { return m_state->frame.has_value(); }
 
 size_t GlDevice::PictureBytes() const { return m_state->textures.Bytes(); }
 
-void GlDevice::ForgetScreen() {
-  if (m_state->textures.LeaveScreen(kLargePicture)) malloc_trim(0);
+void GlDevice::ForgetScreen(bool keepsShared) {
+  if (m_state->textures.LeaveScreen(kLargePicture, keepsShared)) malloc_trim(0);
 }
 
 Image GlDevice::ReadFrame() { return m_state->frame.value().Read(); }

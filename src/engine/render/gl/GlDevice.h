@@ -57,9 +57,9 @@ class GlDevice {
   Image ReadFrame();
   // The screen that is shown is going, and the next is about to be built: the large pictures that came with it leave
   // the card now, before the next one's arrive, and so do those that its last frame did not draw, such as a closed
-  // popup's. Those that the screen before it showed as well and that are still on the screen stay, since the next is
-  // likely to show them too.
-  void ForgetScreen();
+  // popup's. Those that the screen before it showed as well and that are still on the screen stay when the next is
+  // likely to show them too (keepsShared), and go as well when it is not.
+  void ForgetScreen(bool keepsShared);
   void WaitUntilDrawn();
 
  private:

@@ -86,6 +86,18 @@ void GlTexture::BindCoverage(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+// The renderer lets go of a deleted picture's storage only once nothing it keeps from earlier frames names the
+// picture, which can be a few frames later; a picture shrunk to one pixel first gives its storage back at once.
+GlTexture::~GlTexture() {
+  if (m_bytes <= sizeof(Color32)) return;
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glBindTexture(GL_TEXTURE_2D, m_name);
+  constexpr Color32 kClear{0, 0, 0, 0};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &kClear);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound) == m_name ? 0 : bound);
+}
+
 void GlTexture::Bind(const Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, m_name);
   if (texture.IsCoverage()) return BindCoverage(texture);

@@ -9,6 +9,11 @@ class Texture;
 // The graphics card's copy of a picture, premultiplied so that filtering leaves no fringes.
 class GlTexture {
  public:
+  GlTexture() = default;
+  GlTexture(const GlTexture&) = delete;
+  GlTexture& operator=(const GlTexture&) = delete;
+  ~GlTexture();
+
   // To the active texture unit.
   void Bind(const Texture& texture);
   // What the card holds for it, every level counted; none before the first upload.
