@@ -116,6 +116,17 @@ TEST_F(HubJourney, WithoutTheSocketTheRankingSaysItIsNotAvailable) {
   EXPECT_EQ(TextOf("PanelPopupNewVersion/labelText"), "Rankings are not available in this version.");
 }
 
+TEST_F(HubJourney, LosingTheNetworkIsShownUntilItComesBack) {
+  ArriveAtTheHub();
+  EXPECT_FALSE(IsShown("NetworkWatch/notice"));
+  Device::Current().isReachable = false;
+  Run(0.5f);
+  EXPECT_TRUE(IsShown("NetworkWatch/notice"));
+  Device::Current().isReachable = true;
+  Run(0.5f);
+  EXPECT_FALSE(IsShown("NetworkWatch/notice"));
+}
+
 TEST_F(HubJourney, TheOptionsTakeEffectAndAreKeptForTheNextStart) {
   ArriveAtTheHub();
   Tap("PanelSingleSelect/btnOption");

@@ -68,6 +68,15 @@ TEST_F(SagaScreensTest, BackDuringTheStartClipNeitherClosesThePopupNorLosesTheHe
   EXPECT_EQ(Hearts(), 4);
 }
 
+TEST_F(SagaScreensTest, StartingAStageNotesWhetherItHadAMedalAlready) {
+  JSONSaga record = *GlobalData::Instance().GetSagaDataInLocal();
+  record.SetGrades({2});
+  GlobalData::Instance().SaveSagaDataInLocal(record);
+  Tap("PanelSagaSelect/trail/1/btnChallenge");
+  Tap("PanelPopupStageInfo/btnStart");
+  EXPECT_TRUE(GlobalData::Instance().GetSagaFirstClear());
+}
+
 TEST_F(SagaScreensTest, TheHeartPopupRefillsOnlyForItsOwnRowAndNeverTakesHeartsAway) {
   const struct {
     int shopId;

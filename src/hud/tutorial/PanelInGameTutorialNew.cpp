@@ -46,6 +46,9 @@ constexpr float kWindLessonEndDelay = 1;
 constexpr float kMarkAboveFinger = 100;  // panel units, so that the finger does not hide its mark
 const Vec3 kWindDirection{-1, 0, 0};
 
+// A lesson's step goes out as a tutorial event named by its text.
+void SendLesson(const char* text) { LogManager::SendLog(Analytics::Tutorial, text); }
+
 bool IsTouchPress(const Touch& touch) {
   return touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary;
 }
@@ -180,12 +183,10 @@ void PanelInGameTutorialNew::ShowStep(bool isShown) {
 
 void PanelInGameTutorialNew::SendStepLogs(StepType type) const {
   switch (type) {
-    case Step::Step1_1:
-      LogManager::SendLog(Analytics::Tutorial_Text_1);
-      return LogManager::SendLog(Analytics::Tutorial_Text_2);
-    case Step::Step1_2: return LogManager::SendLog(Analytics::Tutorial_Text_3);
-    case Step::Step3_2: return LogManager::SendLog(Analytics::Tutorial_text_5);
-    case Step::Step4_Complete: return LogManager::SendLog(Analytics::Tutorial_Text_7);
+    case Step::Step1_1: SendLesson("Tutorial_Text_1"); return SendLesson("Tutorial_Text_2");
+    case Step::Step1_2: return SendLesson("Tutorial_Text_3");
+    case Step::Step3_2: return SendLesson("Tutorial_Text_5");
+    case Step::Step4_Complete: return SendLesson("Tutorial_Text_7");
     default: return;
   }
 }
@@ -241,14 +242,14 @@ void PanelInGameTutorialNew::HoldInput(bool isHeld) {
 void PanelInGameTutorialNew::OnBowPullComplete() {
   switch (m_stepType) {
     case Step::Step1_1:
-      LogManager::SendLog(Analytics::Deploy_1);
+      SendLesson("Deploy_1");
       ChangeStep(Step::Step1_2);
       CancelInvoke(&Self::IvkCheckAimScore);
       InvokeRepeating(&Self::IvkCheckAimScore, 0, kAimCheckInterval);
       if (UIEffectManager* hub = UIEffectManager::Instance()) hub->BtnPullCancel()->Clear();
       return;
     case Step::Step2_1: return ChangeStep(Step::Step2_2);
-    case Step::Step3_2: return LogManager::SendLog(m_shotCount == 0 ? Analytics::Deploy_6 : Analytics::Deploy_8);
+    case Step::Step3_2: return SendLesson(m_shotCount == 0 ? "Deploy_6" : "Deploy_8");
     case Step::Step4_1:
       ChangeStep(Step::Step4_2);
       CancelInvoke(&Self::IvkTouchCheck);
@@ -297,16 +298,15 @@ void PanelInGameTutorialNew::Shoot(bool /*isMine*/) {
   HoldInput(true);
   switch (m_stepType) {
     case Step::Step1_2:
-      LogManager::SendLog(Analytics::Depoly_2);
-      LogManager::SendLog(Analytics::Depoly_4);
+      SendLesson("Deploy_2");
+      SendLesson("Deploy_4");
       break;
     case Step::Step1_3:
-      LogManager::SendLog(Analytics::Depoly_2);
-      LogManager::SendLog(Analytics::Depoly_3);
+      SendLesson("Deploy_2");
+      SendLesson("Deploy_3");
       break;
     case Step::Step3_2:
-      if (m_shotCount < kWindLessonHits)
-        LogManager::SendLog(m_shotCount == 0 ? Analytics::Deploy_7 : Analytics::Deploy_9);
+      if (m_shotCount < kWindLessonHits) SendLesson(m_shotCount == 0 ? "Deploy_7" : "Deploy_9");
       break;
     default: break;
   }
@@ -337,12 +337,12 @@ void PanelInGameTutorialNew::OnUpdateScore(const RoundInfo& info, const PlayerPt
   m_score = data->score;
   PlayScoreSound(data, Random::Range(0, kVoiceRolls));
 
-  if (m_stepType == Step::Step3_2 && isHit) LogManager::SendLog(Analytics::Deploy_10);
+  if (m_stepType == Step::Step3_2 && isHit) SendLesson("Deploy_10");
   if (m_stepType == Step::Step3_2 && !isHit) {
-    LogManager::SendLog(Analytics::Deploy_11);
-    LogManager::SendLog(Analytics::Tutorial_Text_6);
+    SendLesson("Deploy_11");
+    SendLesson("Tutorial_Text_6");
   }
-  if (m_stepType == Step::Step1_2 && !isHit) LogManager::SendLog(Analytics::Tutorial_text_4);
+  if (m_stepType == Step::Step1_2 && !isHit) SendLesson("Tutorial_Text4");
 }
 
 void PanelInGameTutorialNew::ReadyToShot() {

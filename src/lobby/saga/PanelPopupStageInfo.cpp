@@ -106,6 +106,9 @@ void PanelPopupStageInfo::PlayGame() {
   if (!record) return;
   if (record->stamina == 0) return RefuseWithoutHeart();
 
+  const std::vector<int> grades = record->Grades();
+  const size_t slot = static_cast<size_t>(m_stageIndex - 1);
+  global.SetSagaFirstClear(m_stageIndex >= 1 && slot < grades.size() ? grades[slot] : 0);
   m_buttonBlock = true;
   SagaHearts::PayForPlay(*record);
   StartSequence(Start());

@@ -4,6 +4,7 @@
 
 #include "core/Debug.h"
 #include "core/GlobalData.h"
+#include "core/diagnostics/ExceptionHandler.h"
 #include "engine/render/Graphics.h"
 #include "lobby/menus/UIObjectMenu.h"
 #include "play/phases/BasePhase.h"
@@ -29,6 +30,7 @@ std::optional<AttachedSoundData> MusicOf(const BasePhase& phase) {
 }  // namespace
 
 void PhaseManager::OnAwaken() {
+  if (ExceptionHandler* reports = ExceptionHandler::Instance_noneCreate()) reports->CrashReport_IOS();
   GlobalData::Instance().CheckHighQuality();
   GlobalData::Instance().SetQualityLevel();
 }

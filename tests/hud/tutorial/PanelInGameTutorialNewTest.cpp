@@ -1,5 +1,6 @@
 #include "hud/tutorial/PanelInGameTutorialNew.h"
 
+#include "base/Preferences.h"
 #include "core/GlobalData.h"
 #include "core/LocalData.h"
 #include "core/account/AccountManager.h"
@@ -67,6 +68,12 @@ TEST_F(TutorialHudTest, AHitAfterDrawingOpensTheWindLesson) {
   EXPECT_EQ(StepNow(), Lesson::Step3_2);
   EXPECT_FALSE(IsInputHeld());
   EXPECT_FLOAT_EQ(WindNow(), -TutorialManager::Instance().GetTutorialWindPower());
+
+  // Each step went out once as a tutorial event under the lesson's own text.
+  for (const char* sent : {"Tutorial_Text_1", "Deploy_1", "Deploy_2", "Deploy_4", "Tutorial_Text_5"}) {
+    EXPECT_EQ(Preferences::GetInt(sent), 1) << sent;
+  }
+  EXPECT_EQ(Preferences::GetInt("Depoly_2"), 0);
 }
 
 TEST_F(TutorialHudTest, TwoFailuresRetryAndTheThirdEndsTheLessonOnlyOnceTheStepIsStored) {
