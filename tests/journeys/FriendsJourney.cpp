@@ -237,6 +237,7 @@ TEST_F(FriendsJourney, WithTheShippedNetworkEverySocialButtonEndsPolitely) {
   EXPECT_EQ(TextOf("PanelPopupMessage/labelTitleNoneMessage"), "None of your friends plays Ravelin yet. Invite them!");
   Tap("PanelPopupMessage/btnTitleNoneOk");
   EXPECT_TRUE(IsShown("PanelPopupVsFriend/objNoFriends")) << "the empty list still says why";
+  Run(1);  // the list's own entrance, which the message had stood over
   TakePicture("VsFriendNobody");
   Tap("PanelPopupVsFriend/btnInviteAll");
   Run(1);

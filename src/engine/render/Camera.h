@@ -19,6 +19,8 @@ class Camera final : public Component {
   Vec3 ScreenToWorld(Vec3 point) const;
   Ray ScreenRay(Vec2 point) const;
   float Aspect() const;
+  // In degrees, vertical: `fieldOfView`, or more on a screen narrower than `narrowestAspect`.
+  float ShownFieldOfView() const;
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix() const;
   // The projection with its near plane replaced by `plane`, given in camera space; the positive side is kept.
@@ -29,6 +31,9 @@ class Camera final : public Component {
   Color background{0, 0, 0, 1};
   LayerMask layers = LayerMask().Without(Layer::UI).Without(Layer::Preview);
   float fieldOfView = 60;  // vertical
+  // Width over height. A narrower screen sees as far to the sides as this one would, and more above and below, so
+  // that a tall phone does not cut off what stands at the edges. 0: the field is vertical on every screen.
+  float narrowestAspect = 0;
   bool orthographic = false;
   float orthographicSize = 1;  // half the height
   float nearClip = 0.3f;
@@ -44,6 +49,6 @@ class Camera final : public Component {
 
   Vec2 ViewSize() const;
 
-  COMPONENT(Camera, Component, depth, clear, background, layers, fieldOfView, orthographic, orthographicSize, nearClip,
-            farClip, motionBlur);
+  COMPONENT(Camera, Component, depth, clear, background, layers, fieldOfView, narrowestAspect, orthographic,
+            orthographicSize, nearClip, farClip, motionBlur);
 };

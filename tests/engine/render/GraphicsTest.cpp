@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "base/Files.h"
@@ -64,6 +65,29 @@ TEST_F(GraphicsTest, ScreenPointsAgreeWithThePicture) {
   const Vec3 onScreen = camera.WorldToScreen(point);
   EXPECT_EQ(PixelAt(onScreen.x / 720, onScreen.y / 1280), "FF0000");
   EXPECT_LT(glm::distance(camera.ScreenToWorld(onScreen), point), 1e-3f);
+}
+
+TEST_F(GraphicsTest, AScreenTallerThanTheNarrowestAspectSeesAsFarToTheSides) {
+  Camera& camera = AddCamera(R"(fieldOfView="50" narrowestAspect="0.5625")");
+  const float edge = 10 * std::tan(glm::radians(25.f)) * 0.5625f;  // the right edge of a 9:16 screen, 10 ahead
+  const Vec3 point(0.9f * edge, 0, 10);
+  const auto fromMiddle = [&] { return std::abs(camera.WorldToScreen(point).x / Screen::Size().x - 0.5f); };
+  Screen::Resize(720, 1280);
+  const float onUsualScreen = fromMiddle();
+  EXPECT_NEAR(onUsualScreen, 0.45f, 1e-3f);
+  EXPECT_FLOAT_EQ(camera.ShownFieldOfView(), 50);
+
+  Screen::Resize(720, 1680);
+  EXPECT_NEAR(fromMiddle(), onUsualScreen, 1e-4f) << "what stands at the side stays in view";
+  EXPECT_GT(camera.ShownFieldOfView(), 50) << "and more is seen above and below";
+  const Vec3 onScreen = camera.WorldToScreen(point);
+  EXPECT_LT(glm::distance(camera.ScreenToWorld(onScreen), point), 1e-3f) << "touches find what is drawn";
+  camera.narrowestAspect = 0;
+  EXPECT_GT(fromMiddle(), 0.5f) << "a plain camera keeps its height and cuts the sides";
+
+  camera.narrowestAspect = 0.5625f;
+  Screen::Resize(960, 1280);
+  EXPECT_FLOAT_EQ(camera.ShownFieldOfView(), 50) << "a wider screen just sees more to the sides";
 }
 
 TEST_F(GraphicsTest, PicturesAndRenderTexturesShowUpright) {

@@ -8,10 +8,13 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/ScreenAudit.h"
 #include "engine/widgets/Sprite.h"
@@ -38,6 +41,23 @@ void AddOutermostPanels(const SceneObject& parent, std::vector<std::string>& nam
       names.push_back(child->name);
     }
   }
+}
+
+// The test that shows a panel tells its state apart from that of the other tests that show the same panel.
+std::string TestName() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  if (!test) return "";
+  std::string name = test->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name;
+}
+
+uint64_t HashOf(const Image& image) {
+  uint64_t hash = 14695981039346656037ull;
+  for (const Color32& pixel : image.pixels) {
+    for (const uint8_t byte : {pixel.r, pixel.g, pixel.b}) hash = (hash ^ byte) * 1099511628211ull;
+  }
+  return hash;
 }
 
 }  // namespace
@@ -74,20 +94,34 @@ void ScreenAlbum::AfterStep() {
   m_framesShown = std::move(framesShown);
 
   if (m_newest.empty() || m_framesShown[m_newest] < kEntranceFrames) return;
-  if (m_taken.insert(m_newest).second) Take(m_newest);
+  if (m_taken.insert(m_newest).second) TakePanel(m_newest);
 }
 
 void ScreenAlbum::BeforeTouch() {
   if (m_newest.empty() || m_framesShown[m_newest] < kRecognisableFrames) return;
-  if (!std::filesystem::exists(PathOf(m_newest))) Take(m_newest);
+  if (m_taken.insert(m_newest).second) TakePanel(m_newest);
+}
+
+void ScreenAlbum::TakePanel(const std::string& panel) {
+  // Each test's picture of a panel has a name of its own; one that looks the same as another test's is left out.
+  const Image image = Graphics::Capture();
+  const std::filesystem::path seen = m_folder / "_seen.txt";
+  const std::string line = Format("{0} {1}\n", panel, HashOf(image));
+  if (Text::Contains(Files::TryRead(seen).value_or(""), line)) return;
+  Files::Append(seen, line);
+  const std::string test = TestName();
+  Save(test.empty() ? panel : panel + "-" + test, image);
 }
 
 void ScreenAlbum::Take(std::string_view name) {
-  if (m_folder.empty()) return;
+  if (!m_folder.empty()) Save(name, Graphics::Capture());
+}
+
+void ScreenAlbum::Save(std::string_view name, const Image& image) {
   // Whole or not at all, since several test programs may write the same picture at once.
   std::filesystem::path part = PathOf(name);
   part += Format(".{0}.part", getpid());
-  Graphics::SavePng(part);
+  image.SavePng(part);
   std::filesystem::rename(part, PathOf(name));
 
   const std::filesystem::path report = m_folder / "_report.txt";

@@ -9,6 +9,8 @@
 
 #include "base/Math.h"
 
+struct Image;
+
 // Pictures of the screens that a test passes, with what a proof-reader would find on them. It does nothing unless
 // RAVELIN_SCREENS names a folder, and it never changes how a test runs.
 class ScreenAlbum {
@@ -19,12 +21,15 @@ class ScreenAlbum {
   // nothing without it. Tests that pin pixel positions hold only at the usual size.
   static std::optional<glm::ivec2> WindowSize();
 
-  // The panel that came up last is taken once its entrance is over, or else just before the finger ends it.
+  // The panel that came up last is taken once its entrance is over, or else just before the finger ends it, under the
+  // panel's name and the test's.
   void AfterStep();
   void BeforeTouch();
   void Take(std::string_view name);
 
  private:
+  void TakePanel(const std::string& panel);
+  void Save(std::string_view name, const Image& image);
   std::filesystem::path PathOf(std::string_view name) const;
 
   std::filesystem::path m_folder;
