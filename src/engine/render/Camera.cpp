@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -21,7 +23,7 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const {
-  const float halfHeight = orthographic ? orthographicSize : point.z * std::tan(glm::radians(fieldOfView) / 2);
+  const float halfHeight = orthographic ? orthographicSize : point.z * std::tan(glm::radians(VerticalFieldOfView()) / 2);
   const Vec2 across = (Vec2(point) / ViewSize() * 2.f - 1.f) * Vec2(Aspect(), 1) * halfHeight;
   return Node().Position() + Node().Rotation() * Vec3(across, point.z);
 }
@@ -33,6 +35,14 @@ Ray Camera::ScreenRay(Vec2 point) const {
 
 float Camera::Aspect() const { return ViewSize().x / ViewSize().y; }
 
+float Camera::VerticalFieldOfView() const {
+  constexpr float kUsualAspect = 9.f / 16.f;
+  const float aspect = Aspect();
+  if (!(aspect < kUsualAspect) || aspect <= 0) return fieldOfView;
+  const float halfTan = std::tan(glm::radians(fieldOfView) / 2) * kUsualAspect / aspect;
+  return glm::degrees(2 * std::atan(halfTan));
+}
+
 Mat4 Camera::ViewMatrix() const {
   if (customView) return *customView;
   return glm::translate(glm::mat4_cast(glm::conjugate(Node().Rotation())), -Node().Position());
@@ -40,7 +50,7 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const {
   if (customProjection) return *customProjection;
-  if (!orthographic) return glm::perspective(glm::radians(fieldOfView), Aspect(), nearClip, farClip);
+  if (!orthographic) return glm::perspective(glm::radians(VerticalFieldOfView()), Aspect(), nearClip, farClip);
   const Vec2 half = Vec2(Aspect(), 1) * orthographicSize;
   return glm::ortho(-half.x, half.x, -half.y, half.y, nearClip, farClip);
 }

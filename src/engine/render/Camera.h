@@ -19,6 +19,8 @@ class Camera final : public Component {
   Vec3 ScreenToWorld(Vec3 point) const;
   Ray ScreenRay(Vec2 point) const;
   float Aspect() const;
+  // `fieldOfView`, widened on a screen narrower than 9:16 so that it sees as far to the sides as that one does.
+  float VerticalFieldOfView() const;
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix() const;
   // The projection with its near plane replaced by `plane`, given in camera space; the positive side is kept.
@@ -28,7 +30,7 @@ class Camera final : public Component {
   Clear clear = Clear::Sky;
   Color background{0, 0, 0, 1};
   LayerMask layers = LayerMask().Without(Layer::UI).Without(Layer::Preview);
-  float fieldOfView = 60;  // vertical
+  float fieldOfView = 60;  // vertical, at 9:16 or wider
   bool orthographic = false;
   float orthographicSize = 1;  // half the height
   float nearClip = 0.3f;
