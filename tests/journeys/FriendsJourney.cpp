@@ -171,6 +171,25 @@ TEST_F(FriendsJourney, ShortOfChipsThePlayerIsOfferedAPack) {
   EXPECT_EQ(server->Count(C2GSProtocol::NotifyRefuseFriendBattleByRequestedUser), 1) << "closing declines";
 }
 
+TEST_F(FriendsJourney, APackBoughtInTheExchangeAcceptsTheChallenge) {
+  SignInWithFriends();
+  TestTables::Set({TableHeader_Store_New4{
+      .ID = 12, .ItemTableID = 5001, .Cash = 10, .DefaultAmount = 500, .Amount = 500, .DisplayOption = 1}});
+  Me().SetChip(20);
+  Me().SetCash(50);
+  server->FriendChallenges(robin, kClassic);
+  WaitFor("PanelPopUpFloatingVS/btnPlay");
+  Tap("PanelPopUpFloatingVS/btnPlay");
+  WaitFor("PanelPopupExchange/card/btnBuy");
+  Tap("PanelPopupExchange/card/btnBuy");
+  WaitUntilGone("PanelPopupExchange");
+  Step(2);
+  EXPECT_EQ(Me().Chip(), 520);
+  EXPECT_EQ(server->Count(C2GSProtocol::NotifyAcceptFriendBattleByRequestedUser), 1) << "the bought pack pays the fee";
+  EXPECT_EQ(server->Count(C2GSProtocol::NotifyRefuseFriendBattleByRequestedUser), 0);
+  EXPECT_TRUE(FriendVsManager::Instance().IsFriendVSActivated());
+}
+
 TEST_F(FriendsJourney, TheMailboxSendsCoinsToTheFriendsWhoseCoolDownHasEnded) {
   SignInWithFriends();
   PhaseManager::Required().ChangePhase(CommonDefines::Phase::SingleSelect);
@@ -222,10 +241,9 @@ TEST_F(FriendsJourney, WithTheShippedNetworkEverySocialButtonEndsPolitely) {
   Tap("PanelPopupVsFriend/btnInviteAll");
   Run(1);
   EXPECT_FALSE(IsShown("PanelPopupVsFriend/loading"));
-  Tap("PanelPopupVsFriend/btnClose");
-  WaitUntilGone("PanelPopupVsFriend");
 
-  UIPopupPanelManager::PlayPopup(&Panel("PanelPopupInviteFriends"));
+  // The empty list leads to the friends who could be invited.
+  Tap("PanelPopupVsFriend/scriptInvite/btnInvite");
   WaitFor("PanelPopupInviteFriends/btnClose");
   Run(1);
   EXPECT_FALSE(IsShown("PanelPopupInviteFriends/objLoadingIndicatorRoot"));
@@ -234,6 +252,9 @@ TEST_F(FriendsJourney, WithTheShippedNetworkEverySocialButtonEndsPolitely) {
   TakePicture("InviteFriendsNobody");
   Tap("PanelPopupInviteFriends/btnClose");
   WaitUntilGone("PanelPopupInviteFriends");
+  EXPECT_TRUE(IsShown("PanelPopupVsFriend/objNoFriends")) << "back on the friends list";
+  Tap("PanelPopupVsFriend/btnClose");
+  WaitUntilGone("PanelPopupVsFriend");
 }
 
 }  // namespace

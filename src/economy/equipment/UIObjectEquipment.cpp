@@ -18,7 +18,8 @@ void UIObjectEquipment::Activate(RowPtr<TableHeader_ItemBase> item) {
   Clear();
   m_itemBase = std::move(item);
   if (!m_itemBase) return;
-  loaderIcon->SetUIImage(ObjType::ItemIcons, m_itemBase->IconID);
+  loaderIcon->SetUIImage(ObjType::ItemIcons, m_itemBase->IconID, SaveFlag::None, false, false,
+                         static_cast<int>(m_itemBase->EquipType));
 
   for (SceneObject* mark : {objSelected.Get(), objEquipped.Get(), objPurchased.Get(), objBroken.Get()}) {
     mark->SetActive(false);

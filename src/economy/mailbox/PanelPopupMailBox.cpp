@@ -90,8 +90,9 @@ void PanelPopupMailBox::OnIn(bool isFirstCall) {
   GlobalData& global = GlobalData::Instance();
   const bool noGifts = global.GiftData().list.empty() && global.SocialGiftData().listUserSocialGiftInfo.empty();
   const Type tab = FacebookInterface::IsLoggedIn() && noGifts ? FriendGift : Mail;
-  Activate(tab);
+  // The tab is turned on first: the empty-inbox notice asks whether the inbox tab is the one on.
   if (Toggle* toggle = ToggleOf(tab == Mail ? *btnInBox : *btnFriendsGift)) toggle->SetOn(true);
+  Activate(tab);
   StartSequence("Timer", Timer());
 }
 

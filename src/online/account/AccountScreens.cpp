@@ -17,6 +17,7 @@
 #include "play/phases/PhaseManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanel.h"
+#include "social/friends/PanelPopupExchange.h"
 
 namespace AccountScreens {
 namespace {
@@ -74,6 +75,8 @@ void OnPurchaseItemResult(const Pack_PurchaseItems& packet) {
   if (auto* group = PopupUI::Instance().GetPanel<PanelPopupSpecialOfferMulti>("PanelPopupSpecialOfferMulti")) {
     group->OnPurchaseItemResult(packet);
   }
+  // The chip pack offered for a friend battle answers the battle step once it is paid for.
+  if (PanelPopupExchange* exchange = PanelPopupExchange::Shown()) exchange->OnPurchaseItemResult(packet);
 }
 
 void OnUseItemResult(const Pack_UseItem& packet) {

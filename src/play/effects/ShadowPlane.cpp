@@ -15,6 +15,7 @@ void ShadowPlane::Initialize() {
   const Animation* mover = Node().GetComponentInChildren<Animation>(Include::Inactive);
   m_obTransform = mover ? mover->Node() : Node();
   m_obShadow = blob->Instantiate(m_obTransform);
+  m_obShadow->name = "ShadowPlane";
   m_groundHeight = ground->point.y;
   OnLateUpdate();
 }

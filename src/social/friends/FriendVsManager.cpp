@@ -412,7 +412,9 @@ void FriendVsManager::OnCallback_SelectStage(const std::string& fb_id, int stage
       Debug::LogError("OnCallback_SelectStage : Not Exist ID in Ravelin Friend list >> " + fb_id);
     }
   }
-  ExecuteNext();
+  // A chooser opened from the friends list while a notice shows leaves that notice to its own answer.
+  const auto* notice = PopupUI::Instance().GetPanel<PanelPopUpFloatingVS>("PanelPopUpFloatingVS");
+  if (!notice || !notice->IsIn()) ExecuteNext();
 }
 
 void FriendVsManager::CheckFee(const Noti& n, std::string_view step, Delegate<void(const Noti&, bool)> answer) {

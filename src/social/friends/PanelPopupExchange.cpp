@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/Format.h"
+#include "base/PerRun.h"
 #include "core/Debug.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
@@ -22,7 +23,16 @@ namespace {
 
 std::int64_t Chips() { return UserManager::LocalPlayer()->GetDisplayChipValue(); }
 
+struct ShownExchange {
+  Ref<PanelPopupExchange> panel;
+};
+
 }  // namespace
+
+PanelPopupExchange* PanelPopupExchange::Shown() {
+  const ShownExchange* shown = FindPerRun<ShownExchange>();
+  return shown ? shown->panel.Get() : nullptr;
+}
 
 bool PanelPopupExchange::IsExistItemToBuy(const FriendVsManager::Noti& data, Answer callback) {
   const std::optional<int> fee = FriendVsManager::GetTotalFee(data->key_value);
@@ -54,6 +64,7 @@ void PanelPopupExchange::OnAwake() {
 
 void PanelPopupExchange::OnIn(bool isFirstCall) {
   Super::OnIn(isFirstCall);
+  PerRun<ShownExchange>().panel = this;
   const int venue = m_data ? m_data->key_value : 0;
   std::string emblem;
   std::string background;
@@ -83,6 +94,7 @@ void PanelPopupExchange::OnIn(bool isFirstCall) {
 
 void PanelPopupExchange::OnOut() {
   Super::OnOut();
+  PerRun<ShownExchange>().panel = nullptr;
   m_data.reset();
   m_callback = nullptr;
   m_targetItemData = nullptr;

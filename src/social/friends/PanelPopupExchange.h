@@ -21,6 +21,10 @@ class PanelPopupExchange final : public UINetPopupPanel {
   void BindMessages(MessageBindings& bind) const override;
 
   const RowPtr<TableHeader_Store_New4>& OfferedPack() const { return m_targetItemData; }
+  // The account back end's word on a purchase: only the offered pack's success answers the battle step.
+  void OnPurchaseItemResult(const Pack_PurchaseItems& packet);
+  // The one on screen, if any; asking does not build the panel.
+  static PanelPopupExchange* Shown();
 
  private:
   void OnAwake() override;
@@ -28,7 +32,6 @@ class PanelPopupExchange final : public UINetPopupPanel {
   void OnOut() override;
   void OnEventEscape() override;
   void OnLocalPlayerData();
-  void OnPurchaseItemResult(const Pack_PurchaseItems& packet);
   void OnClickClose(SceneObject& button);
 
   Ref<SceneObject> btnClose;

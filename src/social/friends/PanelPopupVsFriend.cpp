@@ -14,8 +14,11 @@
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/MessageBindings.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/ui/PopupUI.h"
+#include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
 #include "shell/ui/lists/CustomUIWrapContent.h"
+#include "social/friends/UIObjectInvite.h"
 #include "social/friends/UIObjectVsFriendData.h"
 
 using FriendRow = FriendVsManager::FriendRow;
@@ -58,6 +61,10 @@ void PanelPopupVsFriend::OnAwake() {
   const auto reward =
       TableManager::GetData<TableHeader_Reward>(TableManager::GetConfigValue<int>("RewardForFacebookInvite"));
   if (reward) labelInviteAll->SetText(Format(Localization::Get("FriendInviteRewardFooterDesc02"), reward->Chip));
+  if (scriptInvite) {
+    scriptInvite->SetCallback(
+        [] { UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel("PanelPopupInviteFriends")); });
+  }
 }
 
 void PanelPopupVsFriend::OnIn(bool isFirstCall) {

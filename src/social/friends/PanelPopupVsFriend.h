@@ -11,6 +11,7 @@
 
 class CustomUIWrapContent;
 class Label;
+class UIObjectInvite;
 class UIObjectVsFriendData;
 struct Pack_SocialFriendInfoInPage;
 
@@ -43,7 +44,8 @@ class PanelPopupVsFriend final : public UINetPopupPanel {
   Ref<SceneObject> btnInviteAll;
   Ref<CustomUIWrapContent> wrapContent;
   Ref<SceneObject> loading;
-  Ref<SceneObject> objNoFriends;  // stays behind the message box that says nobody plays yet
+  Ref<SceneObject> objNoFriends;             // stays behind the message box that says nobody plays yet
+  OptionalRef<UIObjectInvite> scriptInvite;  // under the empty mark: the list of friends who could be invited
   OptionalRef<SceneObject> scrollBar;
   Ref<Label> labelInviteAll;
 
@@ -52,6 +54,6 @@ class PanelPopupVsFriend final : public UINetPopupPanel {
   std::map<std::string, std::shared_ptr<Texture>> m_dicTexData;
   std::vector<int> _InviteIndexList;
 
-  COMPONENT(PanelPopupVsFriend, UINetPopupPanel, btnClose, btnInviteAll, wrapContent, loading, objNoFriends, scrollBar,
-            labelInviteAll);
+  COMPONENT(PanelPopupVsFriend, UINetPopupPanel, btnClose, btnInviteAll, wrapContent, loading, objNoFriends,
+            scriptInvite, scrollBar, labelInviteAll);
 };

@@ -13,10 +13,12 @@
 #include "economy/equipment/UIObjectEquipment.h"
 #include "engine/input/Screen.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
 #include "engine/widgets/ScreenAudit.h"
 #include "engine/widgets/Toggle.h"
 #include "lobby/menus/UIObjectMenu.h"
 #include "platform/outside/Outside.h"
+#include "shell/assets/ResourceManager.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "support/core/TestTables.h"
 #include "support/game/SocialScript.h"
@@ -388,6 +390,17 @@ TEST_F(EquipmentScreenTest, ARecycledSlotOfAPrizeThatNoShopSellsShowsNoPrice) {
   EXPECT_EQ(slot.FindDescendant("price")->GetComponent<Label>()->GetText(), "");
   EXPECT_FALSE(slot.FindDescendant("money")->IsActiveSelf());
   EXPECT_FALSE(slot.FindDescendant("objNewBadge")->IsActiveSelf());
+
+  // Until its own icon is there, or when it has none, a slot shows the icon of its item's kind.
+  auto arrows = std::make_shared<TableHeader_ItemBase>(*prize);
+  arrows->EquipType = Arrow;
+  arrows->IconID = "ItemIcon#NoSuchIcon";
+  AllowError("itemicon");
+  cell.Activate(arrows);
+  Run(0.2f);
+  const auto& shown = slot.FindDescendant("icon")->GetComponent<Picture>()->GetTexture();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown, ResourceManager::Instance().GetDefaultImage(ObjType::ItemIcons, static_cast<int>(Arrow)));
 }
 
 TEST_F(EquipmentScreenTest, ThePreviewShowsOnlyTheLastItemAskedFor) {

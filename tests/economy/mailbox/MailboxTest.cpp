@@ -90,7 +90,10 @@ TEST_F(MailboxTest, AnEmptyMailboxSaysSo) {
   Tap("PanelPopupGiftBox/btnHome");
   WaitUntilGone("PanelPopupGiftBox");
   EXPECT_TRUE(IsShown("PanelSingleSelect"));
+  // Left on the friends tab, it opens on the inbox again, and the empty inbox still says so.
   OpenMailbox();
+  EXPECT_TRUE(IsShown("PanelPopupGiftBox/objInBoxRoot"));
+  EXPECT_TRUE(IsShown("PanelPopupGiftBox/objEmptyNoti"));
   PressBack();
   WaitUntilGone("PanelPopupGiftBox");
 }

@@ -3,6 +3,7 @@
 #include "engine/render/Cloth.h"
 #include "play/effects/BaseEffect.h"
 #include "play/effects/EffectManager.h"
+#include "play/effects/ShadowPlane.h"
 #include "play/match/WindManager.h"
 #include "support/engine/Driver.h"
 
@@ -48,6 +49,24 @@ TEST_F(EffectsTest, FlagsAndCloudsFollowTheWind) {
   Run(1);
   EXPECT_FLOAT_EQ(flag.externalAcceleration.x, -2);
   EXPECT_NEAR(Math::DeltaAngle(0, clouds.EulerAngles().y), -0.75f, 0.02f);
+}
+
+TEST_F(EffectsTest, AShadowSlidesAlongTheGroundUnderItsTarget) {
+  Spawn(R"(<BoxCollider at="0 -1 0" size="100 2 100"/>)");
+  SceneObject& target = Spawn(R"(<Node at="1 3 2"/>)");
+  target.AddComponent<ShadowPlane>().Initialize();
+  const SceneObject* shadow = target.FindDescendant("ShadowPlane");
+  ASSERT_TRUE(shadow);
+
+  target.SetPosition({4, 5, 6});
+  Step();
+  EXPECT_NEAR(shadow->Position().x, 4, 1e-4f);
+  EXPECT_NEAR(shadow->Position().y, 0.02f, 1e-4f) << "at the height found once, not the target's";
+  EXPECT_NEAR(shadow->Position().z, 6, 1e-4f);
+
+  SceneObject& floating = Spawn(R"(<Node at="500 3 2"/>)");
+  floating.AddComponent<ShadowPlane>().Initialize();
+  EXPECT_EQ(floating.ChildCount(), 0) << "no ground, no shadow";
 }
 
 }  // namespace

@@ -205,6 +205,28 @@ TEST_F(FriendVsManagerTest, ANoticeLeftAloneRefusesOnceAndThePauseDoesTheSame) {
   EXPECT_EQ(peer.Count(C2GSProtocol::NotifyRefuseFriendBattleByRequester), 1);
 }
 
+TEST_F(FriendVsManagerTest, AChallengeSentFromTheListLeavesTheNoticeOnScreenToItsOwnAnswer) {
+  AllowError("venueicon");                                                           // these venues have no pictures
+  AllowError("OnCallback_SelectStage : Not Exist ID in Ravelin Friend list >> f2");  // no server record of f2
+  friends.AddFightEvent(Challenge("f1", kCheap), true);
+  WaitFor("PanelPopUpFloatingVS/btnPlay");
+  friends.ShowStageSelectPopup("f2", "Two", nullptr);
+  WaitFor("PanelPopupSelectVenue/1");
+  Tap("PanelPopupSelectVenue/1");  // the dearest that the chips cover, in the middle
+  Run(0.5f);
+  EXPECT_EQ(peer.Count(C2GSProtocol::NotifyRequestFriendBattle), 1);
+  friends.AddFightEvent(Challenge("f3", kCheap), true);
+  Run(0.5f);
+  ASSERT_TRUE(friends.ProcessingData());
+  EXPECT_EQ(friends.ProcessingData()->requester.fb_id, "f1") << "the later challenge waits its turn";
+
+  Tap("PanelPopUpFloatingVS/btnClose");
+  Run(0.5f);
+  EXPECT_EQ(peer.Count(C2GSProtocol::NotifyRefuseFriendBattleByRequestedUser), 1) << "f1 is answered";
+  ASSERT_TRUE(friends.ProcessingData());
+  EXPECT_EQ(friends.ProcessingData()->requester.fb_id, "f3");
+}
+
 TEST_F(FriendVsManagerTest, ARefusalClearsTheFriendsBattleNoticesButNotFromOneself) {
   friends.SetPause(true);
   friends.AddFightEvent(Challenge("f1", kCheap), false);
