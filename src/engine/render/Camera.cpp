@@ -23,7 +23,8 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const {
-  const float halfHeight = orthographic ? orthographicSize : point.z * std::tan(glm::radians(VerticalFieldOfView()) / 2);
+  const float halfHeight =
+      orthographic ? orthographicSize : point.z * std::tan(glm::radians(VerticalFieldOfView()) / 2);
   const Vec2 across = (Vec2(point) / ViewSize() * 2.f - 1.f) * Vec2(Aspect(), 1) * halfHeight;
   return Node().Position() + Node().Rotation() * Vec3(across, point.z);
 }
