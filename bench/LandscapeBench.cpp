@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 
 #include "Budget.h"
 #include "SagaStage.h"
@@ -21,6 +23,14 @@ constexpr int kForest = SagaStage::kForest;
 constexpr int kCanyon = SagaStage::kCanyon;
 constexpr int kSnow = SagaStage::kSnow;
 constexpr int kHarbour = SagaStage::kHarbour;
+
+// With RAVELIN_SCREENS=<folder>, the frame that a row measures is kept there, to hold a change to the drawing against.
+void KeepPicture(const std::string& name) {
+  const char* folder = std::getenv("RAVELIN_SCREENS");
+  if (!folder) return;
+  std::filesystem::create_directories(folder);
+  Graphics::SavePng(std::filesystem::path(folder) / (name + ".png"));
+}
 
 // A landscape as the archer sees it, with a full face at middle range, measured as the meadow's showcase is.
 void MeasureField(benchmark::State& state, const char* land, bool smoothsEdges) {
@@ -45,6 +55,7 @@ void MeasureField(benchmark::State& state, const char* land, bool smoothsEdges) 
   eye.AddComponent<Camera>().fieldOfView = 50;
   Engine::Step();
   Graphics::DrawFrame();
+  KeepPicture(fmt::format("FieldFrame{0}_{1}", smoothsEdges ? "Smoothed" : "", land));
   for (auto _ : state) {
     Engine::Step();
     Graphics::DrawFrame();
@@ -71,6 +82,7 @@ void MeasureLandscape(benchmark::State& state, bool smoothsEdges) {
   game.WaitForTheFirstArrow(static_cast<int>(state.range(0)));
   Device::Current().isHighQuality = smoothsEdges;
   game.Frame();
+  KeepPicture(fmt::format("GameFrame{0}_{1}", smoothsEdges ? "Smoothed" : "", state.range(0)));
   for (auto _ : state) game.Frame();
   state.counters["triangles"] = Graphics::DrawFrame().triangles;
 }

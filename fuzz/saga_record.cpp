@@ -10,9 +10,9 @@
 #include "base/Preferences.h"
 #include "base/Settings.h"
 #include "base/Text.h"
+#include "core/DeviceCipher.h"
 #include "core/GlobalData.h"
 #include "core/JSONSaga.h"
-#include "core/Utility.h"
 #include "core/studio/StudioCiphers.h"
 
 namespace {

@@ -71,19 +71,33 @@ PreferenceFile::Values PreferenceFile::Load() {
   return values;
 }
 
-void PreferenceFile::Save(const std::set<std::string>& keys, const Values& values) {
+std::optional<PreferenceFile::Value> PreferenceFile::Save(const std::set<std::string>& keys, const Values& values,
+                                                          const Merge* merge) {
   if (!sqlite3_get_autocommit(m_database.get())) Execute("ROLLBACK");  // left open by a save that failed
   Execute("BEGIN IMMEDIATE");
+  std::optional<Value> merged;
   for (const std::string& key : keys) {
     const auto found = values.find(key);
-    const bool isDeleted = found == values.end();
+    std::optional<Value> value = found == values.end() ? std::nullopt : std::optional(found->second);
+    if (merge && key == merge->key && value) {
+      const std::optional<Value> stored = Read(key);
+      if (stored && stored != merge->known) value = merge->resolve(*stored);
+      merged = value;
+    }
     Statement change(m_database.get(),
-                     isDeleted ? "DELETE FROM preferences WHERE key = ?" : "REPLACE INTO preferences VALUES (?, ?)");
+                     value ? "REPLACE INTO preferences VALUES (?, ?)" : "DELETE FROM preferences WHERE key = ?");
     change.Bind(1, key);
-    if (!isDeleted) std::visit([&](const auto& value) { change.Bind(2, value); }, found->second);
+    if (value) std::visit([&](const auto& written) { change.Bind(2, written); }, *value);
     change.Step();
   }
   Execute("COMMIT");
+  return merged;
+}
+
+std::optional<PreferenceFile::Value> PreferenceFile::Read(const std::string& key) {
+  Statement row(m_database.get(), "SELECT value FROM preferences WHERE key = ?");
+  row.Bind(1, key);
+  return row.Step() ? std::optional(row.ValueAt(0)) : std::nullopt;
 }
 
 void PreferenceFile::Execute(const char* sql) { Check(sqlite3_exec(m_database.get(), sql, nullptr, nullptr, nullptr)); }

@@ -27,16 +27,25 @@ class Store {
   }
 
   // No value deletes the key.
-  void Set(const std::string& key, const std::optional<Value>& value) {
+  void Set(const std::string& key, const std::optional<Value>& value, const Merge& merge = {}) {
     const std::scoped_lock lock(m_mutex);
-    if (Get(key) == value) return;
+    const std::optional<Value> known = Get(key);
+    if (known == value) return;
     if (value) {
       m_values[key] = *value;
     } else {
       m_values.erase(key);
     }
     m_unsavedKeys.insert(key);
-    Save();
+    if (!merge || !value) return Save();
+
+    const auto resolve = [&](const Value& found) -> Value {
+      const auto* theirs = std::get_if<std::string>(&found);
+      const auto* ours = std::get_if<std::string>(&*value);
+      return theirs && ours ? Value(merge(*theirs, *ours)) : *value;
+    };
+    const PreferenceFile::Merge fileMerge{key, known, resolve};
+    Save(&fileMerge);
   }
 
   void Clear() {
@@ -86,10 +95,12 @@ class Store {
   }
 
   // What cannot be saved now is tried again with the next change.
-  void Save() {
+  void Save(const PreferenceFile::Merge* merge = nullptr) {
     if (!m_file || m_unsavedKeys.empty()) return;
     try {
-      m_file->Save(m_unsavedKeys, m_values);
+      if (const std::optional<Value> merged = m_file->Save(m_unsavedKeys, m_values, merge)) {
+        m_values[merge->key] = *merged;
+      }
       m_unsavedKeys.clear();
       m_isFailing = false;
     } catch (const PreferenceFile::Error& error) {
@@ -123,6 +134,9 @@ std::string GetString(std::string_view key, std::string_view fallback) { return 
 int GetInt(std::string_view key, int fallback) { return GetOr(key, fallback); }
 void SetString(std::string_view key, std::string_view value) {
   PerRun<Store>().Set(std::string(key), std::string(value));
+}
+void SetString(std::string_view key, std::string_view value, const Merge& merge) {
+  PerRun<Store>().Set(std::string(key), std::string(value), merge);
 }
 void SetInt(std::string_view key, int value) { PerRun<Store>().Set(std::string(key), value); }
 

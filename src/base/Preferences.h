@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@ namespace Preferences {
 std::string GetString(std::string_view key, std::string_view fallback = {});
 int GetInt(std::string_view key, int fallback = 0);
 void SetString(std::string_view key, std::string_view value);
+// For a value that another copy of the game on this home may change too: when the file holds another text than this
+// copy last knew, `merge` is handed that text and `value`, and what it gives is stored and read from then on. Reading
+// and writing are one transaction. `merge` may be called although the save then fails.
+using Merge = std::function<std::string(const std::string& theirs, const std::string& ours)>;
+void SetString(std::string_view key, std::string_view value, const Merge& merge);
 void SetInt(std::string_view key, int value);
 
 bool HasKey(std::string_view key);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "core/DurationText.h"
 #include "core/account/Player.h"
-#include "core/account/StaticUtil.h"
 #include "core/account/UserManager.h"
 #include "core/tables/ConfigRows.h"
 #include "core/tables/TableManager.h"

@@ -8,6 +8,7 @@
 #include "base/DeviceId.h"
 #include "base/Files.h"
 #include "base/Paths.h"
+#include "base/PreferenceFile.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/WatchLog.h"
 
@@ -93,6 +94,24 @@ TEST_F(PreferencesTest, WhatAFullDiskRefusedIsSavedLater) {
   Preferences::SetInt("hearts", 5);
   home.Restart();
   EXPECT_EQ(Preferences::GetInt("medals"), 3);
+}
+
+TEST_F(PreferencesTest, AValueThatAnotherProcessChangedIsMergedOnWrite) {
+  std::vector<std::string> merges;
+  const Preferences::Merge merge = [&](const std::string& theirs, const std::string& ours) {
+    merges.push_back(theirs + "+" + ours);
+    return merges.back();
+  };
+  Preferences::SetString("medals", "a", merge);
+  Preferences::SetString("medals", "b", merge);
+  EXPECT_THAT(merges, testing::IsEmpty()) << "nobody else wrote";
+
+  PreferenceFile(file, PreferenceFile::Access::ReadWrite).Save({"medals"}, {{"medals", std::string("x")}});
+  Preferences::SetString("medals", "c", merge);
+  EXPECT_THAT(merges, ElementsAre("x+c"));
+  EXPECT_EQ(Preferences::GetString("medals"), "x+c");
+  home.Restart();
+  EXPECT_EQ(Preferences::GetString("medals"), "x+c");
 }
 
 TEST_F(PreferencesTest, TheDeviceIdsOutliveAWipe) {

@@ -1,4 +1,5 @@
-#include "core/CommonDefines.h"
+#include "core/ColliderTags.h"
+#include "core/tables/CellText.h"
 
 #include <gmock/gmock.h>
 

@@ -3,6 +3,7 @@
 #include "core/messages/SocialRecords.h"
 #include "core/ports/ABTestPort.h"
 #include "core/ports/RewardPopupPort.h"
+#include "core/session/CommonRules.h"
 #include "engine/input/Device.h"
 #include "engine/widgets/Localization.h"
 #include "support/core/AccountTest.h"

@@ -1,4 +1,7 @@
-#include "core/Utility.h"
+#include "core/DeviceCipher.h"
+#include "core/DirectoryCopy.h"
+#include "core/TextConversions.h"
+#include "core/UnixTime.h"
 
 #include <gmock/gmock.h>
 

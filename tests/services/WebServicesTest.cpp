@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 #include "base/Json.h"
 #include "base/Settings.h"
+#include "core/AppInfo.h"
 #include "core/GlobalData.h"
 #include "core/VersionValues.h"
 #include "core/account/Player.h"

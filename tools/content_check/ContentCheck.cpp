@@ -10,7 +10,7 @@
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "content_check/AssetColumns.h"
-#include "core/CommonDefines.h"
+#include "core/tables/CellText.h"
 #include "core/tables/TableManager.h"
 #include "engine/archives/Archive.h"
 #include "engine/archives/Resources.h"

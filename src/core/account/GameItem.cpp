@@ -4,10 +4,10 @@
 
 #include "base/PerRun.h"
 #include "core/account/Player.h"
-#include "core/account/StaticUtil.h"
 #include "core/account/UserManager.h"
 #include "core/ports/AccountPort.h"
 #include "core/tables/ItemRows.h"
+#include "core/tables/RowIdLists.h"
 #include "core/tables/TableManager.h"
 
 std::shared_ptr<GameItem> GameItem::MakeCompetitorNew(int tableId, int amount) {

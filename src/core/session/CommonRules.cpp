@@ -1,4 +1,5 @@
-// The operations of CommonDefines that depend on the session.
+#include "core/session/CommonRules.h"
+
 #include "base/Text.h"
 #include "core/CommonDefines.h"
 #include "core/ConfigValues.h"

@@ -2,6 +2,7 @@
 #include "base/Preferences.h"
 #include "core/ConfigValues.h"
 #include "core/GlobalData.h"
+#include "core/session/CommonRules.h"
 
 namespace {
 

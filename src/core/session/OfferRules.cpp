@@ -7,7 +7,7 @@
 #include "core/GlobalData.h"
 #include "core/LocalData.h"
 #include "core/account/Player.h"
-#include "core/account/StaticUtil.h"
+#include "core/account/Prices.h"
 #include "core/account/UserManager.h"
 #include "core/ports/ABTestPort.h"
 #include "core/ports/RewardPopupPort.h"

@@ -7,8 +7,8 @@
 #include "base/Settings.h"
 #include "base/Text.h"
 #include "core/Debug.h"
+#include "core/DeviceCipher.h"
 #include "core/GlobalData.h"
-#include "core/Utility.h"
 #include "core/VersionValues.h"
 #include "core/account/UserManager.h"
 #include "core/ports/AccountPort.h"
@@ -68,6 +68,30 @@ std::optional<JSONSaga> ReadRecord(std::string_view stored) {
   return text ? ParseRecord(*text) : std::nullopt;
 }
 
+std::optional<std::string> Encipher(const JSONSaga& record) {
+  const auto ciphertext = Utility::EncryptTextToMemory(ToJson(record).ToString(), Settings::Get(kIvSetting));
+  return ciphertext ? std::optional(ToByteList(*ciphertext)) : std::nullopt;
+}
+
+// Another copy of the game on this home saved its record since this one read it: each stage keeps the better medal.
+std::string KeepBestOfBoth(const std::string& theirs, const std::string& ours, const JSONSaga& record) {
+  const std::optional<JSONSaga> other = ReadRecord(theirs);
+  if (!other || other->pid != record.pid) return ours;
+  std::vector<int> grades = record.Grades();
+  const std::vector<int> otherGrades = other->Grades();
+  bool isBetter = false;
+  for (size_t i = 0; i < grades.size() && i < otherGrades.size(); ++i) {
+    isBetter |= otherGrades[i] > grades[i];
+    grades[i] = std::max(grades[i], otherGrades[i]);
+  }
+  if (!isBetter) return ours;
+
+  JSONSaga merged = record;
+  merged.SetGrades(grades);
+  merged.time = std::max(record.time, other->time);
+  return Encipher(merged).value_or(ours);
+}
+
 int CountCleared(std::string_view grades) {
   if (grades.empty()) return 0;
   const auto isCleared = [](const std::string& entry) { return entry != kNotCleared; };
@@ -87,8 +111,10 @@ std::optional<JSONSaga> GlobalData::GetSagaDataInLocal() const {
 
 void GlobalData::SaveSagaDataInLocal(const JSONSaga& record) {
   // Stored before the web calls: they block, and a player who closes the frozen app must keep the medal.
-  if (const auto ciphertext = Utility::EncryptTextToMemory(ToJson(record).ToString(), Settings::Get(kIvSetting))) {
-    Preferences::SetString(StorageKey(game_mode2), ToByteList(*ciphertext));
+  if (const std::optional<std::string> stored = Encipher(record)) {
+    Preferences::SetString(StorageKey(game_mode2), *stored, [&](const std::string& theirs, const std::string& ours) {
+      return KeepBestOfBoth(theirs, ours, record);
+    });
   }
   if (game_mode2 == GameMode::Offline) return;
 

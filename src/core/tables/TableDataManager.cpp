@@ -1,6 +1,6 @@
 #include "core/tables/TableDataManager.h"
 
-#include <array>
+#include <utility>
 
 #include "base/Format.h"
 #include "base/PerRun.h"
@@ -10,7 +10,7 @@ namespace TableDataManager {
 namespace {
 
 struct Registry {
-  std::array<std::unique_ptr<TableDataForm>, static_cast<size_t>(TableType::Max)> tables;
+  TableSet tables;
 };
 
 std::unique_ptr<TableDataForm>& Slot(TableType type) { return PerRun<Registry>().tables.at(static_cast<size_t>(type)); }
@@ -26,6 +26,8 @@ void AddData(std::unique_ptr<TableDataForm> table) {
 void Remove(TableType type) { Slot(type).reset(); }
 
 void Clear() { PerRun<Registry>() = {}; }
+
+TableSet Exchange(TableSet tables) { return std::exchange(PerRun<Registry>().tables, std::move(tables)); }
 
 const TableDataForm* GetForm(TableType type) { return Slot(type).get(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "core/tables/Table.h"
@@ -7,10 +8,15 @@
 // Owns the loaded tables. Most code reads them through TableManager.
 namespace TableDataManager {
 
+// Every loaded table, one place for each TableType.
+using TableSet = std::array<std::unique_ptr<TableDataForm>, static_cast<size_t>(TableType::Max)>;
+
 // Throws TableError when that table is already loaded.
 void AddData(std::unique_ptr<TableDataForm> table);
 void Remove(TableType type);
 void Clear();
+// Puts `tables` in place of the loaded ones and gives those back, so that a pack can be read while they wait aside.
+TableSet Exchange(TableSet tables);
 
 // Null when the table is not loaded.
 const TableDataForm* GetForm(TableType type);

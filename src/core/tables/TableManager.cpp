@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/Files.h"
 #include "base/Paths.h"
@@ -10,11 +11,13 @@
 #include "base/Text.h"
 #include "core/CommonDefines.h"
 #include "core/Debug.h"
-#include "core/account/StaticUtil.h"
+#include "core/ItemIcons.h"
 #include "core/ports/SchedulePort.h"
 #include "core/ports/StorePort.h"
 #include "core/tables/AllRows.h"
+#include "core/tables/CellText.h"
 #include "core/tables/RandomGenerator.h"
+#include "core/tables/RowIdLists.h"
 #include "core/tables/StreamComposer.h"
 #include "core/tables/pack/Encryption.h"
 
@@ -150,6 +153,19 @@ bool LoadTables(std::string_view pack) {
   }
   LoadDataFromTables();
   return true;
+}
+
+bool ReplaceTables(std::string_view pack) {
+  TableDataManager::TableSet loaded = TableDataManager::Exchange({});
+  Lookups lookups = std::exchange(PerRun<Lookups>(), {});
+  try {
+    if (LoadTables(pack)) return true;
+  } catch (const std::exception& error) {
+    Debug::LogError(error.what());
+  }
+  TableDataManager::Exchange(std::move(loaded));
+  PerRun<Lookups>() = std::move(lookups);
+  return false;
 }
 
 bool LoadTablesFromFile(const std::filesystem::path& packFile) {

@@ -26,6 +26,9 @@ void Clear();
 // opened; throws TableError at the first table with a bad cell or key.
 bool LoadTables(std::string_view pack);
 bool LoadTablesFromFile(const std::filesystem::path& packFile);
+// Reads a pack beside the loaded tables and puts it in their place only once all of it is read. A pack that cannot
+// be read, or that throws, leaves the loaded tables and lookups as they were, and gives false with the error logged.
+bool ReplaceTables(std::string_view pack);
 // For development: reads each table's plain text from the resource "ReferencesTable/<name>".
 void LoadTablesAll();
 void LoadFromStream(std::string_view name, std::string_view text);

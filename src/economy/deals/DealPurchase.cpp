@@ -1,10 +1,10 @@
 #include "economy/deals/DealPurchase.h"
 
 #include "base/Format.h"
-#include "core/CommonDefines.h"
 #include "core/GlobalData.h"
+#include "core/ItemIcons.h"
 #include "core/account/Player.h"
-#include "core/account/StaticUtil.h"
+#include "core/account/Prices.h"
 #include "core/account/UserManager.h"
 #include "core/tables/ItemRows.h"
 #include "core/tables/StoreRows.h"

@@ -25,8 +25,8 @@
 namespace {
 
 // The faces of the buy button.
-constexpr std::string_view kBuyOn = "ButtonGreen";
-constexpr std::string_view kBuyOff = "ButtonGrey";
+constexpr std::string_view kBuyOn = "BtnPopupBlue";
+constexpr std::string_view kBuyOff = "BtnPopupGray";
 constexpr std::string_view kTimeOut = "Ingame_TimeOut";
 
 }  // namespace

@@ -8,6 +8,21 @@
 #include "engine/render/Texture.h"
 #include "play/match/EventManager.h"
 
+namespace {
+
+// The model of the item's kind; the scene counts it as a load until it is there. An item without one is logged.
+template <class Row>
+void LoadModel(const TableHeader_ItemBase& item, AssetLoaderOf<Row>& loader,
+               typename AssetLoaderOf<Row>::delegateEquipObject onLoaded, std::string_view missing) {
+  if (const auto row = TableManager::GetItemShapeData<Row>(item.ID)) {
+    EventManager::ExecuteEvent_LoadedObject(false);
+    return loader.GetDataNoDefault(row, onLoaded);
+  }
+  Debug::LogError(Format(missing, item.ID));
+}
+
+}  // namespace
+
 void RenderTextureManager::OnAwaken() {
   m_texture = Texture::RenderTarget(textureSize, textureSize);
   m_texture->name = TEX_NAME;
@@ -29,29 +44,13 @@ void RenderTextureManager::Activate(const TableHeader_ItemBase& item) {
 
   switch (item.EquipType) {
     case Enum_EquipType::Bow:
-      if (const auto row = TableManager::GetItemShapeData<TableHeader_BowResource>(item.ID)) {
-        EventManager::ExecuteEvent_LoadedObject(false);
-        return m_loaderBow.GetDataNoDefault(row, {this, &RenderTextureManager::OnBow});
-      }
-      return Debug::LogError(Format("Not Exist Bow Data >>{0}", item.ID));
+      return LoadModel(item, m_loaderBow, {this, &RenderTextureManager::OnBow}, "Not Exist Bow Data >>{0}");
     case Enum_EquipType::Arrow:
-      if (const auto row = TableManager::GetItemShapeData<TableHeader_ArrowResource>(item.ID)) {
-        EventManager::ExecuteEvent_LoadedObject(false);
-        return m_loaderArrow.GetDataNoDefault(row, {this, &RenderTextureManager::OnArrow});
-      }
-      return Debug::LogError(Format("Not Exist Arrow Data >>{0}", item.ID));
+      return LoadModel(item, m_loaderArrow, {this, &RenderTextureManager::OnArrow}, "Not Exist Arrow Data >>{0}");
     case Enum_EquipType::Crosshair:
-      if (const auto row = TableManager::GetItemShapeData<TableHeader_CrosshairResource>(item.ID)) {
-        EventManager::ExecuteEvent_LoadedObject(false);
-        return m_loaderCrosshair.GetDataNoDefault(row, {this, &RenderTextureManager::OnCrosshair});
-      }
-      return Debug::LogError(Format("Not Exist Crosshair Data >>{0}", item.ID));
-    case Enum_EquipType::Arm:
-      if (const auto row = TableManager::GetItemShapeData<TableHeader_ArmResource>(item.ID)) {
-        EventManager::ExecuteEvent_LoadedObject(false);
-        return m_loaderArm.GetDataNoDefault(row, {this, &RenderTextureManager::OnArm});
-      }
-      return Debug::LogError(Format("{0}", item.ID));
+      return LoadModel(item, m_loaderCrosshair, {this, &RenderTextureManager::OnCrosshair},
+                       "Not Exist Crosshair Data >>{0}");
+    case Enum_EquipType::Arm: return LoadModel(item, m_loaderArm, {this, &RenderTextureManager::OnArm}, "{0}");
     default: return;
   }
 }

@@ -1,8 +1,8 @@
 #include "economy/equipment/UIObjectEquipment.h"
 
 #include "base/Format.h"
-#include "core/CommonDefines.h"
 #include "core/GlobalData.h"
+#include "core/ItemIcons.h"
 #include "core/account/GameItem.h"
 #include "core/account/Player.h"
 #include "core/account/UserData.h"

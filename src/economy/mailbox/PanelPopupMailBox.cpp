@@ -11,6 +11,7 @@
 #include "core/account/UserManager.h"
 #include "core/messages/GenericRecords.h"
 #include "core/messages/SocialRecords.h"
+#include "core/tables/CellText.h"
 #include "core/tables/RewardRows.h"
 #include "core/tables/TableManager.h"
 #include "economy/mailbox/BadgeData.h"

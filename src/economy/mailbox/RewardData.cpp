@@ -1,6 +1,6 @@
 #include "economy/mailbox/RewardData.h"
 
-#include "core/CommonDefines.h"
+#include "core/tables/CellText.h"
 #include "core/tables/ItemRows.h"
 #include "core/tables/TableManager.h"
 

@@ -3,6 +3,7 @@
 #include "base/Enum.h"
 #include "base/Text.h"
 #include "core/GlobalData.h"
+#include "core/account/UserManager.h"
 #include "core/messages/LoginRecords.h"
 #include "core/tables/ConfigRows.h"
 #include "core/tables/RewardRows.h"
@@ -11,8 +12,10 @@
 #include "services/ads/VideoAdManager.h"
 #include "services/consent/PanelPopupTargetedAd.h"
 #include "shell/ui/PopupUI.h"
+#include "shell/ui/UIPopupPanelAttach.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
+#include "social/profile/UIObjectProfile.h"
 
 namespace CenterRewards {
 
@@ -61,6 +64,12 @@ bool MayShowVideoAfter(const Pack_PrivacyPolicyUpdateResult& answer) {
   if (IsVideoAllowed()) return true;
   PanelPopupMessage::ShowOk({}, Localization::Get("ConsentTargetedVideoAdOfferWallNo"));
   return false;
+}
+
+void ShowLocalProfile(const UIPopupPanelAttach& popup) {
+  if (auto* profile = popup.GetAttachedScript<UIObjectProfile>("ItemBarMain")) {
+    profile->SetData(UserManager::Instance().LocalUser());
+  }
 }
 
 }  // namespace CenterRewards

@@ -4,7 +4,9 @@
 
 #include "core/tables/RowsFwd.h"
 #include "economy/rewards/PeriodRewardManager.h"
+#include "online/session/MessageBindings.h"
 
+class UIPopupPanelAttach;
 struct Pack_PrivacyPolicyUpdateResult;
 
 // What the reward centre pays for a reward kind, and the consent step that comes before a reward's video.
@@ -25,5 +27,14 @@ void ShowVideo(PeriodRewardType type, const PeriodRewardManager::VideoArg& reque
 bool IsVideoAllowed();
 // After the consent answer asked for a video: whether the video may now be shown. Explains a refusal in a box.
 bool MayShowVideoAfter(const Pack_PrivacyPolicyUpdateResult& answer);
+
+// The two answers that a popup offering a video waits for: the reward written, and the consent asked before the video.
+template <class Popup>
+void BindVideoAnswers(MessageBindings& bind) {
+  bind.On(GS2CProtocol::PeriodRewardResult, eMethodSequence::Third, &Popup::OnPeriodRewardResult);
+  bind.On(GS2CProtocol::PrivacyPolicyUpdateResult, eMethodSequence::Third, &Popup::OnPrivacyPolicyUpdateResult);
+}
+// The item bar of a reward popup shows the player's own chips and cash.
+void ShowLocalProfile(const UIPopupPanelAttach& popup);
 
 }  // namespace CenterRewards

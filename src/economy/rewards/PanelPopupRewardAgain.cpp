@@ -3,7 +3,6 @@
 #include "base/Enum.h"
 #include "base/Format.h"
 #include "core/Debug.h"
-#include "core/account/UserManager.h"
 #include "core/messages/ItemRecords.h"
 #include "core/messages/LoginRecords.h"
 #include "economy/rewards/CenterRewards.h"
@@ -12,13 +11,10 @@
 #include "engine/widgets/TouchArea.h"
 #include "online/session/MessageBindings.h"
 #include "shell/sound/SoundManager.h"
-#include "social/profile/UIObjectProfile.h"
 
 void PanelPopupRewardAgain::BindMessages(MessageBindings& bind) const {
   Super::BindMessages(bind);
-  bind.On(GS2CProtocol::PeriodRewardResult, eMethodSequence::Third, &PanelPopupRewardAgain::OnPeriodRewardResult);
-  bind.On(GS2CProtocol::PrivacyPolicyUpdateResult, eMethodSequence::Third,
-          &PanelPopupRewardAgain::OnPrivacyPolicyUpdateResult);
+  CenterRewards::BindVideoAnswers<PanelPopupRewardAgain>(bind);
 }
 
 void PanelPopupRewardAgain::OnAwake() {
@@ -32,13 +28,13 @@ void PanelPopupRewardAgain::OnIn(bool isFirstCall) {
   const int chips = CenterRewards::ChipsOf(m_rewardType);
   labelMsg->SetText(Format(Localization::Get("Popup_VideoAd_Again_Info"), chips));
   labelCoin->SetText(Format("{0:#,0}", chips));
-  RefreshProfile();
+  CenterRewards::ShowLocalProfile(*this);
   RestartEffect();
 }
 
 void PanelPopupRewardAgain::OnFocus() {
   Super::OnFocus();
-  RefreshProfile();
+  CenterRewards::ShowLocalProfile(*this);
 }
 
 void PanelPopupRewardAgain::OnOut() {
@@ -63,17 +59,11 @@ void PanelPopupRewardAgain::OnPeriodRewardResult(const Pack_PeriodResult& result
   if (result.requestTableID != CenterRewards::CenterId(m_rewardType)) return;
   RestartEffect();
   SoundManager::Instance().PlaySE(AttachedSoundData::UI_RECEIVE);
-  RefreshProfile();
+  CenterRewards::ShowLocalProfile(*this);
 }
 
 void PanelPopupRewardAgain::OnPrivacyPolicyUpdateResult(const Pack_PrivacyPolicyUpdateResult& answer) {
   if (CenterRewards::MayShowVideoAfter(answer)) CenterRewards::ShowVideo(m_rewardType);
-}
-
-void PanelPopupRewardAgain::RefreshProfile() {
-  if (auto* profile = GetAttachedScript<UIObjectProfile>("ItemBarMain")) {
-    profile->SetData(UserManager::Instance().LocalUser());
-  }
 }
 
 void PanelPopupRewardAgain::RestartEffect() {

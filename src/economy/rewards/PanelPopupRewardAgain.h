@@ -24,7 +24,6 @@ class PanelPopupRewardAgain final : public UIPopupPanelAttach {
   void OnEventEscape() override;
 
   void OnClickBtn(SceneObject& button);
-  void RefreshProfile();
   void RestartEffect();
 
   Ref<SceneObject> btnOk;

@@ -4,7 +4,6 @@
 #include "base/Format.h"
 #include "core/Debug.h"
 #include "core/GlobalData.h"
-#include "core/account/UserManager.h"
 #include "core/messages/ItemRecords.h"
 #include "economy/rewards/CenterRewards.h"
 #include "economy/rewards/PanelPopupRewardAgain.h"
@@ -17,7 +16,6 @@
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
-#include "social/profile/UIObjectProfile.h"
 
 using enum PeriodRewardType;
 
@@ -44,12 +42,12 @@ void PanelPopupRewardCenter::OnIn(bool isFirstCall) {
   Super::OnIn(isFirstCall);
   SetButton();
   objRewardEffect->SetActive(false);
-  RefreshProfile();
+  CenterRewards::ShowLocalProfile(*this);
 }
 
 void PanelPopupRewardCenter::OnFocus() {
   Super::OnFocus();
-  RefreshProfile();
+  CenterRewards::ShowLocalProfile(*this);
 }
 
 void PanelPopupRewardCenter::OnOut() {
@@ -59,12 +57,6 @@ void PanelPopupRewardCenter::OnOut() {
 
 void PanelPopupRewardCenter::OnEventEscape() {
   if (btnClose->IsActiveInHierarchy()) OnClickBtn(*btnClose);
-}
-
-void PanelPopupRewardCenter::RefreshProfile() {
-  if (auto* profile = GetAttachedScript<UIObjectProfile>("ItemBarMain")) {
-    profile->SetData(UserManager::Instance().LocalUser());
-  }
 }
 
 void PanelPopupRewardCenter::SetButton() {

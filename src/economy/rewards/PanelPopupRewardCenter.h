@@ -22,7 +22,6 @@ class PanelPopupRewardCenter final : public UIPopupPanelAttach {
   void OnEventEscape() override;
 
   void OnClickBtn(SceneObject& button);
-  void RefreshProfile();
   Sequence CollectTimer();
 
   Ref<SceneObject> btnClose;

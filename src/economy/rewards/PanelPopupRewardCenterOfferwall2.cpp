@@ -7,7 +7,6 @@
 #include "base/Format.h"
 #include "core/Debug.h"
 #include "core/GlobalData.h"
-#include "core/account/UserManager.h"
 #include "core/analytics/LogManager.h"
 #include "core/messages/ItemRecords.h"
 #include "core/messages/LoginRecords.h"
@@ -29,7 +28,6 @@
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
-#include "social/profile/UIObjectProfile.h"
 
 using enum PeriodRewardType;
 
@@ -47,8 +45,7 @@ void Open(const char* name) { UIPopupPanelManager::PlayPopup(PopupUI::Instance()
 void PanelPopupRewardCenterOfferwall2::BindMessages(MessageBindings& bind) const {
   using Self = PanelPopupRewardCenterOfferwall2;
   Super::BindMessages(bind);
-  bind.On(GS2CProtocol::PeriodRewardResult, eMethodSequence::Third, &Self::OnPeriodRewardResult);
-  bind.On(GS2CProtocol::PrivacyPolicyUpdateResult, eMethodSequence::Third, &Self::OnPrivacyPolicyUpdateResult);
+  CenterRewards::BindVideoAnswers<Self>(bind);
   bind.On(GS2CProtocol::NotifyProgressiveVideoADInfo, eMethodSequence::Third, &Self::OnNotifyProgressiveVideoADInfo);
   bind.On(GS2CProtocol::RewardProgressiveVideoADAck, eMethodSequence::Third, &Self::OnRewardProgressiveVideoADResult);
 }
@@ -81,9 +78,7 @@ void PanelPopupRewardCenterOfferwall2::OnIn(bool isFirstCall) {
   }
   SetButton();
   objRewardEffect->SetActive(false);
-  if (auto* profile = GetAttachedScript<UIObjectProfile>("ItemBarMain")) {
-    profile->SetData(UserManager::Instance().LocalUser());
-  }
+  CenterRewards::ShowLocalProfile(*this);
   StartSequence("CollectTimer", CollectTimer());
 }
 

@@ -13,7 +13,6 @@
 #include "engine/widgets/TouchArea.h"
 #include "online/account/NetworkManager.h"
 #include "shell/sound/SoundManager.h"
-#include "social/profile/UIObjectProfile.h"
 
 using enum PeriodRewardType;
 
@@ -38,9 +37,7 @@ void PanelPopupRewardComplete::OnIn(bool isFirstCall) {
     case SuccessiveVideo: ShowLadderStep(); break;
     default: ShowAmount(CenterRewards::ChipsOf(m_rewardType)); break;
   }
-  if (auto* profile = GetAttachedScript<UIObjectProfile>("ItemBarMain")) {
-    profile->SetData(UserManager::Instance().LocalUser());
-  }
+  CenterRewards::ShowLocalProfile(*this);
 }
 
 void PanelPopupRewardComplete::OnOut() {

@@ -17,15 +17,12 @@
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
-#include "social/profile/UIObjectProfile.h"
 
 using enum PeriodRewardType;
 
 void PanelPopupRewardType::BindMessages(MessageBindings& bind) const {
   Super::BindMessages(bind);
-  bind.On(GS2CProtocol::PeriodRewardResult, eMethodSequence::Third, &PanelPopupRewardType::OnPeriodRewardResult);
-  bind.On(GS2CProtocol::PrivacyPolicyUpdateResult, eMethodSequence::Third,
-          &PanelPopupRewardType::OnPrivacyPolicyUpdateResult);
+  CenterRewards::BindVideoAnswers<PanelPopupRewardType>(bind);
 }
 
 void PanelPopupRewardType::OnAwake() {
@@ -37,9 +34,7 @@ void PanelPopupRewardType::OnAwake() {
 void PanelPopupRewardType::OnIn(bool isFirstCall) {
   Super::OnIn(isFirstCall);
   labelCoin->SetText(Format("+{0:#,0}", CenterRewards::ChipsOf(FreeChipVideo)));
-  if (auto* profile = GetAttachedScript<UIObjectProfile>("ItemBarMain")) {
-    profile->SetData(UserManager::Instance().LocalUser());
-  }
+  CenterRewards::ShowLocalProfile(*this);
 }
 
 void PanelPopupRewardType::OnEventEscape() {

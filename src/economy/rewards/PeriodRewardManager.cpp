@@ -5,8 +5,8 @@
 
 #include "base/Text.h"
 #include "core/Debug.h"
+#include "core/DurationText.h"
 #include "core/GlobalData.h"
-#include "core/account/StaticUtil.h"
 #include "core/messages/ItemRecords.h"
 #include "core/tables/ConfigRows.h"
 #include "core/tables/RewardRows.h"

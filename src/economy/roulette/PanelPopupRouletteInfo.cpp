@@ -4,7 +4,6 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "core/GlobalData.h"
-#include "core/account/StaticUtil.h"
 #include "core/tables/ItemRows.h"
 #include "core/tables/TableManager.h"
 #include "economy/equipment/RenderTextureManager.h"

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "base/Text.h"
-#include "core/CommonDefines.h"
 #include "core/GlobalData.h"
-#include "core/account/StaticUtil.h"
+#include "core/ItemIcons.h"
+#include "core/account/Prices.h"
+#include "core/tables/CellText.h"
 #include "core/tables/StoreRows.h"
 #include "core/tables/TableManager.h"
 

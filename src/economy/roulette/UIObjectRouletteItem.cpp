@@ -1,7 +1,7 @@
 #include "economy/roulette/UIObjectRouletteItem.h"
 
 #include "base/Format.h"
-#include "core/CommonDefines.h"
+#include "core/ItemIcons.h"
 #include "core/tables/ItemRows.h"
 #include "core/tables/RewardRows.h"
 #include "core/tables/TableManager.h"

@@ -4,7 +4,7 @@
 
 #include "base/Enum.h"
 #include "core/GlobalData.h"
-#include "core/account/StaticUtil.h"
+#include "core/account/Prices.h"
 #include "core/account/UserManager.h"
 #include "core/analytics/AnalyticsDefine.h"
 #include "core/messages/ItemRecords.h"

@@ -7,7 +7,7 @@
 
 #include "base/Text.h"
 #include "core/Debug.h"
-#include "core/account/StaticUtil.h"
+#include "core/DurationText.h"
 #include "core/account/UserManager.h"
 #include "core/messages/ItemRecords.h"
 

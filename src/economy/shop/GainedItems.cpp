@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ItemIcons.h"
 #include "core/tables/ItemRows.h"
 #include "core/tables/TableManager.h"
 #include "engine/widgets/Localization.h"

@@ -2,9 +2,9 @@
 
 #include "base/Clock.h"
 #include "base/Text.h"
+#include "core/DurationText.h"
 #include "core/GlobalData.h"
 #include "core/LocalData.h"
-#include "core/account/StaticUtil.h"
 #include "core/account/UserManager.h"
 #include "core/tables/StoreRows.h"
 #include "core/tables/TableManager.h"

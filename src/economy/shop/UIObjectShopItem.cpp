@@ -2,10 +2,10 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
-#include "core/CommonDefines.h"
 #include "core/GlobalData.h"
+#include "core/ItemIcons.h"
 #include "core/account/Player.h"
-#include "core/account/StaticUtil.h"
+#include "core/account/Prices.h"
 #include "core/account/UserManager.h"
 #include "core/messages/ItemRecords.h"
 #include "core/tables/ItemRows.h"

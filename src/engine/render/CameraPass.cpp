@@ -116,13 +116,18 @@ void CameraPass::AddSections(Item item, bool translucent) {
 
 void CameraPass::DrawItems(const std::optional<GlDevice::Clip>& clip, bool isFlat) {
   std::ranges::stable_sort(m_items, {}, [](const Item& item) { return std::pair(item.queue, item.order); });
+  // The sky is drawn first, over the whole picture, and the world over it: behind all, it would be tested against the
+  // depth of every pixel, which a software renderer pays for one by one, to show the same.
+  std::ranges::stable_partition(m_items, &CameraPass::IsBehindAll);
   for (Item& item : std::exchange(m_items, {})) {
     item.call.indices = item.indices;
     item.call.clip = clip;
-    item.call.testsDepth = !(isFlat && item.call.blends);
+    item.call.testsDepth = !(isFlat && item.call.blends) && !IsBehindAll(item);
     Submit(item.call);
   }
 }
+
+bool CameraPass::IsBehindAll(const Item& item) { return item.call.material->shader->isBehindAll; }
 
 void CameraPass::DrawOverlay(std::span<const Overlay::Batch> batches) {
   Material flat("Transparent");

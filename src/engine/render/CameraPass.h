@@ -28,6 +28,7 @@ class CameraPass {
   void Add(const Mesh& mesh, const Material& material, const Mat4& placement);
   void AddSections(Item item, bool translucent);
   void DrawItems(const std::optional<GlDevice::Clip>& clip, bool isFlat);
+  static bool IsBehindAll(const Item& item);
   void DrawOverlay(std::span<const Overlay::Batch> batches);
   void Submit(const GlDevice::Call& call);
   float DistanceTo(const Bounds& bounds) const;

@@ -1,20 +1,27 @@
 #include "engine/render/MeshData.h"
 
 void MeshData::Append(const MeshData& other, const Mat4& transform) {
-  const auto first = static_cast<uint32_t>(vertices.size());
+  const size_t first = vertices.size();
   const glm::mat3 linear(transform);
   const glm::mat3 forNormals = glm::transpose(glm::inverse(linear));
-  for (Vertex vertex : other.vertices) {
-    vertex.position = transform * Vec4(vertex.position, 1);
-    vertex.normal = Math::Normalized(forNormals * vertex.normal);
-    vertices.push_back(vertex);
+  // Copied whole, which grows the list once, and then moved in place.
+  vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+  for (auto placed = vertices.begin() + static_cast<std::ptrdiff_t>(first); placed != vertices.end(); ++placed) {
+    placed->position = transform * Vec4(placed->position, 1);
+    placed->normal = Math::Normalized(forNormals * placed->normal);
   }
 
-  const bool isMirrored = glm::determinant(linear) < 0;
-  for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
-    indices.push_back(first + other.indices[i]);
-    indices.push_back(first + other.indices[i + (isMirrored ? 2 : 1)]);
-    indices.push_back(first + other.indices[i + (isMirrored ? 1 : 2)]);
+  const size_t triangles = other.indices.size() / 3;
+  const size_t firstIndex = indices.size();
+  indices.resize(firstIndex + 3 * triangles);
+  const auto offset = static_cast<uint32_t>(first);
+  const int second = glm::determinant(linear) < 0 ? 2 : 1;  // a mirror turns the triangles round
+  const uint32_t* from = other.indices.data();
+  uint32_t* to = indices.data() + firstIndex;
+  for (size_t triangle = 0; triangle < triangles; ++triangle, from += 3, to += 3) {
+    to[0] = offset + from[0];
+    to[1] = offset + from[second];
+    to[2] = offset + from[3 - second];
   }
 }
 

@@ -4,8 +4,10 @@
 #include <array>
 
 #include "core/GlobalData.h"
+#include "core/ScoreSounds.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
+#include "core/session/CommonRules.h"
 #include "core/tables/TableManager.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/UIRoot.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/CommonDefines.h"
+#include "core/tables/TableEnums.h"
 #include "shell/ui/UINetPopupPanel.h"
 
 class Camera;

@@ -2,9 +2,10 @@
 
 #include "base/Format.h"
 #include "core/GlobalData.h"
+#include "core/ItemIcons.h"
 #include "core/account/GameItem.h"
 #include "core/account/Player.h"
-#include "core/account/StaticUtil.h"
+#include "core/account/Prices.h"
 #include "core/account/UserManager.h"
 #include "core/messages/GenericRecords.h"
 #include "core/messages/ItemRecords.h"

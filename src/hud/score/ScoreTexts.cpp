@@ -1,6 +1,7 @@
 #include "hud/score/ScoreTexts.h"
 
 #include "base/Format.h"
+#include "core/ShootoffDistance.h"
 #include "core/account/PlayerMatchState.h"
 
 namespace ScoreTexts {

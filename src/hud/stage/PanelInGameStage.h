@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/tables/TableEnums.h"
 #include "hud/common/PanelInGame.h"
 
 class Animation;

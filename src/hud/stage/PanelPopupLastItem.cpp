@@ -6,7 +6,7 @@
 #include "base/Format.h"
 #include "core/Debug.h"
 #include "core/account/Player.h"
-#include "core/account/StaticUtil.h"
+#include "core/account/Prices.h"
 #include "core/account/UserManager.h"
 #include "core/messages/ItemRecords.h"
 #include "core/tables/ItemRows.h"

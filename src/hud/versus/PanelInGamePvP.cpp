@@ -13,6 +13,7 @@
 #include "hud/versus/UIObjectEmoticon.h"
 #include "hud/versus/UIObjectEmoticonMenu.h"
 #include "hud/versus/UIObjectProfileIngame.h"
+#include "hud/versus/UIObjectRushGameResult.h"
 #include "hud/versus/VersusRoundEnd.h"
 #include "online/session/MatchNetworkFrame.h"
 #include "online/session/MessageBindings.h"
@@ -180,6 +181,21 @@ void PanelInGamePvP::PlayRoundEnd(SceneObject& roundEndEff) {
 }
 
 void PanelInGamePvP::CancelRoundEnd() { CancelInvoke(&PanelInGamePvP::IvkRoundEndOver); }
+
+void PanelInGamePvP::PlayFieldResult(UIObjectRushGameResult& result, MatchEndType endType, const PlayerPtr& winner,
+                                     const PlayerPtr& loser) {
+  if (auto* field = FieldManager::Instance_noneCreate()) field->ClearEnvSounds();
+  result.Play(endType, winner, loser);
+}
+
+void PanelInGamePvP::ClearFieldEffects(SceneObject& startEff, SceneObject& roundEndEff,
+                                       UIObjectTargetDistance& distance, UIObjectRushGameResult& result) {
+  startEff.SetActive(false);
+  roundEndEff.SetActive(false);
+  distance.Clear();
+  result.Clear();
+  CancelRoundEnd();
+}
 
 void PanelInGamePvP::IvkRoundEndOver() { EventManager::ExecuteEvent_RoundEndCSEnd(); }
 

@@ -11,6 +11,7 @@ class Animation;
 class UIObjectEmoticon;
 class UIObjectEmoticonMenu;
 class UIObjectProfileIngame;
+class UIObjectRushGameResult;
 class UIObjectTargetDistance;
 struct UserData;
 
@@ -51,6 +52,12 @@ class PanelInGamePvP : public PanelInGame {
   // before.
   void PlayRoundEnd(SceneObject& roundEndEff);
   void CancelRoundEnd();
+  // The random fields and the rush end alike: the field falls silent and the result plays.
+  static void PlayFieldResult(UIObjectRushGameResult& result, MatchEndType endType, const PlayerPtr& winner,
+                              const PlayerPtr& loser);
+  // Puts away what the random fields and the rush show over the play, and a round end that still waits.
+  void ClearFieldEffects(SceneObject& startEff, SceneObject& roundEndEff, UIObjectTargetDistance& distance,
+                         UIObjectRushGameResult& result);
   // The calls of the start clip.
   void OnAniEventReady();
   void OnAniEventGo();

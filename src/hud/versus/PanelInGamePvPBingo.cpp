@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Preferences.h"
 #include "core/Debug.h"
+#include "core/ScoreSounds.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "core/messages/MatchRecords.h"

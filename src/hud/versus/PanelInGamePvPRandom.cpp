@@ -9,7 +9,6 @@
 #include "hud/target/UIObjectTargetDistance.h"
 #include "hud/versus/UIObjectRandomScoreBoard.h"
 #include "hud/versus/UIObjectRushGameResult.h"
-#include "play/field/FieldManager.h"
 #include "play/match/ScoreUpdateData.h"
 #include "play/rules/RoundInfo.h"
 
@@ -68,17 +67,12 @@ void PanelInGamePvPRandom::ShowRoundEndEff(RoundResult /*type*/, uint8_t /*setIn
 }
 
 void PanelInGamePvPRandom::ShowPlayResult(MatchEndType endType, const PlayerPtr& winner, const PlayerPtr& loser) {
-  if (auto* field = FieldManager::Instance_noneCreate()) field->ClearEnvSounds();
-  scriptResult->Play(endType, winner, loser);
+  PlayFieldResult(*scriptResult, endType, winner, loser);
 }
 
 // A round end still waiting must not end a cut scene after the match has gone.
 void PanelInGamePvPRandom::Clear() {
   PanelInGamePvPTurn::Clear();
-  objStartEff->SetActive(false);
-  objRoundEndEff->SetActive(false);
+  ClearFieldEffects(*objStartEff, *objRoundEndEff, *scriptDistance, *scriptResult);
   scriptBoard->Clear();
-  scriptDistance->Clear();
-  scriptResult->Clear();
-  CancelRoundEnd();
 }

@@ -7,7 +7,6 @@
 #include "hud/target/UIObjectTargetDistance.h"
 #include "hud/versus/UIObjectRushGameResult.h"
 #include "hud/versus/UIObjectRushRoundScoreBoard.h"
-#include "play/field/FieldManager.h"
 #include "play/match/ScoreUpdateData.h"
 #include "play/rules/RoundInfo.h"
 
@@ -53,16 +52,11 @@ void PanelInGamePvPRush::ShowRoundEndEff(RoundResult /*type*/, uint8_t /*setInde
 }
 
 void PanelInGamePvPRush::ShowPlayResult(MatchEndType endType, const PlayerPtr& winner, const PlayerPtr& loser) {
-  if (auto* field = FieldManager::Instance_noneCreate()) field->ClearEnvSounds();
-  scriptResult->Play(endType, winner, loser);
+  PlayFieldResult(*scriptResult, endType, winner, loser);
 }
 
 void PanelInGamePvPRush::Clear() {
   PanelInGamePvP::Clear();
-  objStartEff->SetActive(false);
-  objRoundEndEff->SetActive(false);
+  ClearFieldEffects(*objStartEff, *objRoundEndEff, *scriptDistance, *scriptResult);
   scriptBoard->Clear();
-  scriptResult->Clear();
-  scriptDistance->Clear();
-  CancelRoundEnd();
 }

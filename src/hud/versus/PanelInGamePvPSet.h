@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/AttachedSoundData.h"
 #include "hud/versus/PanelInGamePvPTurn.h"
 
 class UIObjectMatchGameResult;

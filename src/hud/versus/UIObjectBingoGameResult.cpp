@@ -1,5 +1,6 @@
 #include "hud/versus/UIObjectBingoGameResult.h"
 
+#include "core/ScoreSounds.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "engine/animation/Animation.h"

@@ -2,8 +2,8 @@
 
 #include "base/Format.h"
 #include "core/Debug.h"
+#include "core/DurationText.h"
 #include "core/account/Player.h"
-#include "core/account/StaticUtil.h"
 #include "core/account/UserManager.h"
 #include "core/tables/TableManager.h"
 #include "engine/animation/Animation.h"

@@ -1,6 +1,8 @@
 #include "hud/versus/UIObjectMatchGameResult.h"
 
 #include "base/Format.h"
+#include "core/ScoreSounds.h"
+#include "core/ShootoffDistance.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "engine/animation/Animation.h"

@@ -1,7 +1,7 @@
 #include "hud/versus/UIObjectRoundScoreProfile.h"
 
 #include "base/Format.h"
-#include "core/CommonDefines.h"
+#include "core/ShootoffDistance.h"
 #include "core/account/PlayerMatchState.h"
 #include "engine/animation/Animation.h"
 #include "engine/widgets/Label.h"

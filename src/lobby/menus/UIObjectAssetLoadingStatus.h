@@ -1,7 +1,10 @@
 #pragma once
 
+#include "base/Delegate.h"
+#include "core/tables/RowsFwd.h"
 #include "engine/scene/Component.h"
 
+class IngameAssetsLoader;
 class Sprite;
 
 // The gauge that takes the place of a start button while the stage downloads.
@@ -11,6 +14,8 @@ class UIObjectAssetLoadingStatus final : public Component {
   // Tells that another stage is downloading.
   void PlayEffOtherAssetLoading();
   void Clear();
+  // Downloads what the field needs before its play, on this gauge. True when the play must wait for `onDone`.
+  bool PreDownload(IngameAssetsLoader& loader, const RowPtr<TableHeader_FieldData>& field, Delegate<void()> onDone);
 
  private:
   Ref<SceneObject> objLoadingRoot;

@@ -9,7 +9,6 @@
 #include "core/tables/TableManager.h"
 #include "economy/deals/EventScheduleManager.h"
 #include "engine/animation/Animation.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/TouchArea.h"
@@ -85,11 +84,8 @@ void PanelPopupStageInfo::OnClickStart(SceneObject& button) {
   const auto field = row ? TableManager::GetData<TableHeader_FieldData>(row->FieldID) : nullptr;
   if (!field) return;
 
-  const auto seed = static_cast<int>(Time::RealNow() * 1000);
-  m_isDownloading = m_loader.CheckExistPreDownloadData(
-      seed, field, {scriptLoading.Get(), &UIObjectAssetLoadingStatus::UpdateAssetLoadingGauge},
-      {this, &PanelPopupStageInfo::OnDownloaded});
-  m_isDownloading ? scriptLoading->UpdateAssetLoadingGauge(0) : PlayGame();
+  m_isDownloading = scriptLoading->PreDownload(m_loader, field, {this, &PanelPopupStageInfo::OnDownloaded});
+  if (!m_isDownloading) PlayGame();
 }
 
 void PanelPopupStageInfo::OnDownloaded() {

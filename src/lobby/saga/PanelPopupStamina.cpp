@@ -4,7 +4,7 @@
 #include "core/GlobalData.h"
 #include "core/account/HeartRules.h"
 #include "core/account/Player.h"
-#include "core/account/StaticUtil.h"
+#include "core/account/Prices.h"
 #include "core/account/UserManager.h"
 #include "core/messages/ItemRecords.h"
 #include "core/tables/StoreRows.h"

@@ -7,7 +7,6 @@
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
 #include "engine/animation/Animation.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/TouchArea.h"
@@ -77,11 +76,9 @@ void PanelPopupChallengeTimeAttackInfo::OnClickStart(SceneObject& button) {
   SoundManager::Instance().PlayBtnSE(button);
   const auto field = TableManager::GetData<TableHeader_FieldData>(m_challengeData->FieldID);
   if (!field) return PlayGame();
-  const auto seed = static_cast<int>(Time::RealNow() * 1000);
-  m_isDownloading = m_loader.CheckExistPreDownloadData(
-      seed, field, {m_scriptLoading.Get(), &UIObjectAssetLoadingStatus::UpdateAssetLoadingGauge},
-      {this, &PanelPopupChallengeTimeAttackInfo::OnDownloaded});
-  m_isDownloading ? m_scriptLoading->UpdateAssetLoadingGauge(0) : PlayGame();
+  m_isDownloading =
+      m_scriptLoading->PreDownload(m_loader, field, {this, &PanelPopupChallengeTimeAttackInfo::OnDownloaded});
+  if (!m_isDownloading) PlayGame();
 }
 
 void PanelPopupChallengeTimeAttackInfo::OnDownloaded() {

@@ -1,11 +1,12 @@
 #include "lobby/timerace/PanelPopupReset.h"
 
 #include "base/Format.h"
+#include "core/DurationText.h"
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
+#include "core/account/Prices.h"
 #include "core/account/RankUserItem.h"
 #include "core/account/SingleHistory.h"
-#include "core/account/StaticUtil.h"
 #include "core/account/UserManager.h"
 #include "core/messages/ItemRecords.h"
 #include "core/messages/RankingRecords.h"

@@ -15,6 +15,7 @@
 #include "core/messages/GenericRecords.h"
 #include "core/messages/ItemRecords.h"
 #include "core/messages/LoginRecords.h"
+#include "core/tables/CellText.h"
 #include "core/tables/FieldRows.h"
 #include "core/tables/RewardRows.h"
 #include "core/tables/SocialRows.h"

@@ -6,6 +6,7 @@
 #include "base/Preferences.h"
 #include "core/Debug.h"
 #include "core/GlobalData.h"
+#include "core/tables/CellText.h"
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"

@@ -6,7 +6,7 @@
 #include "core/Debug.h"
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
-#include "core/account/StaticUtil.h"
+#include "core/account/Prices.h"
 #include "core/account/UserManager.h"
 #include "core/ports/SagaServerPort.h"
 #include "core/tables/ItemRows.h"

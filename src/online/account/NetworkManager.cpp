@@ -4,6 +4,7 @@
 #include "base/DeviceId.h"
 #include "core/Debug.h"
 #include "core/GlobalData.h"
+#include "core/ServerAddresses.h"
 #include "core/account/AccountManager.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"

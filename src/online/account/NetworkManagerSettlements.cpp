@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "core/account/Player.h"
-#include "core/account/StaticUtil.h"
+#include "core/account/Prices.h"
 #include "core/account/UserManager.h"
 #include "core/analytics/LogManager.h"
 #include "core/tables/AllRows.h"

@@ -2,6 +2,7 @@
 
 #include "base/Preferences.h"
 #include "base/Random.h"
+#include "core/AppInfo.h"
 #include "core/Debug.h"
 #include "core/GlobalData.h"
 #include "core/LocalData.h"

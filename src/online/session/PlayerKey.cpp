@@ -2,8 +2,8 @@
 
 #include "base/Base64.h"
 #include "base/Cipher.h"
+#include "core/DeviceCipher.h"
 #include "core/LocalData.h"
-#include "core/Utility.h"
 
 namespace PlayerKey {
 namespace {

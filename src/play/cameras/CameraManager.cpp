@@ -1,6 +1,6 @@
 #include "play/cameras/CameraManager.h"
 
-#include "core/Utility.h"
+#include "core/SceneUtility.h"
 #include "core/account/UserManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"

@@ -2,8 +2,8 @@
 
 #include "base/Random.h"
 #include "base/Text.h"
-#include "core/CommonDefines.h"
 #include "core/Debug.h"
+#include "core/tables/CellText.h"
 #include "core/tables/FieldRows.h"
 #include "play/effects/AssetEffect.h"
 #include "shell/assets/ResourceManager.h"

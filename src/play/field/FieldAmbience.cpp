@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "core/GlobalData.h"
+#include "core/tables/CellText.h"
 #include "core/tables/FieldRows.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"

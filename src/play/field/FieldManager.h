@@ -12,6 +12,7 @@
 #include "core/VolatileComponentSingleton.h"
 #include "core/messages/HitInfo.h"
 #include "core/tables/RowsFwd.h"
+#include "core/tables/TableEnums.h"
 #include "play/field/FieldAmbience.h"
 #include "play/field/TargetObject.h"
 #include "play/shooting/AIShootData.h"

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "base/Text.h"
-#include "core/Utility.h"
+#include "core/SceneUtility.h"
 #include "core/account/Player.h"
+#include "core/tables/CellText.h"
 #include "core/tables/FieldRows.h"
 #include "core/tables/TableManager.h"
 #include "engine/animation/Animation.h"

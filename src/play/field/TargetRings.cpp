@@ -2,8 +2,9 @@
 
 #include "base/Random.h"
 #include "base/Text.h"
+#include "core/ColliderTags.h"
 #include "core/Debug.h"
-#include "core/Utility.h"
+#include "core/SceneUtility.h"
 #include "core/tables/FieldRows.h"
 #include "core/tables/TableManager.h"
 #include "engine/physics/MeshCollider.h"

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "core/CommonDefines.h"
+#include "core/ShootoffDistance.h"
 #include "core/VolatileComponentSingleton.h"
 #include "core/messages/MatchRecords.h"
 #include "core/tables/RowsFwd.h"
+#include "core/tables/TableEnums.h"
 #include "play/match/IngameData.h"
 #include "play/match/ScoreUpdateData.h"
 #include "play/rules/RoundInfo.h"

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "core/Debug.h"
 #include "core/account/Player.h"
+#include "core/tables/CellText.h"
 #include "play/match/EventManager.h"
 #include "play/match/IngameData.h"
 #include "play/rules/RuleMatchPoints.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tables/TableEnums.h"
 #include "play/rules/PlayRule.h"
 
 // One archer against a limit of arrows or of time. Gold ends the run at once.

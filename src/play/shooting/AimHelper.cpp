@@ -2,8 +2,8 @@
 
 #include "base/JsonMapping.h"
 #include "base/Preferences.h"
-#include "core/CommonDefines.h"
 #include "core/Debug.h"
+#include "core/tables/CellText.h"
 
 namespace {
 

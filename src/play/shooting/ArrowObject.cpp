@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/Debug.h"
-#include "core/Utility.h"
+#include "core/SceneUtility.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "core/tables/ItemRows.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/CommonDefines.h"
+#include "core/tables/TableEnums.h"
 #include "engine/scene/Component.h"
 
 class AimController;

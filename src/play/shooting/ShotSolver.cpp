@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ColliderTags.h"
 #include "core/CommonDefines.h"
 #include "core/Debug.h"
 #include "engine/physics/Physics.h"

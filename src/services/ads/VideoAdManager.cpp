@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "core/Debug.h"
 #include "core/GlobalData.h"
+#include "core/session/CommonRules.h"
 #include "engine/widgets/Localization.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "platform/outside/Outside.h"

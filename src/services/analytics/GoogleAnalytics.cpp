@@ -5,9 +5,10 @@
 #include "base/Random.h"
 #include "base/Settings.h"
 #include "base/Text.h"
+#include "core/AppInfo.h"
 #include "core/CommonDefines.h"
 #include "core/Debug.h"
-#include "core/Utility.h"
+#include "core/UnixTime.h"
 #include "core/analytics/LogManager.h"
 
 namespace {

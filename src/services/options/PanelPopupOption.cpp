@@ -6,6 +6,7 @@
 #include "base/Http.h"
 #include "base/Preferences.h"
 #include "base/Settings.h"
+#include "core/AppInfo.h"
 #include "core/CommonDefines.h"
 #include "core/GlobalData.h"
 #include "core/account/AccountManager.h"

@@ -1,7 +1,7 @@
 #include "shell/animation/AniUtility.h"
 
-#include "core/CommonDefines.h"
 #include "core/Debug.h"
+#include "core/tables/CellText.h"
 #include "engine/animation/Animation.h"
 
 namespace AniUtility {

@@ -1,7 +1,7 @@
 #include "shell/assets/AssetCatalog.h"
 
 #include "base/Text.h"
-#include "core/CommonDefines.h"
+#include "core/AppInfo.h"
 #include "core/Debug.h"
 #include "engine/archives/DownloadCache.h"
 #include "shell/startup/VersionManager.h"

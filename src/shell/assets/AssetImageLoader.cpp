@@ -1,6 +1,6 @@
 #include "shell/assets/AssetImageLoader.h"
 
-#include "core/CommonDefines.h"
+#include "core/tables/CellText.h"
 #include "engine/widgets/Picture.h"
 #include "shell/assets/ResourceManager.h"
 

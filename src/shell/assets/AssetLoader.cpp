@@ -1,6 +1,6 @@
 #include "shell/assets/AssetLoader.h"
 
-#include "core/CommonDefines.h"
+#include "core/tables/CellText.h"
 #include "shell/assets/ResourceManager.h"
 
 void AssetRequest::Clear() {

@@ -1,6 +1,6 @@
 #include "shell/assets/AssetLoaderEquip.h"
 
-#include "core/CommonDefines.h"
+#include "core/tables/CellText.h"
 #include "core/tables/ItemRows.h"
 #include "core/tables/TableManager.h"
 #include "engine/render/MeshRenderer.h"

@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "core/CommonDefines.h"
+#include "core/tables/CellText.h"
 #include "core/tables/FieldRows.h"
 #include "core/tables/RandomGenerator.h"
 #include "core/tables/TableManager.h"

@@ -9,6 +9,7 @@
 #include "core/account/UserManager.h"
 #include "core/messages/GenericRecords.h"
 #include "core/messages/LoginRecords.h"
+#include "core/session/CommonRules.h"
 #include "core/tables/StoreRows.h"
 #include "core/tables/TableManager.h"
 #include "economy/deals/EventScheduleManager.h"

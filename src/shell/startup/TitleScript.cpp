@@ -1,7 +1,8 @@
 #include "shell/startup/TitleScript.h"
 
+#include "core/AppInfo.h"
 #include "core/GlobalData.h"
-#include "core/Utility.h"
+#include "core/ScreenSleep.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/Sprite.h"

@@ -3,7 +3,7 @@
 #include "base/Files.h"
 #include "base/Paths.h"
 #include "base/Text.h"
-#include "core/CommonDefines.h"
+#include "core/AppInfo.h"
 #include "core/Debug.h"
 #include "core/LocalData.h"
 #include "core/VersionValues.h"
@@ -157,11 +157,9 @@ bool VersionManager::Read(const DownloadData& download, const std::string& bytes
 }
 
 bool VersionManager::ReadTables(const std::string& bytes) {
-  try {
-    TableManager::Clear();
-    if (!TableManager::LoadTables(bytes)) return false;
-  } catch (const std::exception& error) {
-    Debug::LogError(error.what());
+  if (!TableManager::ReplaceTables(bytes)) {
+    Debug::LogError(
+        Format("The table pack {0} could not be read; the tables loaded before stay in use", m_ResourceData.target));
     return false;
   }
   LocalData::SaveString(DataType::UsingResourceRevision, m_ResourceData.target);

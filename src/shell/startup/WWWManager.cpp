@@ -146,7 +146,15 @@ Sequence WWWManager::DownloadSaga(int64_t sessionId, Delegate<void()> callback) 
   while (!transfer.IsDone()) co_await NextFrame();
 
   if (transfer.Response().Ok()) {
-    Engine::Guarded("DownloadSaga", [&] { Reconcile(ReadSagaAnswer(transfer.Response().body)); });
+    try {
+      const std::optional<JSONSaga> remote = ReadSagaAnswer(transfer.Response().body);
+      Engine::Guarded("DownloadSaga", [&] { Reconcile(remote); });
+    } catch (const std::exception& exception) {
+      // An unreadable answer must neither replace the local record nor leave the heart shop waiting for it.
+      Debug::LogError(
+          Format("DownloadSaga: the saga answer could not be read, the local record stays ({0})", exception.what()));
+      GlobalData::Instance().sagadata_download_complete = true;
+    }
   }
   SagaCallback();
 }

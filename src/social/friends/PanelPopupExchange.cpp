@@ -8,6 +8,7 @@
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "core/messages/ItemRecords.h"
+#include "core/tables/CellText.h"
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/StoreRows.h"

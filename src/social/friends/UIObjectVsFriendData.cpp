@@ -2,8 +2,8 @@
 
 #include "base/Format.h"
 #include "core/Debug.h"
+#include "core/DurationText.h"
 #include "core/GlobalData.h"
-#include "core/account/StaticUtil.h"
 #include "core/tables/TableManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"

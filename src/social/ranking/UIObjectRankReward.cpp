@@ -4,7 +4,7 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
-#include "core/CommonDefines.h"
+#include "core/ItemIcons.h"
 #include "core/tables/RewardRows.h"
 #include "core/tables/SocialRows.h"
 #include "core/tables/TableManager.h"

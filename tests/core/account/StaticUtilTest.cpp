@@ -1,4 +1,7 @@
-#include "core/account/StaticUtil.h"
+#include "core/DurationText.h"
+#include "core/WeeklyWindow.h"
+#include "core/account/Prices.h"
+#include "core/tables/RowIdLists.h"
 
 #include "base/Format.h"
 #include "support/core/AccountTest.h"

@@ -4,10 +4,12 @@
 
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "base/Paths.h"
+#include "base/PreferenceFile.h"
 #include "base/Preferences.h"
 #include "base/Settings.h"
 #include "base/Text.h"
-#include "core/Utility.h"
+#include "core/AppInfo.h"
 #include "core/ports/ABTestPort.h"
 #include "core/ports/AccountPort.h"
 #include "support/core/AccountTest.h"
@@ -132,6 +134,30 @@ TEST_F(SagaStorageTest, PlainJsonIsReadAndAFailedSaveLeavesIt) {
   Settings::Set("saga_record_iv", "short");
   Store({.sagadata = "0,0,0"});
   EXPECT_EQ(Stored().sagadata, "1,0,0");
+}
+
+// Another copy of the game on the same home saves straight into the file, behind this copy's back.
+TEST_F(SagaStorageTest, AMedalThatAnotherCopyWonMeanwhileIsKept) {
+  const auto otherCopySaves = [](const std::string& grades) {
+    const std::string json = Format(R"({{"pid":7,"sagadata":"{0}","stamina":1,"time":900}})", grades);
+    PreferenceFile(Paths::Data() / "preferences.db", PreferenceFile::Access::ReadWrite)
+        .Save({"SagaData"}, {{"SagaData", json}});
+  };
+  Store({.pid = 7, .sagadata = "1,0,0", .stamina = 5, .time = 100});
+  otherCopySaves("1,3,0");
+  Store({.pid = 7, .sagadata = "2,0,0", .stamina = 4, .time = 200});
+  EXPECT_EQ(Stored().sagadata, "2,3,0");
+  EXPECT_EQ(Stored().stamina, 4) << "the hearts are the later writer's";
+  EXPECT_EQ(Stored().time, 900);
+  home.Restart();
+  EXPECT_EQ(Stored().sagadata, "2,3,0");
+
+  Store({.pid = 7, .sagadata = "0,0,0", .stamina = 5});
+  EXPECT_EQ(Stored().sagadata, "0,0,0") << "with nobody else writing, a record is replaced whole";
+
+  otherCopySaves("3,3,3");
+  Store({.pid = 8, .sagadata = "1,0,0"});
+  EXPECT_EQ(Stored().sagadata, "1,0,0") << "another player's medals are not taken over";
 }
 
 TEST_F(SagaStorageTest, HeartsComeBackOneACycle) {

@@ -117,15 +117,17 @@ TEST_F(HomeTest, TwoCopiesStartedAtOnceCorruptNothing) {
     const Ledger one = Finish(first);
     const Ledger other = Finish(second);
     const Ledger::State shown = Shown();
-    overwritten += static_cast<int>(one.LossesIn(shown).size() + other.LossesIn(shown).size());
-    // Each copy keeps its own record in memory, so one may write over the other's newer medal; but what both had
-    // saved before they started, and the record itself, must survive.
-    Ledger earlier;
-    for (const auto& [stage, rank] : one.shown.medals) earlier.confirmed.medals[stage] = rank;
-    for (const std::string& loss : earlier.LossesIn(shown)) ADD_FAILURE() << "round " << round << ": " << loss;
+    // Each copy keeps its own values in memory, so the later writer of a plain value wins; but the saga record is
+    // merged on write, so no medal that either copy confirmed is lost, nor the record itself.
+    for (const Ledger* copy : {&one, &other}) {
+      for (const std::string& loss : copy->LossesIn(shown)) {
+        if (loss.starts_with("medal")) ADD_FAILURE() << "round " << round << ": " << loss;
+        ++overwritten;
+      }
+    }
     EXPECT_FALSE(Text::Contains(Log(), "damaged")) << "round " << round;
   }
-  std::printf("Two copies: %d medals of one copy were written over by the other's older record\n", overwritten);
+  std::printf("Two copies: %d values of one copy were written over by the other's older ones\n", overwritten);
 }
 
 }  // namespace

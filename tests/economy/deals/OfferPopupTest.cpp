@@ -83,11 +83,14 @@ TEST_F(OfferPopupTest, TheWeekdaysCountDownToTheEndOfTheirRun) {
   EXPECT_THAT(Countdown(), testing::StartsWith("2d 13h 59min"))
       << "to Friday's midnight: Wednesday and Monday are listed";
   EXPECT_TRUE(Offer().IsBuyEnabled());
+  EXPECT_EQ(SpriteOf("PanelPopupSpecialOffer/btnBuy"), "BtnPopupBlue");
   Clock::Advance(TimeSpan(48, 0, 0));  // Thursday
   Show(Deal(1, kWindPack, "1,2,3"));
   EXPECT_EQ(Countdown(), "Time's up!");
   EXPECT_FALSE(Offer().IsBuyEnabled());
   EXPECT_FALSE(CanTap("PanelPopupSpecialOffer/btnBuy"));
+  EXPECT_EQ(SpriteOf("PanelPopupSpecialOffer/btnBuy"), "BtnPopupGray");
+  TakePicture("HotdealTimedOut");
 }
 
 TEST_F(OfferPopupTest, TheFirstOfEveryDayAndTheProductsEndDecides) {

@@ -4,6 +4,7 @@
 #include "core/messages/GenericRecords.h"
 #include "core/messages/ItemRecords.h"
 #include "core/messages/SocialRecords.h"
+#include "core/tables/CellText.h"
 #include "economy/mailbox/PanelPopupMailBox.h"
 #include "play/phases/PhaseManager.h"
 #include "shell/ui/PopupUI.h"

@@ -1,5 +1,6 @@
 #include "play/shooting/ShotSolver.h"
 
+#include "core/ColliderTags.h"
 #include "support/game/FieldDriver.h"
 
 namespace {

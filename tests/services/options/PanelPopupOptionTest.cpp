@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Settings.h"
+#include "core/AppInfo.h"
 #include "core/GlobalData.h"
 #include "core/LocalData.h"
 #include "core/account/AccountManager.h"

@@ -9,6 +9,7 @@
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "core/messages/LoginRecords.h"
+#include "core/tables/CellText.h"
 #include "core/tables/StoreRows.h"
 #include "engine/archives/Resources.h"
 #include "engine/scene/Scenes.h"

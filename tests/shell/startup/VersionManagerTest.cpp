@@ -6,6 +6,7 @@
 #include "base/Paths.h"
 #include "base/Settings.h"
 #include "core/LocalData.h"
+#include "core/tables/AllRows.h"
 #include "core/tables/TableManager.h"
 #include "core/tables/pack/Encryption.h"
 #include "engine/archives/Resources.h"
@@ -31,11 +32,15 @@ class VersionManagerTest : public ArchiveDriver {
 
   // The shipped tables, with one more row in CommonConfig.
   static std::string PackWithMotto(const std::string& motto) {
+    return ShippedPackWith([&](Encryption::Tables& tables) { tables.at("CommonConfig") += "Motto;" + motto + ";"; });
+  }
+
+  static std::string ShippedPackWith(const std::function<void(Encryption::Tables&)>& change) {
     const std::string password = Settings::Get("table_pack_password");
     const std::string revision = VersionManager::Instance().GetResourceVersion();
     auto tables =
         Encryption::ProcessDecryptionOfFile(Paths::Content() / "streaming/aos" / (revision + ".res"), password);
-    tables.value().at("CommonConfig") += "Motto;" + motto + ";";
+    change(tables.value());
     std::vector<Zip::Entry> entries;
     for (const auto& [name, text] : *tables) entries.push_back({name + Encryption::kTableExtension, text});
     return Encryption::BuildPack(entries, password);
@@ -147,6 +152,29 @@ TEST_F(VersionManagerTest, ADamagedCachedPackFailsOnceAndIsThenFetchedAnew) {
   StartAgain();
   EXPECT_TRUE(LoadNewer());
   EXPECT_EQ(TableManager::GetConfigValue<std::string>("Motto"), "fresh");
+}
+
+TEST_F(VersionManagerTest, APackThatBreaksHalfwayLeavesTheLoadedTablesWhole) {
+  ASSERT_TRUE(LoadShipped());
+  const size_t bingoStages = TableManager::GetRows<TableHeader_BingoStageData>().size();
+  ASSERT_GT(bingoStages, 0);
+  server.Answer("/Table/918.res", ShippedPackWith([](Encryption::Tables& tables) {
+                  tables.at("CommonConfig") += "Motto;fresh;";
+                  tables.at("BingoStageData").insert(0, "not a number;");
+                }));
+  int tableLoads = 0;
+  VersionManager::Instance().tablesLoaded += [&] { ++tableLoads; };
+  AllowError("");
+  ExpectError("The table pack 918 could not be read; the tables loaded before stay in use");
+
+  EXPECT_FALSE(LoadNewer());
+  EXPECT_EQ(tableLoads, 0);
+  EXPECT_EQ(TableManager::GetConfigValue<std::string>("Motto"), "");
+  EXPECT_EQ(TableManager::GetConfigValue<int>("ChallengeSaga_Stamina_Max"), 5);
+  EXPECT_EQ(TableManager::GetRows<TableHeader_BingoStageData>().size(), bingoStages);
+  EXPECT_FALSE(TableManager::GetStoreItems(Enum_ItemType::Equipment).empty());
+  EXPECT_NE(VersionManager::Instance().GetResourceVersion(), "918");
+  EXPECT_FALSE(std::filesystem::exists(Paths::Cache() / "918.res"));
 }
 
 TEST_F(VersionManagerTest, TheShippedListServesWhenTheNewerOneIsDamaged) {

@@ -109,6 +109,25 @@ TEST_F(WWWManagerTest, TheServersSagaRecordWinsUnlessItIsAnOlderOneOfTheSamePlay
   }
 }
 
+TEST_F(WWWManagerTest, ADamagedSagaAnswerKeepsTheLocalRecordAndStillEndsTheDownload) {
+  Settings::Set("saga_url", server.Url());
+  const std::string brokenRecord = ToJson(JSONSagaServer{0, "{\"pid\": 42, \"sagada"}).ToString();
+  for (const std::string& body : {std::string("not scrambled at all"), Scrambler::Encrypt("{\"resultCode\": 0,"),
+                                  Scrambler::Encrypt(brokenRecord)}) {
+    SCOPED_TRACE(body);
+    GlobalData::Instance().SaveSagaDataInLocal({.pid = 42, .sagadata = "3,1", .time = 5});
+    GlobalData::Instance().sagadata_download_complete = false;
+    server.Answer("/sagaCheck.aspx", body);
+    ExpectError("the saga answer could not be read");
+
+    bool isDone = false;
+    Web().StartSequence(Web().DownloadSaga(42, [&] { isDone = true; }));
+    ASSERT_TRUE(Await([&] { return isDone; }));
+    EXPECT_TRUE(GlobalData::Instance().sagadata_download_complete);
+    EXPECT_EQ(GlobalData::Instance().GetSagaDataInLocal()->sagadata, "3,1");
+  }
+}
+
 using UrlDataTest = Driver;
 
 TEST_F(UrlDataTest, TheReviewFlagPicksTheTestHostsAndAnUnsetHostIsOff) {

@@ -51,16 +51,23 @@ void GlCanvas::Bind(bool smooth, const std::optional<Color>& clear) {
   glViewport(0, 0, m_size.x, m_size.y);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  if (clear) glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
-  glClear(GL_DEPTH_BUFFER_BIT | (clear ? GL_COLOR_BUFFER_BIT : 0));
+  // Without a clear, depth is cleared only once something tests it: the interface over the world tests none, and a
+  // software renderer clears it pixel by pixel.
+  m_isDepthStale = !clear;
+  if (!clear) return;
+  glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
 }
 
 // The texture gets a depth buffer of its own only when something that tests depth is drawn on it directly: a
 // smoothed frame is only resolved into it, and the interface drawn over that tests none.
 void GlCanvas::UseDepth() {
-  if (m_isSmoothing || std::exchange(m_hasDepth, true)) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-  Attach(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, m_size, 0);
+  const bool isNew = !m_isSmoothing && !std::exchange(m_hasDepth, true);
+  if (isNew) {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    Attach(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, m_size, 0);
+  }
+  if (!std::exchange(m_isDepthStale, false) && !isNew) return;
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);

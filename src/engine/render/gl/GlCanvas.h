@@ -38,4 +38,5 @@ class GlCanvas {
   std::optional<Multisampled> m_multisampled;
   bool m_isSmoothing = false;
   bool m_hasDepth = false;
+  bool m_isDepthStale = false;  // the pass began without a clear
 };

@@ -1,6 +1,7 @@
 #include "play/field/layout/PlacedTarget.h"
 
 #include "core/CommonDefines.h"
+#include "core/tables/CellText.h"
 
 TableHeader_TargetData PlacedTarget::MakeRow(int id, int shapeId) const {
   using Attrib = CommonDefines::TargetAttribs;

@@ -6,6 +6,7 @@
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
+#include "core/session/CommonRules.h"
 #include "core/tables/FieldRows.h"
 #include "core/tables/TableManager.h"
 #include "play/cameras/CameraManager.h"

@@ -1,5 +1,6 @@
 #include "shell/ui/boxes/OpenPage.h"
 
+#include "core/tables/CellText.h"
 #include "engine/input/Device.h"
 #include "engine/widgets/Localization.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"

@@ -1,11 +1,4 @@
-#include "core/CommonDefines.h"
-
-#include "Version.h"
-#include "base/DeviceId.h"
-#include "base/Paths.h"
-#include "base/Settings.h"
-#include "base/Text.h"
-#include "core/Debug.h"
+#include "core/ItemIcons.h"
 
 namespace CommonDefines {
 namespace {
@@ -59,23 +52,6 @@ Icon IconOf(Enum_EffectType type) {
 
 }  // namespace
 
-std::string ServerURL() { return Settings::Get("account_url"); }
-std::string LogServerURL() { return Settings::Get("log_api_url"); }
-
-bool IsEmptyString(std::string_view data) { return data.empty() || data == NULL_DOC_STRING; }
-
-std::optional<std::vector<std::pair<int, int>>> GetItemIDandCounts(std::string_view data) {
-  if (IsEmptyString(data) || data == "0") return std::nullopt;
-
-  const std::vector<std::string> fields = Text::Split(data, ',');
-  if (fields.size() % 2 != 0) Debug::LogError("Not Pair ItemID and Counts");
-  std::vector<std::pair<int, int>> pairs;
-  for (size_t i = 0; i + 1 < fields.size(); i += 2) {
-    pairs.emplace_back(Text::Parse<int>(fields[i]), Text::Parse<int>(fields[i + 1]));
-  }
-  return pairs;
-}
-
 std::string GetDefaultItemIconName(Enum_ProductFamily type) { return IconOf(type).big; }
 std::string GetDefaultItemIconName(Enum_ItemType type, Enum_EquipType equipType) { return IconOf(type, equipType).big; }
 std::string GetDefaultItemIconName(Enum_EffectType effectType) { return IconOf(effectType).big; }
@@ -85,40 +61,5 @@ std::string GetDefaultItemSmallIconName(Enum_ItemType type, Enum_EquipType equip
   return IconOf(type, equipType).small;
 }
 std::string GetDefaultItemSmallIconName(Enum_EffectType effectType) { return IconOf(effectType).small; }
-
-uint8_t GetMatIndex(std::string_view tag) {
-  for (const EnvMaterials material : {EnvMaterials::ground, EnvMaterials::rock, EnvMaterials::wood}) {
-    if (tag == EnumName(material)) return static_cast<uint8_t>(material);
-  }
-  return 0;
-}
-
-float GetShootoffDistance(uint16_t length) {
-  constexpr float kStepsPerUnit = 33.516483f;
-  return length / kStepsPerUnit;
-}
-
-std::string GetStreamingAssetResourceFolder() { return "file://" + (Paths::Content() / "streaming/aos/").string(); }
-
-std::string MarketType() {
-#if defined(__ANDROID__)
-  return "Google";
-#elif defined(__APPLE__)
-  return "Apple";
-#else
-  return "Linux";
-#endif
-}
-
-std::string DeviceID() {
-  try {
-    return DeviceId::Secure();
-  } catch (const std::exception&) {
-    Debug::LogWarning("device_id_get_fail");
-    return {};
-  }
-}
-
-std::string GetVersionString() { return Format("v1.{0}.{1}", 2, kProgramVersion); }
 
 }  // namespace CommonDefines

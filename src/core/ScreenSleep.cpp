@@ -1,0 +1,9 @@
+#include "core/ScreenSleep.h"
+
+#include "engine/input/Device.h"
+
+namespace Utility {
+
+void ScreenSleepTimeOut(bool isSystemSetting) { Device::Current().keepsScreenAwake = !isSystemSetting; }
+
+}  // namespace Utility
