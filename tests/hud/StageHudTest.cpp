@@ -4,6 +4,7 @@
 #include "core/account/Player.h"
 #include "core/tables/ItemRows.h"
 #include "core/tables/StoreRows.h"
+#include "engine/input/Screen.h"
 #include "engine/widgets/Localization.h"
 #include "hud/common/PanelInGameCommon.h"
 #include "hud/score/UIObjectScoreMoveEff.h"
@@ -29,6 +30,24 @@ TEST(StageHudMedals, MedalsCloseTogetherAreSpreadApart) {
   for (const auto& each : cases) {
     EXPECT_EQ(PanelInGameStage::SpreadMedals(each.places, 50), each.spread);
   }
+}
+
+// The gauge is as long as the window is wide; a window that widens during the stage takes the medals along.
+TEST_F(StageHudTest, TheMedalsKeepTheirPlacesOnAGaugeThatGrows) {
+  OpenSaga();
+  SetStage(Enum_ConstraintType::Count, 4, 30, 45, 60);
+  PlayStage();
+  const auto places = [&] {
+    return Vec2(Shown("InGameStage/bronzeIcon").LocalPosition().x, Shown("InGameStage/goldIcon").LocalPosition().x);
+  };
+  const Vec2 before = places();
+  const glm::ivec2 usual = Screen::RealSize();
+  Screen::Resize(usual.x * 4 / 3, usual.y);  // 9:16 to 3:4: 240 units wider
+  Step(2);
+  const Vec2 after = places();
+  Screen::Resize(usual.x, usual.y);
+  EXPECT_NEAR(after.y - before.y, 240, 2);
+  EXPECT_NEAR(after.x / after.y, before.x / before.y, 0.01f);  // each medal keeps its share of the gauge
 }
 
 TEST_F(StageHudTest, AScoreOfOneEndsARunOfTens) {

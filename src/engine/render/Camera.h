@@ -30,10 +30,10 @@ class Camera final : public Component {
   Clear clear = Clear::Sky;
   Color background{0, 0, 0, 1};
   LayerMask layers = LayerMask().Without(Layer::UI).Without(Layer::Preview);
-  float fieldOfView = 60;  // vertical
+  float fieldOfView = 60;  // vertical, at 9:16 or wider
   // Width over height. A narrower screen sees as far to the sides as this one would, and more above and below, so
   // that a tall phone does not cut off what stands at the edges. 0: the field is vertical on every screen.
-  float narrowestAspect = 0;
+  float narrowestAspect = 9.f / 16.f;
   bool orthographic = false;
   float orthographicSize = 1;  // half the height
   float nearClip = 0.3f;

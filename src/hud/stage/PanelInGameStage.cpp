@@ -161,6 +161,11 @@ void PanelInGameStage::OnOut() {
   EventManager::SetPauseEvent({this, &PanelInGameStage::OnPause}, false);
 }
 
+// A window that changes its size during the stage, as one on a desktop may, takes the medals along.
+void PanelInGameStage::OnLateUpdate() {
+  if (gauge->Width() != m_medalsGaugeWidth) PlaceMedals();
+}
+
 void PanelInGameStage::OnClickBtn(SceneObject& button) {
   SoundManager::Instance().PlayBtnSE(button);
   ShowStageInfo(&button == btnStageInfo);
@@ -191,6 +196,7 @@ void PanelInGameStage::Init(int /*maxRound*/) {
 
 // The gauge is as long as the screen allows, which is known once the panel is shown.
 void PanelInGameStage::PlaceMedals() {
+  m_medalsGaugeWidth = gauge->Width();
   const std::optional<Mission> mission = FindMission(m_rule);
   if (!mission || !Node().IsActiveInHierarchy()) return;
   std::vector<float> places;

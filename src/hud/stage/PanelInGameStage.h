@@ -41,6 +41,7 @@ class PanelInGameStage final : public PanelInGame {
   void OnAwake() override;
   void OnIn(bool isFirstCall) override;
   void OnOut() override;
+  void OnLateUpdate() override;
   void OnClickBtn(SceneObject& button);
   void OnPause(bool isPause);
 
@@ -95,6 +96,7 @@ class PanelInGameStage final : public PanelInGame {
 
   CommonDefines::PlayRules m_rule = CommonDefines::PlayRules::None;
   size_t m_medalsShown = 0;
+  float m_medalsGaugeWidth = 0;  // the gauge's width when the medals were last placed
 
   COMPONENT(PanelInGameStage, PanelInGame, labelStage, labelBasicMission, objScore, labelScore, aniScore, labelGoal,
             gauge, bronzeIcon, silverIcon, goldIcon, aniClearBronze, aniClearSilver, aniClearGold, objArrow, objTimer,

@@ -90,6 +90,24 @@ TEST_F(GraphicsTest, AScreenTallerThanTheNarrowestAspectSeesAsFarToTheSides) {
   EXPECT_FLOAT_EQ(camera.ShownFieldOfView(), 50) << "a wider screen just sees more to the sides";
 }
 
+// A taller screen than 9:16 sees more above and below, not less to the sides; a wider one sees more to the sides.
+TEST_F(GraphicsTest, AScreenOfAnyShapeSeesAtLeastTheUsualView) {
+  const Camera& camera = AddCamera(R"(at="0 2 0" rotation="5 0 0" fieldOfView="50")");
+  const Vec3 point(6, 7, 30);
+  const auto seen = [&](int width, int height) {
+    Screen::Resize(width, height);
+    EXPECT_LT(glm::distance(camera.ScreenToWorld(camera.WorldToScreen(point)), point), 1e-3f) << width << "x" << height;
+    return (Vec2(camera.WorldToScreen(point)) / Screen::Size() - 0.5f) * 2.f;  // -1 to 1 from the middle
+  };
+  const Vec2 usual = seen(90, 160);
+  const Vec2 tall = seen(90, 210);
+  const Vec2 wide = seen(120, 160);
+  EXPECT_NEAR(tall.x, usual.x, 1e-4f);
+  EXPECT_LT(std::abs(tall.y), std::abs(usual.y) * 0.9f);
+  EXPECT_NEAR(wide.y, usual.y, 1e-4f);
+  EXPECT_LT(std::abs(wide.x), std::abs(usual.x) * 0.9f);
+}
+
 TEST_F(GraphicsTest, PicturesAndRenderTexturesShowUpright) {
   AddCamera(R"(orthographic="true")");
   Material& material = AddSheet("#FFFFFF", R"(at="0 0 5")").OwnMaterial();
