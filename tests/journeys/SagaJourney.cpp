@@ -128,6 +128,9 @@ TEST_F(SagaJourney, SignedInAMedalPaysItsChips) {
   EXPECT_GT(paid, 0);
   EXPECT_EQ(server.Account().Chip, before + paid);
   EXPECT_EQ(TextOf("PanelPopupRewardComplete/labelCoin"), Format("{0:#,0}", paid));
+  // The bar over it is still the saga's, with the hearts, not the versus record.
+  EXPECT_TRUE(IsShown("PanelPopupRewardComplete/objStaminaRoot"));
+  EXPECT_FALSE(IsShown("PanelPopupRewardComplete/labelRecord"));
   Tap("PanelPopupRewardComplete/btnOk");
   WaitFor("PanelPopupChallengeResult/btnNext");
 }

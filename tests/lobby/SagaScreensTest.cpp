@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
+#include "base/Format.h"
 #include "base/PerRun.h"
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/messages/ItemRecords.h"
 #include "core/ports/ABTestPort.h"
+#include "engine/widgets/Widget.h"
 #include "lobby/saga/PanelPopupStamina.h"
 #include "online/account/NetworkManager.h"
 #include "play/phases/PhaseManager.h"
@@ -54,6 +58,35 @@ TEST_F(SagaScreensTest, TheMarkerArrivesAtAHeightWhereRoundingKeepsItApart) {
   WaitFor("PanelPopupStageInfo");
   EXPECT_FALSE(IsShown("PanelSagaSelect/objCover"));
   EXPECT_EQ(Shown("PanelSagaSelect/objMyPic").Position().y, 0.2f + 0.12f);
+}
+
+TEST_F(SagaScreensTest, TheScoreCountsPastTheMedalBeforeItShowsAndTheGoalsWonAreTicked) {
+  struct Case {
+    int points;
+    std::array<bool, 3> ticked;
+  };
+  // Goals of 2, 4 and 5 points: bronze, gold at exactly its goal, and gold well past it.
+  for (const auto& [points, ticked] :
+       {Case{3, {true, false, false}}, Case{5, {true, true, true}}, Case{10, {true, true, true}}}) {
+    SetStage(Enum_ConstraintType::Count, 1, 2, 4, 5);
+    PlayStage();
+    Shoot(points);
+    WaitFor("PanelPopupChallengeResult/score");
+    const int wonGoal = points >= 5 ? 5 : 2;
+    ASSERT_TRUE(RunUntil([&] {
+      const Widget& medal = *Shown("PanelPopupChallengeResult/medal").GetComponent<Widget>();
+      if (medal.GetColor().a > 0) {
+        EXPECT_GE(std::stoi(TextOf("PanelPopupChallengeResult/score")), wonGoal) << points << " points";
+      }
+      return IsShown("PanelPopupChallengeResult/btnMenu");
+    })) << points;
+    int medal = 0;
+    for (const char* goal : {"bronze", "silver", "gold"}) {
+      EXPECT_EQ(IsShown(Format("PanelPopupChallengeResult/{0}/won", goal)), ticked.at(medal++)) << points << goal;
+    }
+    Restart();
+    SetUp();
+  }
 }
 
 TEST_F(SagaScreensTest, BackDuringTheStartClipNeitherClosesThePopupNorLosesTheHeart) {

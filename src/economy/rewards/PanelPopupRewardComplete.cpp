@@ -13,6 +13,7 @@
 #include "engine/widgets/TouchArea.h"
 #include "online/account/NetworkManager.h"
 #include "shell/sound/SoundManager.h"
+#include "social/profile/UIObjectProfile.h"
 
 using enum PeriodRewardType;
 
@@ -36,6 +37,11 @@ void PanelPopupRewardComplete::OnIn(bool isFirstCall) {
     case SuccessInGame: ShowAmount(PayMedal()); break;
     case SuccessiveVideo: ShowLadderStep(); break;
     default: ShowAmount(CenterRewards::ChipsOf(m_rewardType)); break;
+  }
+  // Over the saga result the bar stays the saga's own: hearts and chips.
+  if (auto* profile = GetAttachedScript<UIObjectProfile>("ItemBarMain")) {
+    profile->SetVisualSet(m_rewardType == SuccessInGame ? UIObjectProfile::VisualSet::StaminaSet
+                                                        : UIObjectProfile::VisualSet::DefaultSet);
   }
   CenterRewards::ShowLocalProfile(*this);
 }

@@ -1,5 +1,6 @@
 #include "lobby/saga/PanelPopupSagaResult.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/Format.h"
@@ -37,7 +38,8 @@ using LogManager::eEventType;
 namespace {
 
 constexpr float kCountTime = 0.8f;
-constexpr float kAdmireTime = 2;  // before the reward and the buttons
+constexpr float kMedalShown = 0.25f;  // when the result clip begins to fade the medal in
+constexpr float kAdmireTime = 2;      // before the reward and the buttons
 
 struct Outcome {
   AttachedSoundData crowd;
@@ -91,10 +93,8 @@ void PanelPopupSagaResult::OnAwake() {
 
 void PanelPopupSagaResult::OnIn(bool isFirstCall) {
   Super::OnIn(isFirstCall);
-  if (IsCleared()) {
-    labelClearPoint->SetText("0");
-    labelClearPoint->CountTo(m_gamepoint, kCountTime);
-  }
+  for (SceneObject* tick : {objClearBronzeMission, objClearSilverMission, objClearGoldMission}) tick->SetActive(false);
+  if (IsCleared()) StartSequence(CountUp());
   StartSequence(Close());
 }
 
@@ -172,6 +172,27 @@ Sequence PanelPopupSagaResult::Close() {
   btnMenu->SetActive(true);
   objClearBtn->SetActive(IsCleared());
   btnNext->SetActive(IsCleared());
+}
+
+// The score counts up past each medal's goal, ticking it off, and is past the medal won by the time that shows.
+Sequence PanelPopupSagaResult::CountUp() {
+  const auto row = TableManager::GetData<TableHeader_ChallengeSagaData>(m_stage_index);
+  const std::array goals{row ? row->ClearConditionValue1 : 0, row ? row->ClearConditionValue2 : 0,
+                         row ? row->ClearConditionValue3 : 0};
+  const std::array ticks{objClearBronzeMission, objClearSilverMission, objClearGoldMission};
+  const int won = static_cast<int>(m_grade);
+  const int points = std::max(m_gamepoint, 1);
+  const int wonGoal = std::clamp(goals.at(won - 1), 1, points);
+  const float seconds = std::min(kCountTime, kMedalShown * static_cast<float>(points) / static_cast<float>(wonGoal));
+  labelClearPoint->SetText("0");
+  labelClearPoint->CountTo(m_gamepoint, seconds);
+  float passed = 0;
+  for (int medal = 0; medal < won; ++medal) {
+    const float reached = seconds * static_cast<float>(std::clamp(goals.at(medal), 0, points)) / points;
+    co_await RealSeconds(std::max(reached - passed, 0.f));
+    passed = std::max(passed, reached);
+    ticks.at(medal)->SetActive(true);
+  }
 }
 
 Sequence PanelPopupSagaResult::PayMedal() {

@@ -34,6 +34,7 @@ class PanelPopupSagaResult final : public UINetPopupPanel {
   void ShowClear();
   Sequence Close();
   Sequence PayMedal();
+  Sequence CountUp();
 
   void OnClickBtn(SceneObject& button);
   void Retry();
@@ -63,6 +64,9 @@ class PanelPopupSagaResult final : public UINetPopupPanel {
   Ref<Label> labelGoalBronze;
   Ref<Label> labelGoalSilver;
   Ref<Label> labelGoalGold;
+  Ref<SceneObject> objClearBronzeMission;  // ticks on the goals of the medals won
+  Ref<SceneObject> objClearSilverMission;
+  Ref<SceneObject> objClearGoldMission;
   Ref<SceneObject> btnMenu;
   Ref<SceneObject> btnNext;
   Ref<SceneObject> btnRetry;
@@ -79,6 +83,7 @@ class PanelPopupSagaResult final : public UINetPopupPanel {
 
   COMPONENT(PanelPopupSagaResult, UINetPopupPanel, scriptMedals, labelTitle, objClear, objClear2, objClearBtn, objFail,
             objFail2, objFailA, objFailB, objFailBtn, objFailMessage, objGold, objSilver, objBronze, objHeart,
-            labelClearPoint, labelFailPointA, labelFailPointB, labelGoalBronze, labelGoalSilver, labelGoalGold, btnMenu,
-            btnNext, btnRetry, btnFBShare, objFBShareBonus, labelFBShareBonus);
+            labelClearPoint, labelFailPointA, labelFailPointB, labelGoalBronze, labelGoalSilver, labelGoalGold,
+            objClearBronzeMission, objClearSilverMission, objClearGoldMission, btnMenu, btnNext, btnRetry, btnFBShare,
+            objFBShareBonus, labelFBShareBonus);
 };

@@ -63,6 +63,13 @@ TEST(TableRulesTest, FindsARowThatBreaksOne) {
       {Store_New4, "90001,4001,0,0,5,0,1,1,0,1,0,,,0,0,0,ArrowCountAdd,", "needs exactly one row"},
       {ChallengeSagaData, "90001,1,,,,,,,,0,1,Count,3,20,10,30,Intro,0,0,0,0", "bronze <= silver"},
       {ChallengeSagaData, "90001,1,,,,,,,,0,1,Count,3,10,20,30,Intro,2,0,0,0", "is a wall"},
+      // Only balloons of 10: bronze and silver fall to the score that takes gold, or no arrows reach gold at all.
+      {ChallengeSagaData, "90001,2,,,,,,,,0,1,Count,6,36,38,40,Intro,0,0,0,0",
+       "the medal of 36 is only won by a score that also wins the medal of 38"},
+      {ChallengeSagaData, "90001,2,,,,,,,,0,1,Count,6,20,35,40,Intro,0,0,0,0", "the medal of 35 is only won"},
+      {ChallengeSagaData, "90001,2,,,,,,,,0,1,Count,2,10,20,30,Intro,0,0,0,0",
+       "no score the stage allows reaches the medal of 30"},
+      {ChallengeSagaData, "90001,2,,,,,,,,0,1,Time,30,61,63,70,Intro,0,0,0,0", "the medal of 61 is only won"},
       {PvPStageInfo_New3, Venue("150", "20,0,3,Single"), "range of another kind"},
       {PvPStageInfo_New3, Venue("99", "20,30,3,Single"), "one clock"},
       {PvPStageInfo_New3, Venue("99", "0,0,3,Single"), "one clock"},

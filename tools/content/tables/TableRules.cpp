@@ -1,10 +1,13 @@
 #include "content/tables/TableRules.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <set>
 
 #include "base/Text.h"
 #include "content/tables/TableCheck.h"
+#include "core/CommonDefines.h"
 #include "core/tables/AllRows.h"
 
 namespace {
@@ -122,6 +125,79 @@ void CheckSinglePlayerStages(TableCheck& check) {
   }
 }
 
+// What one arrow can score on a field: through any of its hoops, then into one target or nothing.
+std::set<int> ArrowScores(const TableCheck& check, int fieldId) {
+  const auto fields = check.Rows<TableHeader_FieldData>();
+  const auto field = std::ranges::find(fields, fieldId, &TableHeader_FieldData::ID);
+  std::set<int> arrow{0};
+  if (field == fields.end()) return arrow;
+  std::set<int> groups;
+  for (const auto& factor : check.Rows<TableHeader_RoundFactorGroup>()) {
+    if (factor.GroupID != field->RoundFactorGroupID) continue;
+    for (const std::string& group : Text::Split(factor.TargetGroupID, ',')) {
+      if (const auto id = Text::TryParse<int>(group)) groups.insert(*id);
+    }
+  }
+  const auto areas = check.Rows<TableHeader_TargetScoreAreaGroup>();
+  const auto targets = check.Rows<TableHeader_TargetData>();
+  std::vector<std::set<int>> hoops;
+  for (const auto& member : check.Rows<TableHeader_TargetGroup>()) {
+    if (!groups.contains(member.GroupID)) continue;
+    const auto target = std::ranges::find(targets, member.TargetID, &TableHeader_TargetData::ID);
+    if (target == targets.end()) continue;
+    std::set<int> rings;
+    for (const auto& area : areas) {
+      if (area.GroupID == target->TargetScoreAreaGroupID) rings.insert(area.Score);
+    }
+    const bool isHoop =
+        (target->Attrib & static_cast<int>(CommonDefines::TargetAttribs::IsPenetrative)) != 0 && target->Life == 0;
+    if (isHoop) {
+      hoops.push_back(rings);
+    } else {
+      arrow.insert(rings.begin(), rings.end());
+    }
+  }
+  for (const std::set<int>& rings : hoops) {
+    std::set<int> through = arrow;
+    for (const int before : arrow) {
+      for (const int ring : rings) through.insert(before + ring);
+    }
+    arrow = std::move(through);
+  }
+  return arrow;
+}
+
+// Each medal must be won by some score that does not already win the next one.
+void CheckMedalsReachable(TableCheck& check, const TableCheck::Located<TableHeader_ChallengeSagaData>& stage) {
+  const std::array medals{stage.ClearConditionValue1, stage.ClearConditionValue2, stage.ClearConditionValue3};
+  const std::set<int> arrow = ArrowScores(check, stage.FieldID);
+  const int ceiling = medals.back() + *arrow.rbegin();
+  // A timed stage has no arrow count: as many arrows as it takes.
+  const int arrows = stage.ConstraintType == Enum_ConstraintType::Count ? stage.ConstraintValue : ceiling;
+  std::set<int> sums{0};
+  for (int shot = 0; shot < arrows; ++shot) {
+    std::set<int> next = sums;
+    for (const int sum : sums) {
+      for (const int points : arrow) {
+        if (sum + points <= ceiling) next.insert(sum + points);
+      }
+    }
+    if (next == sums) break;
+    sums = std::move(next);
+  }
+  std::array<int, 3> lowestWin{};
+  for (size_t medal = 0; medal < medals.size(); ++medal) {
+    const auto win = sums.lower_bound(medals[medal]);
+    lowestWin[medal] = win == sums.end() ? -1 : *win;
+    check.Expect(stage, win != sums.end(), Format("no score the stage allows reaches the medal of {0}", medals[medal]));
+  }
+  for (size_t medal = 0; medal + 1 < medals.size(); ++medal) {
+    check.Expect(stage, medals[medal] == medals[medal + 1] || lowestWin[medal] != lowestWin[medal + 1],
+                 Format("the medal of {0} is only won by a score that also wins the medal of {1}", medals[medal],
+                        medals[medal + 1]));
+  }
+}
+
 void CheckSaga(TableCheck& check) {
   CheckSinglePlayerStages<TableHeader_ChallengeSagaData>(check);
   check.ExpectIdsFromOne<TableHeader_ChallengeSagaData>();
@@ -131,6 +207,7 @@ void CheckSaga(TableCheck& check) {
                      std::array{1, stage.ClearConditionValue1, stage.ClearConditionValue2, stage.ClearConditionValue3}),
                  "the medals need 0 < bronze <= silver <= gold");
     check.Expect(stage, stage.UnlockLevel <= 1, "an UnlockLevel above 1 is a wall: only the game server raises levels");
+    CheckMedalsReachable(check, stage);
   }
 }
 
