@@ -84,7 +84,9 @@ void PanelPopupShopList::LoadData(bool /*reflesh*/) {
 void PanelPopupShopList::FitToView() {
   if (!scroll) return;
   const Vec2 view = scroll->Size();
-  const int columns = std::clamp(static_cast<int>(view.x / kColumnPitch), 2, kMostColumns);
+  // No more columns than cards, so that a lone card stands in the middle.
+  const int fit = std::clamp(static_cast<int>(view.x / kColumnPitch), 2, kMostColumns);
+  const int columns = std::clamp(static_cast<int>(m_listData.size()), 1, fit);
   wrapContent->columnLimit = columns;
   wrapContent->otherItemSize = static_cast<int>(kColumnPitch);
   const int rows = std::max(1, wrapContent->RowsFor(static_cast<int>(m_listData.size())));
