@@ -1,18 +1,30 @@
 #include "economy/shop/PanelPopupShopList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/account/UserManager.h"
 #include "core/tables/StoreRows.h"
 #include "core/tables/TableManager.h"
 #include "economy/shop/UIObjectShopItem.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TouchArea.h"
 #include "online/session/MessageBindings.h"
 #include "services/analytics/GoogleAnalytics.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/lists/CustomUIWrapContent.h"
 #include "social/profile/UIObjectProfile.h"
+
+namespace {
+
+constexpr float kRowPitch = 420;     // a card's height and the gap under it, at the least
+constexpr float kColumnPitch = 256;  // a card's width and the gap beside it
+constexpr float kRowGap = 16;
+constexpr float kMostGrowth = 1.5f;  // past this a card would be more paper than goods
+constexpr int kMostColumns = 3;      // the list keeps slots for four rows of three
+
+}  // namespace
 
 void PanelPopupShopList::BindMessages(MessageBindings& bind) const {
   Super::BindMessages(bind);
@@ -62,8 +74,27 @@ void PanelPopupShopList::LoadData(bool /*reflesh*/) {
     m_listData.push_back(entry.store);
   }
   std::ranges::stable_sort(m_listData, {}, &TableHeader_Store_New4::DisplayOption);
+  FitToView();
   wrapContent->ResetContents(static_cast<int>(m_listData.size()));
   if (objEmptyNoti) objEmptyNoti->SetActive(m_listData.empty());
+}
+
+// A wide screen has a column more rather than two narrow ones, and a tall one taller rows rather than an empty band.
+// The list begins at its top, so the rows share the height instead of the list being centred.
+void PanelPopupShopList::FitToView() {
+  if (!scroll) return;
+  const Vec2 view = scroll->Size();
+  // No more columns than cards, so that a lone card stands in the middle.
+  const int fit = std::clamp(static_cast<int>(view.x / kColumnPitch), 2, kMostColumns);
+  const int columns = std::clamp(static_cast<int>(m_listData.size()), 1, fit);
+  wrapContent->columnLimit = columns;
+  wrapContent->otherItemSize = static_cast<int>(kColumnPitch);
+  const int rows = std::max(1, wrapContent->RowsFor(static_cast<int>(m_listData.size())));
+  const int rowsInView = std::max(1, static_cast<int>(view.y / kRowPitch));
+  const float pitch = std::clamp(view.y / std::min(rows, rowsInView), kRowPitch, kRowPitch * kMostGrowth);
+  wrapContent->itemSize = static_cast<int>(pitch);
+  for (SceneObject* slot : wrapContent->Node().Children())
+    if (auto* card = slot->GetComponent<Widget>()) card->SetHeight(std::floor(pitch) - kRowGap);
 }
 
 void PanelPopupShopList::UpdateProfile() {

@@ -8,6 +8,7 @@
 
 class CustomUIWrapContent;
 class Label;
+class ScrollView;
 class UIObjectProfile;
 
 // A page of product cards of one item type: cash, chips, items, packages or a stamina. During play the cash and chip
@@ -31,11 +32,14 @@ class PanelPopupShopList final : public PanelPopupShopCommon {
   void OnOut() override;
   void OnEventEscape() override;
 
+  // Lays the cards out to the view: as many columns as its width holds, and rows that share its height.
+  void FitToView();
   void OnInitializeItem(SceneObject& slot, int wrapIndex, int realIndex);
   void OnClickClose(SceneObject& button);
   std::string EventAction() const;
 
   Ref<CustomUIWrapContent> wrapContent;
+  OptionalRef<ScrollView> scroll;
   OptionalRef<SceneObject> btnClose;
   OptionalRef<UIObjectProfile> scriptProfile;
   OptionalRef<Label> labelTitle;
@@ -46,6 +50,6 @@ class PanelPopupShopList final : public PanelPopupShopCommon {
   Enum_ProductFamily m_productFamily = Enum_ProductFamily::none;
   Delegate<void()> m_callback;
 
-  COMPONENT(PanelPopupShopList, PanelPopupShopCommon, wrapContent, btnClose, scriptProfile, labelTitle, itemType,
-            eventAction);
+  COMPONENT(PanelPopupShopList, PanelPopupShopCommon, wrapContent, scroll, btnClose, scriptProfile, labelTitle,
+            itemType, eventAction);
 };

@@ -3,10 +3,20 @@
 #include <algorithm>
 
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Localization.h"
 #include "engine/widgets/TouchArea.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/startup/UrlData.h"
 #include "shell/ui/lists/CustomUIWrapContent.h"
+
+namespace {
+
+// An empty line of the extra list picks the default server, as an empty name does, so its button says so.
+std::string Caption(const std::string& server) {
+  return server.empty() ? Localization::Get("ServerSelect_Default") : server;
+}
+
+}  // namespace
 
 void ServerSelect::SetData(Delegate<void(const std::string&)> callback) {
   m_callback = std::move(callback);
@@ -33,13 +43,13 @@ void ServerSelect::OnOut() {
 void ServerSelect::OnUpdateItem(SceneObject& row, int, int realIndex) {
   const int count = static_cast<int>(m_listServers.size());
   Label* label = row.GetComponentInChildren<Label>(Include::Inactive);
-  if (label && count > 0) label->SetText(m_listServers[(realIndex % count + count) % count]);
+  if (label && count > 0) label->SetText(Caption(m_listServers[(realIndex % count + count) % count]));
 }
 
 void ServerSelect::OnClickBtn(SceneObject& row) {
   SoundManager::Instance().PlayBtnSE(row);
   const Label* label = row.GetComponentInChildren<Label>();
-  const auto chosen = label ? std::ranges::find(m_listServers, label->GetText()) : m_listServers.end();
+  const auto chosen = label ? std::ranges::find(m_listServers, label->GetText(), Caption) : m_listServers.end();
   if (chosen == m_listServers.end()) return;
   m_callback(UrlData::VServerURL(*chosen, static_cast<int>(chosen - m_listServers.begin())));
   Out();

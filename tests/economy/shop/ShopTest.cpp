@@ -8,7 +8,9 @@
 #include "economy/shop/PanelPopupShopList.h"
 #include "economy/shop/PanelPopupShopMain.h"
 #include "economy/shop/UIObjectShopItem.h"
+#include "engine/input/Screen.h"
 #include "engine/widgets/UIRoot.h"
+#include "engine/widgets/Widget.h"
 #include "shell/assets/ResourceManager.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "social/profile/UIObjectProfile.h"
@@ -126,6 +128,23 @@ TEST_F(ShopTest, TheItemsPageSellsTheConsumablesAndAPageWithoutGoodsSaysSo) {
   EXPECT_TRUE(Listed("PanelShopSpecial").empty());
   EXPECT_TRUE(IsShown("PanelShopSpecial/objEmptyNoti"));
   TakePicture("ShopEmptyPage");
+}
+
+// A wide screen takes a third column; on a tall one the rows share the height rather than leave a band under them.
+TEST_F(ShopTest, APageFitsItsCardsToTheShapeOfTheScreen) {
+  const auto at = [&](std::string_view card) { return Shown(card).LocalPosition(); };
+  Screen::Resize(960, 1280);
+  Open(Chip);
+  EXPECT_EQ(at("PanelShopChip/0").y, at("PanelShopChip/2").y) << "the three packs in one row";
+  EXPECT_LT(at("PanelShopChip/0").x, at("PanelShopChip/1").x);
+  EXPECT_LT(at("PanelShopChip/1").x, at("PanelShopChip/2").x);
+
+  Screen::Resize(720, 1680);
+  Open(Item);
+  EXPECT_EQ(at("PanelShopItem/0").y, at("PanelShopItem/1").y) << "two columns on a narrow screen";
+  const float pitch = at("PanelShopItem/0").y - at("PanelShopItem/2").y;
+  EXPECT_GT(pitch, 420) << "taller rows than on a 9:16 screen";
+  EXPECT_FLOAT_EQ(Shown("PanelShopItem/2").GetComponent<Widget>()->Height(), pitch - 16);
 }
 
 TEST_F(ShopTest, AOneTimeProductBoughtElsewhereLeavesTheOpenPage) {

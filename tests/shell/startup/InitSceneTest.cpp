@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Preferences.h"
+#include "base/Settings.h"
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
@@ -127,6 +128,22 @@ TEST_F(InitSceneTest, TheSocketRoadListsTheServersAndGoesToTheChosenOne) {
   Tap("PopupServerSelect/wrapContent/6");
   EXPECT_EQ(CountLogged("direct connect 127.0.0.1:7000"), 1);
   EXPECT_EQ(UrlData::ActiveServerIndex(), 6);
+  WaitUntilGone("PopupServerSelect");
+}
+
+TEST_F(InitSceneTest, AnEmptyServerLineIsOfferedAsTheDefaultServer) {
+  Settings::Set("connection_info_url", "https://store");
+  Resources::Add("server.txt", "127.0.0.1,7000\n");
+  Launch();
+  WaitFor("PanelPopupTerms");
+  Scenes::FindComponent<InitScene>()->SetState(InitScene::State::Connect, 0);
+  WaitFor("PopupServerSelect");
+  Drag("PopupServerSelect/wrapContent/5", {0, 400});
+  Run(1);
+  EXPECT_EQ(TextOf("PopupServerSelect/wrapContent/7"), "Default server");
+
+  Tap("PopupServerSelect/wrapContent/7");
+  EXPECT_EQ(UrlData::ActiveServerIndex(), static_cast<int>(UrlData::ServerType::LIVE));
   WaitUntilGone("PopupServerSelect");
 }
 
