@@ -29,14 +29,15 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Paths are hashed relative to the checkout, so that all checkouts on a machine share their objects.
+# Paths are hashed relative to the checkout, so that all checkouts on a machine share their objects. A header's times
+# are checked as ccache does by default: one changed while a compile runs must not leave a stale object in the cache.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER /usr/bin/env
     CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
     CCACHE_NOHASHDIR=1
     CCACHE_PCH_EXTSUM=1
-    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    CCACHE_SLOPPINESS=pch_defines,time_macros
     CCACHE_MAXSIZE=20G
     ${CCACHE})
 endif()
