@@ -47,7 +47,8 @@ using Records = std::tuple<
     RegistedFriendBattleInfo, Pack_RequestedFriendBattleInfo, Pack_RegistedFriendBattleInfo, Pack_FriendBattleHistory,
     HitInfo, Player, GameItem, PlayHistory, SingleHistory>;
 
-// What was read is written again, and that reads back whole.
+// What was read is written again, and that reads back whole into a record that writes the very same bytes: a record
+// that a client relays arrives as it was sent.
 template <class T>
 void ReadInto(Message& message) {
   T record;
@@ -60,6 +61,7 @@ void ReadInto(Message& message) {
   T again;
   Packable::SetMessage(again, written);
   if (written.Remaining() != 0) __builtin_trap();
+  if (Packable::GetMessage(again).Bytes() != written.Bytes()) __builtin_trap();
 }
 
 template <size_t... Index>
