@@ -120,6 +120,7 @@ TEST_F(HomeTest, TwoCopiesStartedAtOnceCorruptNothing) {
     // Each copy keeps its own values in memory, so the later writer of a plain value wins; but the saga record is
     // merged on write, so no medal that either copy confirmed is lost, nor the record itself.
     for (const Ledger* copy : {&one, &other}) {
+      EXPECT_GT(copy->confirmations, 0) << "round " << round << ": each copy plays, or nothing is raced";
       for (const std::string& loss : copy->LossesIn(shown)) {
         if (loss.starts_with("medal")) ADD_FAILURE() << "round " << round << ": " << loss;
         ++overwritten;

@@ -6,7 +6,8 @@
 // default). The lines it writes:
 //   shown chips 1200 | shown item 2001 3 | shown medal 4 IconMedalGold | shown end   what the game shows at start
 //   pending spend 300 | pending stage 4                                  what the next tap may do
-//   chips 900 | item 2001 4 | medal 4 IconMedalGold                      what the screen has confirmed
+//   chips 900 | item 2001 4 | medal 4 IconMedalGold                      what the screen has confirmed (a medal as
+//                                                                        soon as the result shows it)
 //   refused <message>                                                    a purchase that a message turned down
 //   trouble <what>                                                       a step that did not go as planned
 #include <sys/prctl.h>
@@ -232,10 +233,23 @@ class CrashPlayer : public ArcheryDriver {
     GoHome();
   }
 
+  // The medal that the result shows: the game has stored it by the time the popup opens.
+  std::string MedalOnTheResult() const {
+    for (const char* medal : {"Gold", "Silver", "Bronze"}) {
+      if (IsShown(Format("PanelPopupChallengeResult/obj{0}", medal))) return Format("IconMedal{0}", medal);
+    }
+    return "none";
+  }
+
   void PlayToTheResult(int stage) {
     bool isPaid = false;
+    bool isMedalSaid = false;
     const bool isDone = RunUntil(
         [&] {
+          if (!isMedalSaid && IsShown("PanelPopupChallengeResult/objClear")) {
+            Say(Format("medal {0} {1}", stage, MedalOnTheResult()));
+            isMedalSaid = true;
+          }
           if (IsOwnTurn() && NearestTarget()) ShootAtCentre();
           if (CanTap("PanelPopupLevelupUnlock/btnOk")) Tap("PanelPopupLevelupUnlock/btnOk");
           if (IsShown("PanelPopupRewardComplete/btnOk")) {
