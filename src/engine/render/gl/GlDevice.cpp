@@ -25,6 +25,8 @@ constexpr Clock::duration kIdlePicture = std::chrono::seconds(3);
 constexpr size_t kLargePicture = size_t{1} << 20;
 // A frame or two may pass between a screen's last frame and the first of the next, while it loads.
 constexpr int kUnusedFrames = 2;
+// By then a new screen has uploaded what it shows, and what its loading and first frames left free can go back.
+constexpr int kSettlingFrames = 10;
 
 // What the card holds for each asset that is still alive.
 template <class Resource>
@@ -62,10 +64,12 @@ class Copies {
 
   // Lets go of large copies that have not been used for a while, though their assets live on: a picture that only
   // one screen shows then costs nothing while another is open, and is uploaded again when it is shown next.
-  void DropIdle(Clock::time_point now, Clock::duration idle, size_t largerThan) {
+  // Tells whether any went.
+  bool DropIdle(Clock::time_point now, Clock::duration idle, size_t largerThan) {
     m_now = now;
     ++m_frame;
-    Drop([&](const Entry& entry) { return now - entry.lastUsed > idle && entry.resource->Bytes() > largerThan; });
+    return Drop(
+        [&](const Entry& entry) { return now - entry.lastUsed > idle && entry.resource->Bytes() > largerThan; });
   }
 
   // The same for copies that the last few frames have not used, without waiting: for when much is about to be
@@ -213,6 +217,7 @@ struct GlDevice::State {
   std::optional<GlCanvas> streaks;
   std::optional<Pass> pass;
   GlCanvas* canvas = nullptr;
+  int framesUntilTrim = 0;  // none: no screen has come in since the heap was last handed back
 };
 
 GlDevice::GlDevice() : m_state(std::make_unique<State>()) {
@@ -227,7 +232,11 @@ GlDevice::~GlDevice() = default;
 void GlDevice::BeginFrame(glm::ivec2 size) {
   m_state->meshes.DropDead();
   m_state->textures.DropDead();
-  m_state->textures.DropIdle(Clock::now(), kIdlePicture, kLargePicture);
+  // The heap is otherwise kept between frames, since the renderer's work lists are cheaper in memory that stays; what
+  // a picture that went idle, or a screen that came in, left free is handed back once.
+  const bool droppedIdle = m_state->textures.DropIdle(Clock::now(), kIdlePicture, kLargePicture);
+  const bool hasSettled = m_state->framesUntilTrim > 0 && --m_state->framesUntilTrim == 0;
+  if (droppedIdle || hasSettled) malloc_trim(0);
   m_state->targets.DropDead();
   Sized(m_state->frame, size);
 }
@@ -320,6 +329,7 @@ size_t GlDevice::PictureBytes() const { return m_state->textures.Bytes(); }
 
 void GlDevice::ForgetScreen(bool keepsShared) {
   if (m_state->textures.LeaveScreen(kLargePicture, keepsShared)) malloc_trim(0);
+  m_state->framesUntilTrim = kSettlingFrames;
 }
 
 Image GlDevice::ReadFrame() { return m_state->frame.value().Read(); }
