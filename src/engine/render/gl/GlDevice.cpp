@@ -217,7 +217,8 @@ struct GlDevice::State {
   std::optional<GlCanvas> streaks;
   std::optional<Pass> pass;
   GlCanvas* canvas = nullptr;
-  int framesUntilTrim = 0;  // none: no screen has come in since the heap was last handed back
+  int framesUntilTrim = 0;   // none: no screen has come in since the heap was last handed back
+  bool hasSmoothed = false;  // in the frame being drawn
 };
 
 GlDevice::GlDevice() : m_state(std::make_unique<State>()) {
@@ -232,19 +233,25 @@ GlDevice::~GlDevice() = default;
 void GlDevice::BeginFrame(glm::ivec2 size) {
   m_state->meshes.DropDead();
   m_state->textures.DropDead();
-  // The heap is otherwise kept between frames, since the renderer's work lists are cheaper in memory that stays; what
-  // a picture that went idle, or a screen that came in, left free is handed back once.
+  // The heap is otherwise kept between frames, since the renderer's work lists are cheaper in memory that stays. What
+  // a picture that went idle left free is handed back, and so is what the screen that was left held, in the first
+  // frame of the next, and what that one's loading and first frames left, some frames later.
   const bool droppedIdle = m_state->textures.DropIdle(Clock::now(), kIdlePicture, kLargePicture);
-  const bool hasSettled = m_state->framesUntilTrim > 0 && --m_state->framesUntilTrim == 0;
-  if (droppedIdle || hasSettled) malloc_trim(0);
   m_state->targets.DropDead();
   Sized(m_state->frame, size);
+  // A screen that draws nothing smoothly, such as a menu after a match, does without the smoothed frame (29 MB at
+  // 720x1280).
+  if (!std::exchange(m_state->hasSmoothed, false)) m_state->frame->StopSmoothing();
+  const bool hasComeIn = m_state->framesUntilTrim == kSettlingFrames;
+  const bool hasSettled = m_state->framesUntilTrim > 0 && --m_state->framesUntilTrim == 0;
+  if (droppedIdle || hasComeIn || hasSettled) malloc_trim(0);
 }
 
 void GlDevice::BeginPass(const Pass& pass) {
   m_state->pass = pass;
   m_state->canvas = pass.target ? &m_state->CanvasOf(*pass.target) : &m_state->frame.value();
   m_state->canvas->Bind(pass.smoothsEdges, pass.clear);
+  m_state->hasSmoothed |= pass.smoothsEdges && !pass.target;
 }
 
 void GlDevice::Draw(const Call& call) {
@@ -328,6 +335,7 @@ bool GlDevice::HasFrame() const { return m_state->frame.has_value(); }
 size_t GlDevice::PictureBytes() const { return m_state->textures.Bytes(); }
 
 void GlDevice::ForgetScreen(bool keepsShared) {
+  if (m_state->frame) m_state->frame->StopSmoothing();
   if (m_state->textures.LeaveScreen(kLargePicture, keepsShared)) malloc_trim(0);
   m_state->framesUntilTrim = kSettlingFrames;
 }
