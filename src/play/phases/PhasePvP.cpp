@@ -13,6 +13,7 @@
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
 #include "economy/deals/EventScheduleManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Localization.h"
@@ -234,7 +235,12 @@ void PhasePvP::MakeFields() {
   InGameManager* match = InGameManager::Instance_noneCreate();
   const bool isLoaded = rows && match && match->Load(rows->data, rows->field);
   Graphics::ReleaseFrame();
-  if (isLoaded) return ChangeState(State::SendReadyToStart);
+  if (isLoaded) {
+    // The matching screen covers the field until the match starts: drawn beneath it, the field would bring its
+    // pictures, meshes and smoothed frame onto the card beside the matching screen's.
+    if (Camera* field = FieldManager::Required().GetMainCamera()) field->Node().SetActive(false);
+    return ChangeState(State::SendReadyToStart);
+  }
   if (match) match->Clear();
   LeaveMatch("Load Field Error");
 }
