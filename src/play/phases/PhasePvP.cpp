@@ -13,6 +13,8 @@
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
 #include "economy/deals/EventScheduleManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Localization.h"
 #include "hud/versus/PanelPopupBingoInfo.h"
@@ -40,6 +42,8 @@ using CommonDefines::Phase;
 namespace {
 
 constexpr float kLoadingPopupDelay = 1;
+// Past that the held screen is drawn again: the next one, or the field, takes longer than it should to be built.
+constexpr std::chrono::milliseconds kHeldScreen{1000};
 constexpr std::string_view kBingoGuideShownKey = "IngameBingoTutorial";
 
 void Send(RmiID command, const auto&... packet) { SessionManager::Instance().SendMessage(command, packet...); }
@@ -102,6 +106,10 @@ void PhasePvP::OnEnter(const PhaseArgument& arg) {
   m_isMatchEntered = false;
   m_isRematchStart = false;
   if (const auto* result = std::get_if<VersusResult>(&arg)) {
+    // The result covers the whole screen: the match's last frame stays until it comes, and the field goes first, so
+    // that the result's pictures never share the memory with it. A rematch loads the field again.
+    Graphics::HoldFrame(kHeldScreen, Graphics::NextScreen::Apart);
+    m_loader.Clear();
     m_resultData = *result;
     m_isResultState = true;
     return ChangeState(State::ShowResult);
@@ -126,6 +134,7 @@ void PhasePvP::OnLeave(Phase nextPhase) {
   if (PanelVSResult* result = ResultScreen(); result && result->IsIn()) result->Out();
   // A failed load or a notice that the player left must not leave the input blocked behind it.
   PopupUI::Instance().StopTouchDefence(PopupUI::MANUAL);
+  Graphics::ReleaseFrame();
   if (nextPhase != Phase::Play) {
     UserManager::Instance().Clear();
     m_loader.Clear();
@@ -203,7 +212,10 @@ void PhasePvP::GetRival() {
   ChangeState(State::AssetLoad, delay);
 }
 
+// The matching screen stays on the screen as it was while the field is built, and every large picture leaves the
+// card first, the lobby's and the matching screen's own, which come back once the field stands.
 void PhasePvP::AssetLoad() {
+  Graphics::HoldFrame(kHeldScreen, Graphics::NextScreen::Apart);
   Invoke(&PhasePvP::IvkShowLoadingPopup, kLoadingPopupDelay);
   const std::optional<MatchRows> rows = FindMatchRows();
   if (!rows || !rows->field) return LeaveMatch("Not Exist PvP Field Data!!");
@@ -221,13 +233,21 @@ void PhasePvP::MakeFields() {
   GlobalData::Instance().pre_level = UserManager::LocalPlayer()->Level;
   const std::optional<MatchRows> rows = FindMatchRows();
   InGameManager* match = InGameManager::Instance_noneCreate();
-  if (rows && match && match->Load(rows->data, rows->field)) return ChangeState(State::SendReadyToStart);
+  const bool isLoaded = rows && match && match->Load(rows->data, rows->field);
+  Graphics::ReleaseFrame();
+  if (isLoaded) {
+    // The matching screen covers the field until the match starts: drawn beneath it, the field would bring its
+    // pictures, meshes and smoothed frame onto the card beside the matching screen's.
+    if (Camera* field = FieldManager::Required().GetMainCamera()) field->Node().SetActive(false);
+    return ChangeState(State::SendReadyToStart);
+  }
   if (match) match->Clear();
   LeaveMatch("Load Field Error");
 }
 
 void PhasePvP::LeaveMatch(std::string_view error) {
   Debug::LogError(error);
+  Graphics::ReleaseFrame();
   HideLoadingPopup();
   Send(C2GSProtocol::MatchLeave);
 }
@@ -246,16 +266,21 @@ void PhasePvP::ReadyToStart() {
   ChangeState(State::StartPlay, delay);
 }
 
+// The match's interface and field draw from pictures of their own: the matching screen's leave the card before they
+// come.
 void PhasePvP::StartPlay() {
+  Graphics::HoldFrame(kHeldScreen, Graphics::NextScreen::Apart);
   SoundManager::Instance().SetEvnBGMVolume(1);
   PhaseManager::Required().ChangePhase(Phase::Play);
   FieldManager::Required().ShowMainCamera();
   GlobalData::Instance().SetUnlockItemList();
   FriendVsManager::Instance().ClearActivated();
   SendStartEventAnalytics();
+  Graphics::ReleaseFrame();
 }
 
 void PhasePvP::ShowResult() {
+  Graphics::ReleaseFrame();
   PanelVSResult* result = ResultScreen();
   if (result && m_resultData && m_resultData->matchEnd) {
     result->SetData(GlobalData::Instance().selected_pvp_id, *m_resultData->matchEnd, m_resultData->isPlayerExit,

@@ -78,6 +78,11 @@ GLuint GlCanvas::Resolve() {
   return m_color;
 }
 
+void GlCanvas::StopSmoothing() {
+  Resolve();
+  m_multisampled.reset();
+}
+
 void GlCanvas::CopyTo(GLuint framebuffer, glm::ivec2 corner) {
   Resolve();
   Blit(m_framebuffer, m_size, framebuffer, corner);

@@ -18,6 +18,8 @@ class GlCanvas {
   void UseDepth();
   // Makes the texture hold all that was drawn.
   GLuint Resolve();
+  // Lets go of the multisampled twin, for as long as nothing is drawn smoothly.
+  void StopSmoothing();
 
   void CopyTo(GLuint framebuffer, glm::ivec2 corner);
   Image Read();

@@ -25,6 +25,8 @@ constexpr Clock::duration kIdlePicture = std::chrono::seconds(3);
 constexpr size_t kLargePicture = size_t{1} << 20;
 // A frame or two may pass between a screen's last frame and the first of the next, while it loads.
 constexpr int kUnusedFrames = 2;
+// By then a new screen has uploaded what it shows, and what its loading and first frames left free can go back.
+constexpr int kSettlingFrames = 10;
 
 // What the card holds for each asset that is still alive.
 template <class Resource>
@@ -62,10 +64,12 @@ class Copies {
 
   // Lets go of large copies that have not been used for a while, though their assets live on: a picture that only
   // one screen shows then costs nothing while another is open, and is uploaded again when it is shown next.
-  void DropIdle(Clock::time_point now, Clock::duration idle, size_t largerThan) {
+  // Tells whether any went.
+  bool DropIdle(Clock::time_point now, Clock::duration idle, size_t largerThan) {
     m_now = now;
     ++m_frame;
-    Drop([&](const Entry& entry) { return now - entry.lastUsed > idle && entry.resource->Bytes() > largerThan; });
+    return Drop(
+        [&](const Entry& entry) { return now - entry.lastUsed > idle && entry.resource->Bytes() > largerThan; });
   }
 
   // The same for copies that the last few frames have not used, without waiting: for when much is about to be
@@ -213,6 +217,8 @@ struct GlDevice::State {
   std::optional<GlCanvas> streaks;
   std::optional<Pass> pass;
   GlCanvas* canvas = nullptr;
+  int framesUntilTrim = 0;   // none: no screen has come in since the heap was last handed back
+  bool hasSmoothed = false;  // in the frame being drawn
 };
 
 GlDevice::GlDevice() : m_state(std::make_unique<State>()) {
@@ -227,15 +233,25 @@ GlDevice::~GlDevice() = default;
 void GlDevice::BeginFrame(glm::ivec2 size) {
   m_state->meshes.DropDead();
   m_state->textures.DropDead();
-  m_state->textures.DropIdle(Clock::now(), kIdlePicture, kLargePicture);
+  // The heap is otherwise kept between frames, since the renderer's work lists are cheaper in memory that stays. What
+  // a picture that went idle left free is handed back, and so is what the screen that was left held, in the first
+  // frame of the next, and what that one's loading and first frames left, some frames later.
+  const bool droppedIdle = m_state->textures.DropIdle(Clock::now(), kIdlePicture, kLargePicture);
   m_state->targets.DropDead();
   Sized(m_state->frame, size);
+  // A screen that draws nothing smoothly, such as a menu after a match, does without the smoothed frame (29 MB at
+  // 720x1280).
+  if (!std::exchange(m_state->hasSmoothed, false)) m_state->frame->StopSmoothing();
+  const bool hasComeIn = m_state->framesUntilTrim == kSettlingFrames;
+  const bool hasSettled = m_state->framesUntilTrim > 0 && --m_state->framesUntilTrim == 0;
+  if (droppedIdle || hasComeIn || hasSettled) malloc_trim(0);
 }
 
 void GlDevice::BeginPass(const Pass& pass) {
   m_state->pass = pass;
   m_state->canvas = pass.target ? &m_state->CanvasOf(*pass.target) : &m_state->frame.value();
   m_state->canvas->Bind(pass.smoothsEdges, pass.clear);
+  m_state->hasSmoothed |= pass.smoothsEdges && !pass.target;
 }
 
 void GlDevice::Draw(const Call& call) {
@@ -319,7 +335,9 @@ bool GlDevice::HasFrame() const { return m_state->frame.has_value(); }
 size_t GlDevice::PictureBytes() const { return m_state->textures.Bytes(); }
 
 void GlDevice::ForgetScreen(bool keepsShared) {
+  if (m_state->frame) m_state->frame->StopSmoothing();
   if (m_state->textures.LeaveScreen(kLargePicture, keepsShared)) malloc_trim(0);
+  m_state->framesUntilTrim = kSettlingFrames;
 }
 
 Image GlDevice::ReadFrame() { return m_state->frame.value().Read(); }
