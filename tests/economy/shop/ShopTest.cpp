@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "core/GlobalData.h"
 #include "core/LocalData.h"
@@ -130,7 +132,8 @@ TEST_F(ShopTest, TheItemsPageSellsTheConsumablesAndAPageWithoutGoodsSaysSo) {
   TakePicture("ShopEmptyPage");
 }
 
-// A wide screen takes a third column; on a tall one the rows share the height rather than leave a band under them.
+// A wide screen takes a third column where the cards fill it; on a tall one the rows share the height rather than leave
+// a band under them.
 TEST_F(ShopTest, APageFitsItsCardsToTheShapeOfTheScreen) {
   const auto at = [&](std::string_view card) { return Shown(card).LocalPosition(); };
   Screen::Resize(960, 1280);
@@ -138,6 +141,9 @@ TEST_F(ShopTest, APageFitsItsCardsToTheShapeOfTheScreen) {
   EXPECT_EQ(at("PanelShopChip/0").y, at("PanelShopChip/2").y) << "the three packs in one row";
   EXPECT_LT(at("PanelShopChip/0").x, at("PanelShopChip/1").x);
   EXPECT_LT(at("PanelShopChip/1").x, at("PanelShopChip/2").x);
+  Open(Item);
+  EXPECT_EQ(at("PanelShopItem/0").x, at("PanelShopItem/2").x)
+      << "four cards in two rows of two, not three and a lone one";
 
   Screen::Resize(720, 1680);
   Open(Item);
@@ -145,6 +151,8 @@ TEST_F(ShopTest, APageFitsItsCardsToTheShapeOfTheScreen) {
   const float pitch = at("PanelShopItem/0").y - at("PanelShopItem/2").y;
   EXPECT_GT(pitch, 420) << "taller rows than on a 9:16 screen";
   EXPECT_FLOAT_EQ(Shown("PanelShopItem/2").GetComponent<Widget>()->Height(), pitch - 16);
+  EXPECT_FLOAT_EQ(Shown("PanelShopItem/2/art").GetComponent<Widget>()->Height(), std::min(136 + pitch - 420, 200.f))
+      << "and larger goods on them";
 }
 
 TEST_F(ShopTest, AOneTimeProductBoughtElsewhereLeavesTheOpenPage) {
