@@ -153,6 +153,8 @@ TEST_F(ShopTest, APageFitsItsCardsToTheShapeOfTheScreen) {
   EXPECT_FLOAT_EQ(Shown("PanelShopItem/2").GetComponent<Widget>()->Height(), pitch - 16);
   EXPECT_FLOAT_EQ(Shown("PanelShopItem/2/art").GetComponent<Widget>()->Height(), std::min(136 + pitch - 420, 200.f))
       << "and larger goods on them";
+  Open(Cash);
+  EXPECT_EQ(at("PanelShopCash/2").x, 0) << "a lone card on the last row stands in the middle";
 }
 
 TEST_F(ShopTest, AOneTimeProductBoughtElsewhereLeavesTheOpenPage) {
