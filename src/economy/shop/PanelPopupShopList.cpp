@@ -25,6 +25,7 @@ constexpr float kMostGrowth = 1.5f;  // past this a card would be more paper tha
 constexpr int kMostColumns = 3;      // the list keeps slots for four rows of three
 constexpr Vec2 kArt{140, 136};       // the goods' picture on the shortest card
 constexpr float kMostArt = 200;      // as wide as a card's paper
+constexpr float kBonusRoom = 28;     // what a card with a bonus badge needs beyond the shortest one
 
 }  // namespace
 
@@ -99,7 +100,7 @@ void PanelPopupShopList::FitToView() {
   const float pitch = std::clamp(view.y / std::min(rows, rowsInView), kRowPitch, kRowPitch * kMostGrowth);
   wrapContent->itemSize = static_cast<int>(pitch);
   // A taller card has a larger picture of its goods, so that it is not mostly empty paper.
-  const float art = std::min(kArt.y + pitch - kRowPitch, kMostArt);
+  const float art = std::clamp(kArt.y + pitch - kRowPitch - kBonusRoom, kArt.y, kMostArt);
   for (SceneObject* slot : wrapContent->Node().Children()) {
     if (auto* card = slot->GetComponent<Widget>()) card->SetHeight(std::floor(pitch) - kRowGap);
     SceneObject* picture = slot->FindDescendant("art");

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "base/Clock.h"
 #include "core/GlobalData.h"
 #include "core/LocalData.h"
@@ -151,8 +149,12 @@ TEST_F(ShopTest, APageFitsItsCardsToTheShapeOfTheScreen) {
   const float pitch = at("PanelShopItem/0").y - at("PanelShopItem/2").y;
   EXPECT_GT(pitch, 420) << "taller rows than on a 9:16 screen";
   EXPECT_FLOAT_EQ(Shown("PanelShopItem/2").GetComponent<Widget>()->Height(), pitch - 16);
-  EXPECT_FLOAT_EQ(Shown("PanelShopItem/2/art").GetComponent<Widget>()->Height(), std::min(136 + pitch - 420, 200.f))
-      << "and larger goods on them";
+  // What a card holds fits it: the price stands at the foot of a card with a bonus badge too.
+  for (const auto& [width, height] : {std::pair(720, 1280), std::pair(720, 1680)}) {
+    Screen::Resize(width, height);
+    Open(Chip);
+    EXPECT_EQ(PointOf("PanelShopChip/0/btnBuy").y, PointOf("PanelShopChip/1/btnBuy").y) << height;
+  }
   Open(Cash);
   EXPECT_EQ(at("PanelShopCash/2").x, 0) << "a lone card on the last row stands in the middle";
 }
