@@ -122,6 +122,8 @@ TEST_F(HubJourney, LosingTheNetworkIsShownUntilItComesBack) {
   Device::Current().isReachable = false;
   Run(0.5f);
   EXPECT_TRUE(IsShown("NetworkWatch/notice"));
+  Run(0.5f);  // for the picture: it has dropped in
+  TakePicture("NetworkWatch");
   Device::Current().isReachable = true;
   Run(0.5f);
   EXPECT_FALSE(IsShown("NetworkWatch/notice"));

@@ -5,6 +5,7 @@
 #include "core/tables/ItemRows.h"
 #include "core/tables/TableManager.h"
 #include "engine/widgets/TouchArea.h"
+#include "engine/widgets/Widget.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
@@ -52,6 +53,12 @@ void PanelPopupPaybackGift::SetUp() {
   if (std::exchange(m_isSetUp, true)) return;
   TouchArea::Of(*btnClose).onClick = {this, &PanelPopupPaybackGift::OnClickClose};
   if (wrapContent) wrapContent->onInitializeItem = {this, &PanelPopupPaybackGift::OnInitializeItem};
+  if (Widget* view = ListView()) m_listHeight = view->Height();
+}
+
+Widget* PanelPopupPaybackGift::ListView() const {
+  SceneObject* view = wrapContent ? wrapContent->Node().Parent() : nullptr;
+  return view ? view->GetComponent<Widget>() : nullptr;
 }
 
 void PanelPopupPaybackGift::SetData(const std::vector<PaybackInfo>& paybacks, const std::map<int, int>& items,
@@ -71,7 +78,13 @@ void PanelPopupPaybackGift::SetData(const std::vector<PaybackInfo>& paybacks, co
   std::ranges::stable_sort(m_listData, {}, &Entry::sortvalue);
 
   if (scriptItemInfo && !m_listData.empty()) scriptItemInfo->Activate(m_listData.front(), true);
-  if (wrapContent) wrapContent->ResetContents(static_cast<int>(m_listData.size()));
+  if (!wrapContent) return;
+  // A few gains make a short popup; a long list scrolls in the layout's height.
+  if (Widget* view = ListView()) {
+    const float rows = static_cast<float>(std::max<size_t>(m_listData.size(), 1)) * wrapContent->itemSize;
+    view->SetHeight(std::min(rows, m_listHeight));
+  }
+  wrapContent->ResetContents(static_cast<int>(m_listData.size()));
 }
 
 void PanelPopupPaybackGift::OnInitializeItem(SceneObject& slot, int /*wrapIndex*/, int realIndex) {

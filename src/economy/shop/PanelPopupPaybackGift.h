@@ -7,6 +7,7 @@
 #include "shell/ui/UIPopupPanel.h"
 
 class CustomUIWrapContent;
+class Widget;
 
 // "PanelPopupItemList", every gain in one list, and "PanelPopupItemMax", a single payback.
 class PanelPopupPaybackGift final : public UIPopupPanel {
@@ -31,6 +32,7 @@ class PanelPopupPaybackGift final : public UIPopupPanel {
   void SetUp();
   void OnClickClose(SceneObject& button);
   void OnInitializeItem(SceneObject& slot, int wrapIndex, int realIndex);
+  Widget* ListView() const;
 
   Ref<SceneObject> btnClose;
   OptionalRef<CustomUIWrapContent> wrapContent;
@@ -38,6 +40,7 @@ class PanelPopupPaybackGift final : public UIPopupPanel {
   std::vector<Entry> m_listData;
   std::vector<Ref<UIObjectPaybackGiftItem>> m_listChilds;
   bool m_isSetUp = false;
+  float m_listHeight = 0;  // the most that the list shows before it scrolls
 
   COMPONENT(PanelPopupPaybackGift, UIPopupPanel, btnClose, wrapContent, scriptItemInfo);
 };

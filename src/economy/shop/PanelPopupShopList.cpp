@@ -23,6 +23,9 @@ constexpr float kColumnPitch = 256;  // a card's width and the gap beside it
 constexpr float kRowGap = 16;
 constexpr float kMostGrowth = 1.5f;  // past this a card would be more paper than goods
 constexpr int kMostColumns = 3;      // the list keeps slots for four rows of three
+constexpr Vec2 kArt{140, 136};       // the goods' picture on the shortest card
+constexpr float kMostArt = 200;      // as wide as a card's paper
+constexpr float kBonusRoom = 28;     // what a card with a bonus badge needs beyond the shortest one
 
 }  // namespace
 
@@ -84,17 +87,25 @@ void PanelPopupShopList::LoadData(bool /*reflesh*/) {
 void PanelPopupShopList::FitToView() {
   if (!scroll) return;
   const Vec2 view = scroll->Size();
-  // No more columns than cards, so that a lone card stands in the middle.
+  // No more columns than the rows need, so that a lone card stands in the middle and the last row is as full as it
+  // can be: four cards make two rows of two rather than three and a lone one.
+  const int cards = std::max(1, static_cast<int>(m_listData.size()));
   const int fit = std::clamp(static_cast<int>(view.x / kColumnPitch), 2, kMostColumns);
-  const int columns = std::clamp(static_cast<int>(m_listData.size()), 1, fit);
+  const int fewestRows = (cards + fit - 1) / fit;
+  const int columns = (cards + fewestRows - 1) / fewestRows;
   wrapContent->columnLimit = columns;
   wrapContent->otherItemSize = static_cast<int>(kColumnPitch);
   const int rows = std::max(1, wrapContent->RowsFor(static_cast<int>(m_listData.size())));
   const int rowsInView = std::max(1, static_cast<int>(view.y / kRowPitch));
   const float pitch = std::clamp(view.y / std::min(rows, rowsInView), kRowPitch, kRowPitch * kMostGrowth);
   wrapContent->itemSize = static_cast<int>(pitch);
-  for (SceneObject* slot : wrapContent->Node().Children())
+  // A taller card has a larger picture of its goods, so that it is not mostly empty paper.
+  const float art = std::clamp(kArt.y + pitch - kRowPitch - kBonusRoom, kArt.y, kMostArt);
+  for (SceneObject* slot : wrapContent->Node().Children()) {
     if (auto* card = slot->GetComponent<Widget>()) card->SetHeight(std::floor(pitch) - kRowGap);
+    SceneObject* picture = slot->FindDescendant("art");
+    if (auto* frame = picture ? picture->GetComponent<Widget>() : nullptr) frame->SetSize({std::max(kArt.x, art), art});
+  }
 }
 
 void PanelPopupShopList::UpdateProfile() {

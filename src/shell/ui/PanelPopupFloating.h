@@ -13,7 +13,11 @@ class PanelPopupFloating final : public UIPopupPanel {
   void OnIn(bool isFirstCall) override;
 
   Ref<Animation> anim;
+  // How much lower the notice stands during a match, clear of the players' cards, and of the bingo boards.
+  float inPlayDrop = 0;
+  float inBingoDrop = 0;
   bool m_isOffline = true;
+  float m_lobbyY = 0;
 
-  COMPONENT(PanelPopupFloating, UIPopupPanel, anim);
+  COMPONENT(PanelPopupFloating, UIPopupPanel, anim, inPlayDrop, inBingoDrop);
 };

@@ -69,6 +69,7 @@ void UIObjectProfile::SetVisualSet(VisualSet type) {
   objStaminaRoot->SetActive(IsApplyVisualAttrib(VisualSet::Stamina));
   objChipRoot->SetActive(IsApplyVisualAttrib(VisualSet::Chip));
   objCashRoot->SetActive(false);
+  if (objPillSpring) objPillSpring->SetActive(!IsApplyVisualAttrib(VisualSet::Profile));
 }
 
 bool UIObjectProfile::IsApplyVisualAttrib(VisualSet type) const {

@@ -48,6 +48,7 @@ class UIObjectProfile final : public UIObjectProfileRecord {
   Looks objProfileShortRoot;
   OptionalRef<UIObjectProfileRecord> scriptProfileSub;
   OptionalRef<SceneObject> objOffline;
+  OptionalRef<SceneObject> objPillSpring;  // keeps the pills beside the short portrait from stretching on a wide bar
   OptionalRef<Label> labelExp;
   OptionalRef<Sprite> sprExpGauge;
   Ref<SceneObject> objCashRoot;
@@ -72,7 +73,7 @@ class UIObjectProfile final : public UIObjectProfileRecord {
   bool m_block = false;
 
   COMPONENT(UIObjectProfile, UIObjectProfileRecord, objProfileRoot, objProfileShortRoot, scriptProfileSub, objOffline,
-            labelExp, sprExpGauge, objCashRoot, btnCash, labelCash, objChipRoot, btnChip, labelChip, objStaminaRoot,
-            btnHeart, labelHeart, objHeartRecoverTime, labelHeartRecoverTime, objTicketRoot, btnTicket, labelTicket,
-            objTicketRecoverTime, labelTicketRecoverTime);
+            objPillSpring, labelExp, sprExpGauge, objCashRoot, btnCash, labelCash, objChipRoot, btnChip, labelChip,
+            objStaminaRoot, btnHeart, labelHeart, objHeartRecoverTime, labelHeartRecoverTime, objTicketRoot, btnTicket,
+            labelTicket, objTicketRecoverTime, labelTicketRecoverTime);
 };

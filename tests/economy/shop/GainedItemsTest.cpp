@@ -1,5 +1,6 @@
 #include "core/GlobalData.h"
 #include "economy/shop/PanelPopupPaybackGift.h"
+#include "engine/widgets/Widget.h"
 #include "shell/startup/UrlData.h"
 #include "shell/startup/WWWManager.h"
 #include "shell/ui/UIPopupPanel.h"
@@ -54,6 +55,15 @@ TEST_F(GainedItemsTest, SeveralGainsAreListedItemsFirstAndPaybacksBeforeThem) {
   EXPECT_EQ(TextOf("PanelPopupItemList/0/count"), "x2");
   EXPECT_FALSE(IsShown("PanelPopupItemList/1/back")) << "only a payback shows what it paid back";
   TakePicture("GainedList");
+  const auto height = [&] { return Shown("PanelPopupItemList/frame").GetComponent<Widget>()->Height(); };
+  const float tall = height();
+  PressBack();
+  WaitUntilGone("PanelPopupItemList");
+
+  Show({{Chip, 500}, {Cash, 3}}, {}, {});
+  WaitFor("PanelPopupItemList");
+  Run(0.5f);
+  EXPECT_FLOAT_EQ(height(), tall - (560 - 2 * 114)) << "two gains make a short popup, five fill the list";
   PressBack();
   WaitUntilGone("PanelPopupItemList");
 

@@ -130,7 +130,8 @@ TEST_F(ShopTest, TheItemsPageSellsTheConsumablesAndAPageWithoutGoodsSaysSo) {
   TakePicture("ShopEmptyPage");
 }
 
-// A wide screen takes a third column; on a tall one the rows share the height rather than leave a band under them.
+// A wide screen takes a third column where the cards fill it; on a tall one the rows share the height rather than leave
+// a band under them.
 TEST_F(ShopTest, APageFitsItsCardsToTheShapeOfTheScreen) {
   const auto at = [&](std::string_view card) { return Shown(card).LocalPosition(); };
   Screen::Resize(960, 1280);
@@ -138,6 +139,9 @@ TEST_F(ShopTest, APageFitsItsCardsToTheShapeOfTheScreen) {
   EXPECT_EQ(at("PanelShopChip/0").y, at("PanelShopChip/2").y) << "the three packs in one row";
   EXPECT_LT(at("PanelShopChip/0").x, at("PanelShopChip/1").x);
   EXPECT_LT(at("PanelShopChip/1").x, at("PanelShopChip/2").x);
+  Open(Item);
+  EXPECT_EQ(at("PanelShopItem/0").x, at("PanelShopItem/2").x)
+      << "four cards in two rows of two, not three and a lone one";
 
   Screen::Resize(720, 1680);
   Open(Item);
@@ -145,6 +149,14 @@ TEST_F(ShopTest, APageFitsItsCardsToTheShapeOfTheScreen) {
   const float pitch = at("PanelShopItem/0").y - at("PanelShopItem/2").y;
   EXPECT_GT(pitch, 420) << "taller rows than on a 9:16 screen";
   EXPECT_FLOAT_EQ(Shown("PanelShopItem/2").GetComponent<Widget>()->Height(), pitch - 16);
+  // What a card holds fits it: the price stands at the foot of a card with a bonus badge too.
+  for (const auto& [width, height] : {std::pair(720, 1280), std::pair(720, 1680)}) {
+    Screen::Resize(width, height);
+    Open(Chip);
+    EXPECT_EQ(PointOf("PanelShopChip/0/btnBuy").y, PointOf("PanelShopChip/1/btnBuy").y) << height;
+  }
+  Open(Cash);
+  EXPECT_EQ(at("PanelShopCash/2").x, 0) << "a lone card on the last row stands in the middle";
 }
 
 TEST_F(ShopTest, AOneTimeProductBoughtElsewhereLeavesTheOpenPage) {

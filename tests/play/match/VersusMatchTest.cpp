@@ -204,6 +204,9 @@ TEST_F(VersusMatchTest, ALongWaitForTheSetStartShowsTheRivalsNoticeAndShortensTh
   EXPECT_FALSE(IsShown("PanelPopUpfloatingIngame/anim"));
   Run(0.2f);
   EXPECT_TRUE(IsShown("PanelPopUpfloatingIngame/anim"));
+  // It stands under the players' cards, not over them: their middles are more than half of both heights apart.
+  Run(0.4f);
+  EXPECT_GT(PointOf("InGamePvPSet/cardRival").y - PointOf("PanelPopUpfloatingIngame/anim").y, 54 + 42);
 
   peer->Send(GS2CProtocol::RoundStart);  // the change of player's pause has been spent waiting
   WaitForState(GameState::WaitForShot, 0.1f);

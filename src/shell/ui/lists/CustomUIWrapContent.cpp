@@ -145,12 +145,18 @@ int CustomUIWrapContent::RowsFor(int items) const {
   return columnLimit > 0 ? (items + columnLimit - 1) / columnLimit : items;
 }
 
-float CustomUIWrapContent::HalfGridWidth() const { return (columnLimit - 1) * otherItemSize / 2.f; }
+// Only while no slot wraps round, so that each slot keeps its row.
+float CustomUIWrapContent::HalfRowWidth(int row) const {
+  const int items = maxIndex + 1;
+  const bool isShortLast = centerLastRow && items <= std::ssize(mChildren) && row == RowsFor(items) - 1;
+  const int inRow = isShortLast && items % columnLimit != 0 ? items % columnLimit : columnLimit;
+  return (inRow - 1) * otherItemSize / 2.f;
+}
 
 void CustomUIWrapContent::ResetChildPositions(int start) {
   for (int i = 0; const Ref<SceneObject>& slot : mChildren) {
     Vec3 position = Along(Direction() * itemSize * (columnLimit > 0 ? i / columnLimit : start + i));
-    if (columnLimit > 0) position[1 - Axis()] = i % columnLimit * otherItemSize - HalfGridWidth();
+    if (columnLimit > 0) position[1 - Axis()] = i % columnLimit * otherItemSize - HalfRowWidth(i / columnLimit);
     slot->SetLocalPosition(position);
     ++i;
   }
@@ -167,8 +173,9 @@ int CustomUIWrapContent::GetRealIndex(Vec3 position) const {
     return 0;
   }
   if (columnLimit > 0) {
-    const int column = otherItemSize > 0 ? Math::RoundToInt((position.x + HalfGridWidth()) / otherItemSize) : 0;
-    return column + Direction() * Math::RoundToInt(position.y / itemSize) * columnLimit;
+    const int row = Direction() * Math::RoundToInt(position.y / itemSize);
+    const int column = otherItemSize > 0 ? Math::RoundToInt((position.x + HalfRowWidth(row)) / otherItemSize) : 0;
+    return column + row * columnLimit;
   }
   const int center = mCenterIndex == -1 ? 0 : mCenterIndex;
   return Direction() * Math::RoundToInt((position[Axis()] + center * itemSize) / itemSize);

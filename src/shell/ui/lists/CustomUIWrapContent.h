@@ -24,8 +24,9 @@ class CustomUIWrapContent : public RecyclingList {
   void WrapContent() override;
   int RowsFor(int items) const;
 
-  int columnLimit = 0;    // 0: no grid
-  int otherItemSize = 0;  // the pitch of the columns
+  int columnLimit = 0;         // 0: no grid
+  int otherItemSize = 0;       // the pitch of the columns
+  bool centerLastRow = false;  // a grid whose items all have slots centres a short last row under the full ones
   Event<void()> onWrappedContent;
 
  protected:
@@ -39,10 +40,10 @@ class CustomUIWrapContent : public RecyclingList {
   void RefillAll();
   void AddSlotsAfterGrowing();
   void ResetPosition();
-  float HalfGridWidth() const;
+  float HalfRowWidth(int row) const;
   Sequence ScrollModifier();
 
   int mCenterIndex = -1;  // the item at position 0; -1: the first
 
-  COMPONENT(CustomUIWrapContent, RecyclingList, columnLimit, otherItemSize);
+  COMPONENT(CustomUIWrapContent, RecyclingList, columnLimit, otherItemSize, centerLastRow);
 };
