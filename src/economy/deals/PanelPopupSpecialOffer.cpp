@@ -7,6 +7,7 @@
 #include "core/tables/StoreRows.h"
 #include "core/tables/TableManager.h"
 #include "economy/deals/DealClock.h"
+#include "economy/deals/DealPicture.h"
 #include "economy/deals/DealPurchase.h"
 #include "economy/deals/EventData.h"
 #include "engine/animation/Animation.h"
@@ -222,23 +223,10 @@ void PanelPopupSpecialOffer::OnPurchaseItemResult(const Pack_PurchaseItems& answ
 }
 
 void PanelPopupSpecialOffer::OnWWWCallback(const WWWManager::WWWObject& request) {
-  if (request.path != m_url) {
-    // A picture that this one has moved on from: the queue would try it again every frame, for ever.
-    if (!WWWManager::IsSuccess(request)) WWWManager::Instance().Clear(request.path);
-    return;
+  if (auto texture = DealPicture::Take(request, m_url)) {
+    texImage->SetTexture(texture);
+    texImage->Node().SetActive(true);
   }
-  if (WWWManager::IsSuccess(request)) {
-    if (auto texture = Texture::FromFile(request.Body())) {
-      texImage->SetTexture(texture);
-      texImage->Node().SetActive(true);
-    }
-  } else {
-    WWWManager::Instance().Clear(m_url);
-  }
-  m_url.clear();
 }
 
-void PanelPopupSpecialOffer::DropDownload() {
-  if (!m_url.empty()) WWWManager::Instance().Clear(m_url);
-  m_url.clear();
-}
+void PanelPopupSpecialOffer::DropDownload() { DealPicture::Drop(m_url); }

@@ -5,6 +5,7 @@
 #include "core/GlobalData.h"
 #include "core/tables/StoreRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/deals/DealPicture.h"
 #include "economy/deals/EventScheduleManager.h"
 #include "engine/archives/Resources.h"
 #include "engine/render/Texture.h"
@@ -50,24 +51,11 @@ void UIObjectHotdealShopItem::OnClickBtn(SceneObject& button) {
   }
 }
 
-void UIObjectHotdealShopItem::Clear() {
-  if (!m_url.empty()) WWWManager::Instance().Clear(m_url);
-  m_url.clear();
-}
+void UIObjectHotdealShopItem::Clear() { DealPicture::Drop(m_url); }
 
 void UIObjectHotdealShopItem::OnWWWCallback(const WWWManager::WWWObject& request) {
-  if (request.path != m_url) {
-    // A picture that this one has moved on from: the queue would try it again every frame, for ever.
-    if (!WWWManager::IsSuccess(request)) WWWManager::Instance().Clear(request.path);
-    return;
+  if (auto texture = DealPicture::Take(request, m_url)) {
+    texImage->SetTexture(texture);
+    m_saveTex = texture;
   }
-  if (WWWManager::IsSuccess(request)) {
-    if (auto texture = Texture::FromFile(request.Body())) {
-      texImage->SetTexture(texture);
-      m_saveTex = texture;
-    }
-  } else {
-    WWWManager::Instance().Clear(m_url);
-  }
-  m_url.clear();
 }

@@ -6,6 +6,7 @@
 #include "core/tables/StoreRows.h"
 #include "core/tables/TableManager.h"
 #include "economy/deals/DealClock.h"
+#include "economy/deals/DealPicture.h"
 #include "economy/deals/DealPurchase.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
@@ -101,20 +102,9 @@ void UIObjectMultiHotdealItem::Clear() {
   m_hasEndTime = false;
   m_EndTime = {};
   m_StoreTableID = 0;
-  if (!m_url.empty()) WWWManager::Instance().Clear(m_url);
-  m_url.clear();
+  DealPicture::Drop(m_url);
 }
 
 void UIObjectMultiHotdealItem::OnWWWCallback(const WWWManager::WWWObject& request) {
-  if (request.path != m_url) {
-    // A picture that this one has moved on from: the queue would try it again every frame, for ever.
-    if (!WWWManager::IsSuccess(request)) WWWManager::Instance().Clear(request.path);
-    return;
-  }
-  if (WWWManager::IsSuccess(request)) {
-    if (auto texture = Texture::FromFile(request.Body())) texImage->SetTexture(texture);
-  } else {
-    WWWManager::Instance().Clear(m_url);
-  }
-  m_url.clear();
+  if (auto texture = DealPicture::Take(request, m_url)) texImage->SetTexture(texture);
 }

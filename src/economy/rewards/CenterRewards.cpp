@@ -2,15 +2,19 @@
 
 #include "base/Enum.h"
 #include "base/Text.h"
+#include "core/Debug.h"
 #include "core/GlobalData.h"
 #include "core/account/UserManager.h"
+#include "core/messages/ItemRecords.h"
 #include "core/messages/LoginRecords.h"
 #include "core/tables/ConfigRows.h"
 #include "core/tables/RewardRows.h"
 #include "core/tables/TableManager.h"
+#include "economy/rewards/PanelPopupRewardAgain.h"
 #include "engine/widgets/Localization.h"
 #include "services/ads/VideoAdManager.h"
 #include "services/consent/PanelPopupTargetedAd.h"
+#include "shell/sound/SoundManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelAttach.h"
 #include "shell/ui/UIPopupPanelManager.h"
@@ -70,6 +74,36 @@ void ShowLocalProfile(const UIPopupPanelAttach& popup) {
   if (auto* profile = popup.GetAttachedScript<UIObjectProfile>("ItemBarMain")) {
     profile->SetData(UserManager::Instance().LocalUser());
   }
+}
+
+void TakeCenterClaim(UIPopupPanel& centre, const Pack_PeriodResult& result, const Delegate<void()>& setButton) {
+  using enum PeriodRewardType;
+  if (result.errCode == ErrCode::PeriodReward_Need_MoreTime) return setButton();
+  if (result.errCode != ErrCode::ErrorNone) {
+    return Debug::LogWarning("PeriodRewardResult Error : " + EnumName(result.errCode));
+  }
+  if (result.requestTableID == CenterId(FreeChip)) {
+    setButton();
+    if (PeriodRewardManager::Instance().IsAvailable(FreeChipVideo)) {
+      UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel("PanelPopupRewardType"));
+      centre.Out();
+    }
+  } else if (result.requestTableID == CenterId(Video)) {
+    auto* again = PopupUI::Instance().GetPanel<PanelPopupRewardAgain>("PanelPopupRewardAgain");
+    again->SetData(Video);
+    UIPopupPanelManager::PlayPopup(again);
+    centre.Out();
+  }
+  SoundManager::Instance().PlaySE(AttachedSoundData::UI_RECEIVE);
+}
+
+void CloseBy(UIPopupPanel& centre, const SceneObject& btnClose) {
+  SoundManager::Instance().PlayBtnSE(btnClose);
+  centre.Out();
+}
+
+void CloseOnEscape(UIPopupPanel& centre, const SceneObject& btnClose) {
+  if (btnClose.IsActiveInHierarchy()) CloseBy(centre, btnClose);
 }
 
 }  // namespace CenterRewards

@@ -6,7 +6,10 @@
 #include "economy/rewards/PeriodRewardManager.h"
 #include "online/session/MessageBindings.h"
 
+class SceneObject;
+class UIPopupPanel;
 class UIPopupPanelAttach;
+struct Pack_PeriodResult;
 struct Pack_PrivacyPolicyUpdateResult;
 
 // What the reward centre pays for a reward kind, and the consent step that comes before a reward's video.
@@ -36,5 +39,12 @@ void BindVideoAnswers(MessageBindings& bind) {
 }
 // The item bar of a reward popup shows the player's own chips and cash.
 void ShowLocalProfile(const UIPopupPanelAttach& popup);
+
+// A reward centre's answer to a claim: free chips may be doubled by a video, a video's reward may be watched again,
+// and either way the centre closes. `setButton` shows the centre's buttons as they now stand.
+void TakeCenterClaim(UIPopupPanel& centre, const Pack_PeriodResult& result, const Delegate<void()>& setButton);
+// The close button of a reward centre: its sound, then the centre closes. The back key does the same while it shows.
+void CloseBy(UIPopupPanel& centre, const SceneObject& btnClose);
+void CloseOnEscape(UIPopupPanel& centre, const SceneObject& btnClose);
 
 }  // namespace CenterRewards

@@ -1,12 +1,8 @@
 #include "economy/rewards/PanelPopupRewardCenter.h"
 
-#include "base/Enum.h"
 #include "base/Format.h"
-#include "core/Debug.h"
 #include "core/GlobalData.h"
-#include "core/messages/ItemRecords.h"
 #include "economy/rewards/CenterRewards.h"
-#include "economy/rewards/PanelPopupRewardAgain.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/TouchArea.h"
@@ -14,8 +10,6 @@
 #include "online/session/MessageBindings.h"
 #include "shell/sound/HapticManager.h"
 #include "shell/sound/SoundManager.h"
-#include "shell/ui/PopupUI.h"
-#include "shell/ui/UIPopupPanelManager.h"
 
 using enum PeriodRewardType;
 
@@ -55,9 +49,7 @@ void PanelPopupRewardCenter::OnOut() {
   StopSequence("CollectTimer");
 }
 
-void PanelPopupRewardCenter::OnEventEscape() {
-  if (btnClose->IsActiveInHierarchy()) OnClickBtn(*btnClose);
-}
+void PanelPopupRewardCenter::OnEventEscape() { CenterRewards::CloseOnEscape(*this, *btnClose); }
 
 void PanelPopupRewardCenter::SetButton() {
   btnReward->SetActive(false);
@@ -78,10 +70,7 @@ void PanelPopupRewardCenter::SetButton() {
 }
 
 void PanelPopupRewardCenter::OnClickBtn(SceneObject& button) {
-  if (&button == btnClose) {
-    SoundManager::Instance().PlayBtnSE(button);
-    return Out();
-  }
+  if (&button == btnClose) return CenterRewards::CloseBy(*this, button);
   if (&button == btnReward) {
     HapticManager::Instance().Play(HapticManager::Type::Impact_medium);
     if (const std::optional<int> row = CenterRewards::CenterId(FreeChip)) {
@@ -106,21 +95,5 @@ Sequence PanelPopupRewardCenter::CollectTimer() {
 }
 
 void PanelPopupRewardCenter::OnPeriodRewardResult(const Pack_PeriodResult& result) {
-  if (result.errCode == ErrCode::PeriodReward_Need_MoreTime) return SetButton();
-  if (result.errCode != ErrCode::ErrorNone) {
-    return Debug::LogWarning("PeriodRewardResult Error : " + EnumName(result.errCode));
-  }
-  if (result.requestTableID == CenterRewards::CenterId(FreeChip)) {
-    SetButton();
-    if (PeriodRewardManager::Instance().IsAvailable(FreeChipVideo)) {
-      UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel("PanelPopupRewardType"));
-      Out();
-    }
-  } else if (result.requestTableID == CenterRewards::CenterId(Video)) {
-    auto* again = PopupUI::Instance().GetPanel<PanelPopupRewardAgain>("PanelPopupRewardAgain");
-    again->SetData(Video);
-    UIPopupPanelManager::PlayPopup(again);
-    Out();
-  }
-  SoundManager::Instance().PlaySE(AttachedSoundData::UI_RECEIVE);
+  CenterRewards::TakeCenterClaim(*this, result, {this, &PanelPopupRewardCenter::SetButton});
 }

@@ -13,7 +13,6 @@
 #include "core/tables/RewardRows.h"
 #include "core/tables/TableManager.h"
 #include "economy/rewards/CenterRewards.h"
-#include "economy/rewards/PanelPopupRewardAgain.h"
 #include "economy/rewards/PanelPopupRewardComplete.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/widgets/Label.h"
@@ -37,8 +36,6 @@ constexpr float kTick = 0.5f;
 constexpr int kSteps = 6;
 
 std::string TwoParts(std::int64_t minutes, std::int64_t seconds) { return Format("{0:D2}:{1:D2}", minutes, seconds); }
-
-void Open(const char* name) { UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel(name)); }
 
 }  // namespace
 
@@ -87,9 +84,7 @@ void PanelPopupRewardCenterOfferwall2::OnOut() {
   StopSequence("CollectTimer");
 }
 
-void PanelPopupRewardCenterOfferwall2::OnEventEscape() {
-  if (btnClose->IsActiveInHierarchy()) OnClickBtn(*btnClose);
-}
+void PanelPopupRewardCenterOfferwall2::OnEventEscape() { CenterRewards::CloseOnEscape(*this, *btnClose); }
 
 void PanelPopupRewardCenterOfferwall2::SetButton() {
   btnReward->SetActive(false);
@@ -132,10 +127,7 @@ void PanelPopupRewardCenterOfferwall2::ShowStep(size_t step, int next, DateTime 
 }
 
 void PanelPopupRewardCenterOfferwall2::OnClickBtn(SceneObject& button) {
-  if (&button == btnClose) {
-    SoundManager::Instance().PlayBtnSE(button);
-    return Out();
-  }
+  if (&button == btnClose) return CenterRewards::CloseBy(*this, button);
   if (&button == btnReward) {
     HapticManager::Instance().Play(HapticManager::Type::Impact_medium);
     const std::optional<int> row = CenterRewards::CenterId(FreeChip);
@@ -233,24 +225,7 @@ void PanelPopupRewardCenterOfferwall2::OnRewardProgressiveVideoADResult(
 }
 
 void PanelPopupRewardCenterOfferwall2::OnPeriodRewardResult(const Pack_PeriodResult& result) {
-  if (result.errCode == ErrCode::PeriodReward_Need_MoreTime) return SetButton();
-  if (result.errCode != ErrCode::ErrorNone) {
-    return Debug::LogWarning("PeriodRewardResult Error : " + EnumName(result.errCode));
-  }
-  SoundManager& sound = SoundManager::Instance();
-  if (result.requestTableID == CenterRewards::CenterId(FreeChip)) {
-    SetButton();
-    if (PeriodRewardManager::Instance().IsAvailable(FreeChipVideo)) {
-      Open("PanelPopupRewardType");
-      Out();
-    }
-  } else if (result.requestTableID == CenterRewards::CenterId(Video)) {
-    auto* again = PopupUI::Instance().GetPanel<PanelPopupRewardAgain>("PanelPopupRewardAgain");
-    again->SetData(Video);
-    UIPopupPanelManager::PlayPopup(again);
-    Out();
-  }
-  sound.PlaySE(AttachedSoundData::UI_RECEIVE);
+  CenterRewards::TakeCenterClaim(*this, result, {this, &PanelPopupRewardCenterOfferwall2::SetButton});
 }
 
 void PanelPopupRewardCenterOfferwall2::OnPrivacyPolicyUpdateResult(const Pack_PrivacyPolicyUpdateResult& answer) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Random.h"
 #include "base/Text.h"
 #include "core/GlobalData.h"
 #include "core/ItemIcons.h"
@@ -59,5 +60,7 @@ std::optional<std::pair<int, int>> FirstItemOf(const TableHeader_Reward& reward)
   if (!items || items->empty()) return std::nullopt;
   return items->front();
 }
+
+int DrawBelowLast(int count) { return Random::Range(0, count - 1); }
 
 }  // namespace RouletteRows

@@ -24,5 +24,7 @@ std::vector<RowPtr<TableHeader_RoulettePannel>> PiecesOf(const TableHeader_Roule
 RowPtr<TableHeader_Reward> RewardOf(const TableHeader_RoulettePannel& piece);
 // The first item of a reward and its count; none when the reward holds no item.
 std::optional<std::pair<int, int>> FirstItemOf(const TableHeader_Reward& reward);
+// A board's draw among `count` pieces: any index but the last, unless it is the only one.
+int DrawBelowLast(int count);
 
 }  // namespace RouletteRows

@@ -2,32 +2,22 @@
 
 #include <cmath>
 
-#include "base/Enum.h"
 #include "core/GlobalData.h"
-#include "core/account/Prices.h"
 #include "core/account/UserManager.h"
-#include "core/analytics/AnalyticsDefine.h"
 #include "core/messages/ItemRecords.h"
 #include "core/tables/StoreRows.h"
 #include "core/tables/TableManager.h"
 #include "economy/rewards/CenterRewards.h"
-#include "economy/roulette/PanelPopupRouletteInfo.h"
 #include "economy/roulette/RouletteRows.h"
+#include "economy/roulette/RouletteSpin.h"
 #include "economy/roulette/UIObjectRoulettePiece.h"
 #include "economy/roulette/UIObjectRouletteReward.h"
-#include "economy/store/InAppManager.h"
 #include "engine/animation/Animation.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Localization.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchArea.h"
 #include "online/account/AccountNetworkFrame.h"
-#include "services/achievements/PlayGameManager.h"
-#include "services/analytics/GoogleAnalytics.h"
 #include "shell/sound/SoundManager.h"
-#include "shell/ui/PopupUI.h"
-#include "shell/ui/UIPopupPanelManager.h"
-#include "shell/ui/boxes/PanelPopupMessage.h"
 #include "social/friends/FriendVsManager.h"
 
 using enum Enum_RouletteType;
@@ -35,16 +25,6 @@ using enum Enum_RouletteType;
 namespace {
 
 constexpr float kTurn = 360;
-constexpr const char* kStoreSpot = "lobby";
-
-AnalyticsDefine::LabelValue LabelOf(Enum_RouletteType kind) {
-  switch (kind) {
-    case FreeRoulette: return AnalyticsDefine::LabelValue::Free;
-    case LuxuryRoulette: return AnalyticsDefine::LabelValue::Luxury;
-    case CashRoulette: return AnalyticsDefine::LabelValue::Cash;
-    default: return AnalyticsDefine::LabelValue::Gold;
-  }
-}
 
 }  // namespace
 
@@ -68,19 +48,17 @@ void UIObjectRouletteMode::SpinButton(bool enabled) {
   objBtnSpinDisabled->SetActive(!enabled);
 }
 
+void UIObjectRouletteMode::GiveSpinBack() {
+  SpinButton(true);
+  EndEnabled(true);
+}
+
 void UIObjectRouletteMode::ShowPrices() {
   const std::string price = GlobalData::Instance().GetRoulettePrice(m_menu);
   labelPrice->SetText(price);
   labelPriceDisable->SetText(price);
-  ShowPriceIcon(m_menu, sprPrice);
-  ShowPriceIcon(m_menu, sprPriceDisable);
-}
-
-void UIObjectRouletteMode::ShowPriceIcon(Enum_RouletteType kind, Sprite* icon) {
-  if (!icon) return;
-  const std::optional<std::string> name = RouletteRows::PriceIcon(kind);
-  icon->Node().SetActive(name.has_value());
-  if (name) icon->SetSpriteName(*name);
+  RouletteSpin::ShowPriceIcon(m_menu, sprPrice);
+  RouletteSpin::ShowPriceIcon(m_menu, sprPriceDisable);
 }
 
 void UIObjectRouletteMode::View(RouletteRewardCallback callback, RouletteEndCallback end_callback,
@@ -112,16 +90,8 @@ void UIObjectRouletteMode::SetPiece() {
 }
 
 void UIObjectRouletteMode::OnClickBtn(SceneObject& btn) {
-  SoundManager& sound = SoundManager::Instance();
-  sound.PlayBtnSE(btn);
-  if (&btn == btnInfo) {
-    sound.PlaySE(AttachedSoundData::UI_POPUP);
-    if (auto* info = PopupUI::Instance().GetPanel<PanelPopupRouletteInfo>("PanelPopupRouletteInfo")) {
-      info->SetData(m_menu);
-      UIPopupPanelManager::PlayPopup(info);
-    }
-    return;
-  }
+  SoundManager::Instance().PlayBtnSE(btn);
+  if (&btn == btnInfo) return RouletteSpin::ShowRewardList(m_menu);
   if (&btn == btnSpin) {
     SpinButton(false);
     EndEnabled(false);
@@ -131,9 +101,8 @@ void UIObjectRouletteMode::OnClickBtn(SceneObject& btn) {
         return AccountNetworkFrame::Instance().RequestRecvPeriodReward(*row);
       }
       // No free reward in the game data: the wheel is given back with the reason.
-      SpinButton(true);
-      EndEnabled(true);
-      PanelPopupMessage::ShowOk({}, Localization::Get("MessageBox_PurchaseError"));
+      GiveSpinBack();
+      RouletteSpin::ShowPurchaseError();
       return;
     }
     if (m_menu == PremiumRoulette || m_menu == LuxuryRoulette) BuySpin();
@@ -141,51 +110,33 @@ void UIObjectRouletteMode::OnClickBtn(SceneObject& btn) {
   }
   if (&btn == btnCollect && !m_bCollect) {
     m_bCollect = true;
-    sound.PlaySE(AttachedSoundData::UI_RECEIVE);
-    if (m_callback) m_callback(false);
-    animCollect->Rewind(ANI_COLLECT_NAME);
-    animCollect->Play(ANI_COLLECT_NAME);
+    RouletteSpin::PlayCollectClip(m_callback, *animCollect, ANI_COLLECT_NAME);
     StartSequence("RouletteCollect", RouletteCollect(animCollect));
   }
 }
 
 void UIObjectRouletteMode::BuySpin() {
-  const auto roulette = RouletteRows::FirstOf(m_menu);
-  store_id = roulette ? roulette->StoreTableID : 0;
+  store_id = RouletteSpin::PriceRowOf(m_menu);
   if (!UserManager::Instance().IsPurchasable(store_id)) {
-    SpinButton(true);
-    EndEnabled(true);
-    PanelPopupMessage::ShowOk({}, Localization::Get("MessageBox_PurchaseError"));
+    GiveSpinBack();
+    RouletteSpin::ShowPurchaseError();
     return;
   }
   if (GlobalData::Instance().HaveRouletteTicket(m_menu)) return RequestRoulette();
-  if (const auto product = TableManager::GetData<TableHeader_Store_New4>(store_id)) PayForSpin(store_id, *product);
-}
-
-void UIObjectRouletteMode::PayForSpin(int storeId, const TableHeader_Store_New4& product) {
-  if (StaticUtil::IsIAP(storeId)) {
-    PopupUI::Instance().PlayTouchDefence(PopupUI::INAPP);
-    InAppManager::Instance().PurchaseItem(product.ProductID, "", kStoreSpot);
-    GoogleAnalytics::SendEventPurchase(product.ProductID, product.Amount);
-    return;
+  if (const auto product = TableManager::GetData<TableHeader_Store_New4>(store_id)) {
+    RouletteSpin::PayForSpin(store_id, *product);
   }
-  AccountNetworkFrame::Instance().RequestPurchaseItem(storeId, "", 0);
 }
 
 void UIObjectRouletteMode::RequestRoulette() {
   is_spin = true;
-  GoogleAnalytics::SendEvent(EnumName(AnalyticsDefine::Category::User), EnumName(AnalyticsDefine::Action::PlayRoulette),
-                             EnumName(LabelOf(m_menu)));
-  AccountNetworkFrame::Instance().RequestRoulette(m_menu);
+  RouletteSpin::SendSpinRequest(m_menu);
 }
 
 void UIObjectRouletteMode::Spin(const Pack_ResultRoulette& packet) {
   if (!is_spin) return;
   is_spin = false;
-  if (PlayGameManager* achievements = PlayGameManager::Instance()) {
-    achievements->AchievementIncrement(m_menu == FreeRoulette ? eAchievementEvent::FreeRoulettle
-                                                              : eAchievementEvent::PremiumRoulettle);
-  }
+  RouletteSpin::CountSpin(m_menu);
   roulettePiece->SetRewardPiece(packet.rewardId, BoardAngle());
   scriptReward->SetData(packet.rewardId);
   animSpin->Play(ANI_NAME[1]);
@@ -241,17 +192,9 @@ void UIObjectRouletteMode::CollectEnd() {
 void UIObjectRouletteMode::OnPurchaseFail() { SpinButton(true); }
 
 void UIObjectRouletteMode::OnPurchaseItemResult(const Pack_PurchaseItems& packet) {
-  if (store_id == 0 || packet.shopID != store_id) return;
-  if (packet.errCode != ErrCode::ErrorNone) {
-    // Too little to pay, or refused: the player gets the wheel back.
-    store_id = 0;
-    OnPurchaseFail();
-    EndEnabled(true);
-    return;
-  }
-  if (StaticUtil::IsIAP(store_id)) return;  // spun when the store hands the product over
-  store_id = 0;
-  RequestRoulette();
+  const RouletteSpin::PurchaseAnswer answer = RouletteSpin::TakePurchaseAnswer(store_id, packet);
+  if (answer == RouletteSpin::PurchaseAnswer::Refused) GiveSpinBack();
+  if (answer == RouletteSpin::PurchaseAnswer::Paid) RequestRoulette();
 }
 
 void UIObjectRouletteMode::Clear() {

@@ -10,7 +10,6 @@ class UIObjectRoulettePiece;
 class UIObjectRouletteReward;
 struct Pack_PurchaseItems;
 struct Pack_ResultRoulette;
-struct TableHeader_Store_New4;
 
 using RouletteRewardCallback = Delegate<void(bool is_colelct)>;
 using RouletteEndCallback = Delegate<void(bool enabled)>;
@@ -28,11 +27,6 @@ class UIObjectRouletteMode : public Component {
   virtual void View(RouletteRewardCallback callback, RouletteEndCallback end_callback, Enum_RouletteType menu);
   virtual void SetFreePinEndEvent(RouletteFreeSpinEndEvent /*callback*/) {}
   virtual void RequestRoulette();
-  // Pays for a spin with its price row: a store product through the store, any other row in chips or cash. Every
-  // wheel pays this way; the answer comes back to the popup, which hands it to the wheel on show.
-  static void PayForSpin(int storeId, const TableHeader_Store_New4& product);
-  // Beside a price, the icon of its currency; hidden for a ticket or a store price.
-  static void ShowPriceIcon(Enum_RouletteType kind, Sprite* icon);
   virtual void Spin(const Pack_ResultRoulette& packet);
   virtual void PlayResultAnimation();
   virtual void CollectEnd();
@@ -51,6 +45,8 @@ class UIObjectRouletteMode : public Component {
   void OnCreate() override;
   bool IsPaidKind() const { return m_menu != Enum_RouletteType::FreeRoulette; }
   void SpinButton(bool enabled);
+  // The spin was refused or not paid: the wheel and the popup's exit are given back.
+  void GiveSpinBack();
   void ShowPrices();
   void EndEnabled(bool enabled) const;
 

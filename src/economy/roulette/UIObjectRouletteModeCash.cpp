@@ -1,32 +1,23 @@
 #include "economy/roulette/UIObjectRouletteModeCash.h"
 
-#include "base/Enum.h"
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
-#include "core/account/Prices.h"
 #include "core/account/UserManager.h"
-#include "core/analytics/AnalyticsDefine.h"
 #include "core/messages/ItemRecords.h"
 #include "core/tables/StoreRows.h"
 #include "core/tables/TableManager.h"
-#include "economy/roulette/PanelPopupRouletteInfo.h"
 #include "economy/roulette/RouletteRows.h"
-#include "economy/roulette/UIObjectRouletteMode.h"
+#include "economy/roulette/RouletteSpin.h"
 #include "economy/roulette/UIObjectRoulettePieceCash.h"
 #include "economy/roulette/UIObjectRouletteReward.h"
 #include "economy/shop/PanelPopupShopList.h"
 #include "engine/animation/Animation.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Localization.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchArea.h"
-#include "online/account/AccountNetworkFrame.h"
-#include "services/achievements/PlayGameManager.h"
-#include "services/analytics/GoogleAnalytics.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
-#include "shell/ui/boxes/PanelPopupMessage.h"
 #include "social/friends/FriendVsManager.h"
 
 using enum Enum_RouletteType;
@@ -57,6 +48,11 @@ void UIObjectRouletteModeCash::SpinButton(bool enabled) {
   objBtnSpinDisabled->SetActive(!enabled);
 }
 
+void UIObjectRouletteModeCash::GiveSpinBack() {
+  SpinButton(true);
+  EndEnabled(true);
+}
+
 void UIObjectRouletteModeCash::View(RouletteRewardCallback callback, RouletteEndCallback end_callback) {
   m_callback = std::move(callback);
   m_end_callback = std::move(end_callback);
@@ -72,7 +68,7 @@ void UIObjectRouletteModeCash::View(RouletteRewardCallback callback, RouletteEnd
 
 void UIObjectRouletteModeCash::ShowPrice() {
   labelPrice->SetText(GlobalData::Instance().GetRoulettePrice(CashRoulette));
-  UIObjectRouletteMode::ShowPriceIcon(CashRoulette, sprPrice);
+  RouletteSpin::ShowPriceIcon(CashRoulette, sprPrice);
 }
 
 void UIObjectRouletteModeCash::SetPiece() {
@@ -80,37 +76,24 @@ void UIObjectRouletteModeCash::SetPiece() {
 }
 
 void UIObjectRouletteModeCash::OnClickBtn(SceneObject& btn) {
-  SoundManager& sound = SoundManager::Instance();
-  if (&btn == btnInfo) {
-    sound.PlaySE(AttachedSoundData::UI_POPUP);
-    if (auto* info = PopupUI::Instance().GetPanel<PanelPopupRouletteInfo>("PanelPopupRouletteInfo")) {
-      info->SetData(CashRoulette);
-      UIPopupPanelManager::PlayPopup(info);
-    }
-    return;
-  }
+  if (&btn == btnInfo) return RouletteSpin::ShowRewardList(CashRoulette);
   if (&btn == btnCollect) {
     if (m_bCollect) return;
     m_bCollect = true;
-    sound.PlaySE(AttachedSoundData::UI_RECEIVE);
-    if (m_callback) m_callback(false);
-    animCollect->Rewind(ANI_COLLECT_NAME);
-    animCollect->Play(ANI_COLLECT_NAME);
+    RouletteSpin::PlayCollectClip(m_callback, *animCollect, ANI_COLLECT_NAME);
     StartSequence("Collect", Collect(animCollect));
     return;
   }
   if (&btn != btnSpin) return;
 
-  sound.PlayBtnSE(btn);
+  SoundManager::Instance().PlayBtnSE(btn);
   SpinButton(false);
   EndEnabled(false);
-  const auto roulette = RouletteRows::FirstOf(CashRoulette);
-  store_id = roulette ? roulette->StoreTableID : 0;
+  store_id = RouletteSpin::PriceRowOf(CashRoulette);
   const auto product = TableManager::GetData<TableHeader_Store_New4>(store_id);
   if (!product || !UserManager::Instance().IsPurchasable(store_id)) {
-    SpinButton(true);
-    EndEnabled(true);
-    PanelPopupMessage::ShowOk({}, Localization::Get("MessageBox_PurchaseError"));
+    GiveSpinBack();
+    RouletteSpin::ShowPurchaseError();
     return;
   }
   // A ticket spins whatever the purse holds.
@@ -120,27 +103,22 @@ void UIObjectRouletteModeCash::OnClickBtn(SceneObject& btn) {
   const bool isShortOfCash = product->Cash > 0 && product->Cash > player.Cash();
   const bool isShortOfChips = !isShortOfCash && product->Chip > 0 && product->Chip > player.GetDisplayChipValue();
   if (isShortOfCash || isShortOfChips) {
-    SpinButton(true);
-    EndEnabled(true);
+    GiveSpinBack();
     OpenShop(isShortOfChips ? "PanelShopChipIngame" : "PanelShopCashIngame");
     return;
   }
-  UIObjectRouletteMode::PayForSpin(store_id, *product);
+  RouletteSpin::PayForSpin(store_id, *product);
 }
 
 void UIObjectRouletteModeCash::RequestRoulette() {
   is_spin = true;
-  GoogleAnalytics::SendEvent(EnumName(AnalyticsDefine::Category::User), EnumName(AnalyticsDefine::Action::PlayRoulette),
-                             EnumName(AnalyticsDefine::LabelValue::Cash));
-  AccountNetworkFrame::Instance().RequestRoulette(CashRoulette);
+  RouletteSpin::SendSpinRequest(CashRoulette);
 }
 
 void UIObjectRouletteModeCash::Spin(const Pack_ResultRoulette& packet) {
   if (!is_spin) return;
   is_spin = false;
-  if (PlayGameManager* achievements = PlayGameManager::Instance()) {
-    achievements->AchievementIncrement(eAchievementEvent::PremiumRoulettle);
-  }
+  RouletteSpin::CountSpin(CashRoulette);
   roulettePiece->SetData(packet.rewardId);
   scriptReward->SetData(packet.rewardId);
   // No friend's challenge interrupts the lamps.
@@ -176,16 +154,9 @@ Sequence UIObjectRouletteModeCash::Collect(Ref<Animation> animation) {
 void UIObjectRouletteModeCash::OnPurchaseFail() { SpinButton(true); }
 
 void UIObjectRouletteModeCash::OnPurchaseItemResult(const Pack_PurchaseItems& packet) {
-  if (store_id == 0 || packet.shopID != store_id) return;
-  if (packet.errCode != ErrCode::ErrorNone) {
-    store_id = 0;
-    OnPurchaseFail();
-    EndEnabled(true);
-    return;
-  }
-  if (StaticUtil::IsIAP(store_id)) return;
-  store_id = 0;
-  RequestRoulette();
+  const RouletteSpin::PurchaseAnswer answer = RouletteSpin::TakePurchaseAnswer(store_id, packet);
+  if (answer == RouletteSpin::PurchaseAnswer::Refused) GiveSpinBack();
+  if (answer == RouletteSpin::PurchaseAnswer::Paid) RequestRoulette();
 }
 
 void UIObjectRouletteModeCash::Clear() { StopSequence("Collect"); }

@@ -25,6 +25,8 @@ class UIObjectRouletteModeCash final : public Component {
  private:
   void OnCreate() override;
   void SpinButton(bool enabled);
+  // The spin was refused, too dear or not paid: the wheel and the popup's exit are given back.
+  void GiveSpinBack();
   void EndEnabled(bool enabled) const;
   void ShowPrice();
   Sequence Collect(Ref<Animation> animation);

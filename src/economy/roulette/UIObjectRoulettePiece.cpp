@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/Random.h"
 #include "core/tables/RewardRows.h"
 #include "core/tables/TableManager.h"
 #include "economy/roulette/RouletteRows.h"
@@ -37,7 +36,7 @@ float WrapToTurn(float angle) {
 // Any entry but the last, unless it is the only one.
 template <class T>
 const T& DrawBelowLast(const std::vector<T>& list) {
-  return list[Random::Range(0, static_cast<int>(list.size()) - 1)];
+  return list[RouletteRows::DrawBelowLast(static_cast<int>(list.size()))];
 }
 
 float AngleOf(const UIObjectRoulettePieceItem& piece) { return piece.Node().LocalEulerAngles().z; }

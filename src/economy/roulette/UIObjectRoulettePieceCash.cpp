@@ -50,7 +50,7 @@ void UIObjectRoulettePieceCash::SetPieceItems(const TableHeader_Roulette_New& ro
   std::vector<RowPtr<TableHeader_RoulettePannel>> list = RouletteRows::PiecesOf(roulette_data);
   const int count = std::min(static_cast<int>(list.size()), static_cast<int>(objPiece.size()));
   for (int lamp = 0; lamp < count; ++lamp) {
-    SetPiece(*objPiece[lamp], Random::Range(0, static_cast<int>(list.size()) - 1), list);
+    SetPiece(*objPiece[lamp], RouletteRows::DrawBelowLast(static_cast<int>(list.size())), list);
   }
   for (int lamp = count; lamp < static_cast<int>(objPiece.size()); ++lamp) objPiece[lamp]->SetData(nullptr);
   StopSequence("DefaultAnimation");

@@ -35,11 +35,16 @@ void UIObjectRoulettePieceItem::SetData(const RowPtr<TableHeader_RoulettePannel>
       if (const char* sprite = EquipSprite(item->EquipType)) sprEquip->SetSpriteName(sprite);
       labelEquip->SetText(Localization::Get(item->ItemDisplayName));
     }
-  } else if (reward->Cash > 0) {
-    objCash->SetActive(true);
-    labelCash->SetText(Format("{0:#,0}", reward->Cash));
-  } else if (reward->Chip > 0) {
-    objChip->SetActive(true);
-    labelChip->SetText(Format("{0:#,0}", reward->Chip));
+  } else {
+    ShowFirstAmount({{*objCash, *labelCash, reward->Cash}, {*objChip, *labelChip, reward->Chip}});
+  }
+}
+
+void UIObjectRoulettePieceItem::ShowFirstAmount(std::initializer_list<AmountLook> looks) {
+  for (const AmountLook& each : looks) {
+    if (each.amount <= 0) continue;
+    each.look.SetActive(true);
+    each.label.SetText(Format("{0:#,0}", each.amount));
+    return;
   }
 }

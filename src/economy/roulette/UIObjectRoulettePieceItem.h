@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "core/tables/RowsFwd.h"
 #include "engine/scene/Component.h"
 
@@ -11,6 +13,15 @@ struct TableHeader_RoulettePannel;
 class UIObjectRoulettePieceItem : public Component {
  public:
   virtual void SetData(const RowPtr<TableHeader_RoulettePannel>& pannel_data);
+
+  // A prize shown by its amount: the first look, in the order given, whose amount is positive shows it as
+  // "{0:#,0}"; none shows nothing. Every board's pieces show amounts this way.
+  struct AmountLook {
+    SceneObject& look;
+    Label& label;
+    int amount;
+  };
+  static void ShowFirstAmount(std::initializer_list<AmountLook> looks);
   // The piece's row, for the tests and for what the board shows.
   const RowPtr<TableHeader_RoulettePannel>& Shown() const { return m_shown; }
 

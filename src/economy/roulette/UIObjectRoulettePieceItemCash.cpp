@@ -4,6 +4,7 @@
 #include "core/tables/ItemRows.h"
 #include "core/tables/TableManager.h"
 #include "economy/roulette/RouletteRows.h"
+#include "economy/roulette/UIObjectRoulettePieceItem.h"
 #include "engine/animation/Animation.h"
 #include "engine/widgets/Label.h"
 #include "shell/assets/AssetImageLoader.h"
@@ -22,15 +23,10 @@ void UIObjectRoulettePieceItemCash::SetData(const RowPtr<TableHeader_RoulettePan
       loaderIcon->SetUIImage(ObjType::ItemIcons, item->IconID, SaveFlag::Global, false, false,
                              static_cast<int>(item->EquipType));
     }
-  } else if (reward->Cash > 0) {
-    objCash->SetActive(true);
-    labelCash->SetText(Format("{0:#,0}", reward->Cash));
-  } else if (reward->Chip > 0) {
-    objChip->SetActive(true);
-    labelChip->SetText(Format("{0:#,0}", reward->Chip));
-  } else if (reward->Stamina > 0) {
-    objStamina->SetActive(true);
-    labelStamina->SetText(Format("{0:#,0}", reward->Stamina));
+  } else {
+    UIObjectRoulettePieceItem::ShowFirstAmount({{*objCash, *labelCash, reward->Cash},
+                                                {*objChip, *labelChip, reward->Chip},
+                                                {*objStamina, *labelStamina, reward->Stamina}});
   }
 }
 

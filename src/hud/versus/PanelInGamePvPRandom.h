@@ -20,7 +20,6 @@ class PanelInGamePvPRandom final : public PanelInGamePvPTurn {
   void OnRoundStart(const RoundInfo& info) override;
   void ShowRoundEndEff(RoundResult type, uint8_t setIndex, bool readyToExtend) override;
   void Init(int maxRound) override;
-  void Shoot(bool /*isMine*/) override {}
   void ResetTeamData(const RoundInfo& roundInfo, const PlayerPtr& nextPlayer, int maxFire) override;
   void ShowPlayResult(MatchEndType endType, const PlayerPtr& winner, const PlayerPtr& loser) override;
 

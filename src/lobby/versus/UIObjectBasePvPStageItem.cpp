@@ -22,6 +22,12 @@ bool Flag(const std::vector<bool>& flags, size_t index) { return index < flags.s
 
 }  // namespace
 
+bool UIObjectBasePvPStageItem::CarouselLinks::ParentLocalX(float& x) const {
+  if (!parent) return false;
+  x = parent->LocalPosition().x;
+  return true;
+}
+
 void UIObjectBasePvPStageItem::Activate(const RowPtr<TableHeader_BingoStageData>& row,
                                         const std::vector<bool>& icon_flags) {
   if (!row) return;

@@ -24,6 +24,14 @@ class UIObjectBasePvPStageItem : public Component {
   static constexpr float kScaleInterval = 0.01f;
   static constexpr float kMinMove = 0.1f;
 
+  // The carousel's moving parent and the screen that hears the cards; each kind of card keeps its own.
+  struct CarouselLinks {
+    Ref<SceneObject> parent;
+    Ref<SceneObject> target;
+
+    bool ParentLocalX(float& x) const;
+  };
+
   // Icon flags: [0] and [1] for the emblem, [2] and [3] for the background: load at once, pixel-perfect.
   virtual void CheckBtnState() {}
   virtual bool GetParentLocalXPosition(float& /*x*/) const { return false; }

@@ -27,14 +27,9 @@ namespace {
 constexpr std::string_view kBingoRuleTutorialKey = "BingoRuleTutorial";
 constexpr float kVideoTick = 1;
 
-struct Shared {
-  Ref<SceneObject> parent;
-  Ref<SceneObject> target;
-};
-
-Shared& Cards() {
-  static Shared shared;
-  return shared;
+UIObjectBasePvPStageItem::CarouselLinks& Cards() {
+  static UIObjectBasePvPStageItem::CarouselLinks links;
+  return links;
 }
 
 void SetMusicVolume(float volume) {
@@ -71,11 +66,7 @@ void UIObjectPvPStageItem::CheckBtnState() {
   if (SceneObject* target = MessageTarget()) target->SendMessage("OnCheckBtnState", this);
 }
 
-bool UIObjectPvPStageItem::GetParentLocalXPosition(float& x) const {
-  if (!Cards().parent) return false;
-  x = Cards().parent->LocalPosition().x;
-  return true;
-}
+bool UIObjectPvPStageItem::GetParentLocalXPosition(float& x) const { return Cards().ParentLocalX(x); }
 
 void UIObjectPvPStageItem::Activate(const RowPtr<TableHeader_BingoStageData>& row,
                                     const std::vector<bool>& /*icon_flags*/) {

@@ -5,14 +5,9 @@
 
 namespace {
 
-struct Shared {
-  Ref<SceneObject> parent;
-  Ref<SceneObject> target;
-};
-
-Shared& Cards() {
-  static Shared shared;
-  return shared;
+UIObjectBasePvPStageItem::CarouselLinks& Cards() {
+  static UIObjectBasePvPStageItem::CarouselLinks links;
+  return links;
 }
 
 }  // namespace
@@ -26,11 +21,7 @@ void UIObjectSimplePvPStageItem::CheckBtnState() {
   if (Cards().target) Cards().target->SendMessage("OnCheckBtnState", this);
 }
 
-bool UIObjectSimplePvPStageItem::GetParentLocalXPosition(float& x) const {
-  if (!Cards().parent) return false;
-  x = Cards().parent->LocalPosition().x;
-  return true;
-}
+bool UIObjectSimplePvPStageItem::GetParentLocalXPosition(float& x) const { return Cards().ParentLocalX(x); }
 
 void UIObjectSimplePvPStageItem::Activate(const RowPtr<TableHeader_BingoStageData>& row,
                                           const std::vector<bool>& /*icon_flags*/) {

@@ -236,13 +236,7 @@ TEST_F(DealsTest, TheConsentAnswerCountsTheDealOfTheMatchEndAndNoOther) {
   TestTables::Set({ad});
   Scheduler().Initialize();
   GlobalData& global = GlobalData::Instance();
-  global.privacy_policy = GlobalData::kConsentDeclined;
-  for (const char* countries : {"PrivacyPolicyPopupCountries", "ConsentTargetedAdCountries"}) {
-    TestTables::SetConfig(countries, "ALL");
-  }
-  TestTables::SetConfig("PrivacyPolicyPopupVersion", 1);
-  TestTables::SetConfig("ConsentTargetedInterstitialRemindInterval", 1);
-  TestTables::SetConfig("IncentiveTargetedAdAppearanceLimit", 5);
+  TestTables::DueTargetedAdConsent("ConsentTargetedInterstitialRemindInterval");
 
   Scheduler().CheckPreloadEventIngameResult(CommonDefines::GameMode::PvP_Match);
   WaitFor("PanelPopupTargetedAd");

@@ -161,14 +161,7 @@ TEST_F(RewardPopupsTest, WatchingAgainAnswersOnlyItsOwnRow) {
 }
 
 TEST_F(RewardPopupsTest, AVideoWaitsForTheConsentThatIsDue) {
-  GlobalData& global = GlobalData::Instance();
-  global.privacy_policy = GlobalData::kConsentDeclined;
-  for (const char* countries : {"PrivacyPolicyPopupCountries", "ConsentTargetedAdCountries"}) {
-    TestTables::SetConfig(countries, "ALL");
-  }
-  TestTables::SetConfig("PrivacyPolicyPopupVersion", 1);
-  TestTables::SetConfig("ConsentTargetedVideoAdOfferWallRemindInterval", 1);
-  TestTables::SetConfig("IncentiveTargetedAdAppearanceLimit", 5);
+  TestTables::DueTargetedAdConsent("ConsentTargetedVideoAdOfferWallRemindInterval");
   Open("PanelPopupRewardType");
   Tap("btnVideo");
   WaitFor("PanelPopupTargetedAd");

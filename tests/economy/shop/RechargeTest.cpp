@@ -92,13 +92,7 @@ TEST_F(RechargeTest, ACoolingVideoShowsItsWaitAndWithoutVideosThereIsNoButton) {
 
 TEST_F(RechargeTest, TheMusicComesBackWhenConsentIsRefusedOrThePopupCloses) {
   GlobalData& global = GlobalData::Instance();
-  global.privacy_policy = GlobalData::kConsentDeclined;
-  for (const char* countries : {"PrivacyPolicyPopupCountries", "ConsentTargetedAdCountries"}) {
-    TestTables::SetConfig(countries, "ALL");
-  }
-  TestTables::SetConfig("PrivacyPolicyPopupVersion", 1);
-  TestTables::SetConfig("ConsentTargetedVideoAdOfferWallRemindInterval", 1);
-  TestTables::SetConfig("IncentiveTargetedAdAppearanceLimit", 5);
+  TestTables::DueTargetedAdConsent("ConsentTargetedVideoAdOfferWallRemindInterval");
   TestTables::SetConfig("ConsentTargetedVideoAdOfferWallAfterNo", 0);
   Open(Hearts);
   auto& popup = Panel<PanelPopupMultiRecharge>("PanelPopupMultiRecharge");

@@ -23,6 +23,9 @@ void LoadShipped();
 
 void SetConfig(const std::string& key, const FormatArg& value);
 void RemoveConfig(std::string_view key);
+// Consent to targeted ads is due: the player has declined it, every country asks for it, and the reminder that
+// `remindIntervalKey` names comes after each showing, up to five times.
+void DueTargetedAdConsent(const std::string& remindIntervalKey);
 
 // Replaces a whole table, loaded or not.
 template <class Row>
