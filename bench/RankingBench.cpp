@@ -79,7 +79,9 @@ void MeasureScrolling(benchmark::State& state, int rows, const char* layout, Enu
   };
   // The first frames lay the popup out, draw its glyphs and upload its pictures.
   for (int warmUp = 0; warmUp < 60; ++warmUp) drawFrame();
+  const Budget::CpuTime cpu;
   for (auto _ : state) drawFrame();
+  cpu.Stop(state);
   Engine::Shutdown();
 }
 
