@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <string>
 
 // Milliseconds say little on an unknown machine, so a figure is held against another benchmark of the same run.
@@ -51,6 +53,29 @@ inline void Megabytes(benchmark::State& state, double peak, double resident, dou
   state.counters[kResident] = resident;
   state.counters[kMegabytes] = limit;
 }
+
+// The processor time that each iteration took, on the calling thread and on all of the process's, for profiling on a
+// busy machine, where the wall clock moves with the load: `--benchmark_out=<file>` keeps these counters. Measures from
+// its making to Stop().
+class CpuTime {
+ public:
+  CpuTime() : m_thread(Now(CLOCK_THREAD_CPUTIME_ID)), m_process(Now(CLOCK_PROCESS_CPUTIME_ID)) {}
+
+  void Stop(benchmark::State& state) const {
+    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["thread CPU ms"] = (Now(CLOCK_THREAD_CPUTIME_ID) - m_thread) / iterations;
+    state.counters["process CPU ms"] = (Now(CLOCK_PROCESS_CPUTIME_ID) - m_process) / iterations;
+  }
+
+ private:
+  static double Now(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+  }
+
+  double m_thread, m_process;
+};
 
 // The least that a frame can cost on this machine. The machine's load drifts, so it is measured again before each
 // group of frames, and a figure is held against the floor measured nearest to it.

@@ -56,11 +56,13 @@ void MeasureField(benchmark::State& state, const char* land, bool smoothsEdges) 
   Engine::Step();
   Graphics::DrawFrame();
   KeepPicture(fmt::format("FieldFrame{0}_{1}", smoothsEdges ? "Smoothed" : "", land));
+  const Budget::CpuTime cpu;
   for (auto _ : state) {
     Engine::Step();
     Graphics::DrawFrame();
     Graphics::WaitUntilDrawn();
   }
+  cpu.Stop(state);
   state.counters["triangles"] = Graphics::DrawFrame().triangles;
   Engine::Shutdown();
 }
@@ -83,7 +85,9 @@ void MeasureLandscape(benchmark::State& state, bool smoothsEdges) {
   Device::Current().isHighQuality = smoothsEdges;
   game.Frame();
   KeepPicture(fmt::format("GameFrame{0}_{1}", smoothsEdges ? "Smoothed" : "", state.range(0)));
+  const Budget::CpuTime cpu;
   for (auto _ : state) game.Frame();
+  cpu.Stop(state);
   state.counters["triangles"] = Graphics::DrawFrame().triangles;
 }
 

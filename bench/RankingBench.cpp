@@ -1,4 +1,6 @@
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "Budget.h"
@@ -25,6 +27,14 @@ namespace {
 constexpr glm::ivec2 kFrame{720, 1280};
 constexpr std::int64_t kMinute = 60LL * 10'000'000;
 constexpr float kFlick = 47;  // units a frame: a brisk scroll
+
+// With RAVELIN_SCREENS=<folder>, the frame that a row measures is kept there, named after the row.
+void KeepPicture(const std::string& name) {
+  const char* folder = std::getenv("RAVELIN_SCREENS");
+  if (!folder) return;
+  std::filesystem::create_directories(folder);
+  Graphics::SavePng(std::filesystem::path(folder) / (name + ".png"));
+}
 
 // Rows of the type, with the local player in the middle.
 void StoreRanking(Enum_RankingType type, int rows) {
@@ -79,7 +89,10 @@ void MeasureScrolling(benchmark::State& state, int rows, const char* layout, Enu
   };
   // The first frames lay the popup out, draw its glyphs and upload its pictures.
   for (int warmUp = 0; warmUp < 60; ++warmUp) drawFrame();
+  KeepPicture(Format("Ranking_{0}_{1}", view, rows));
+  const Budget::CpuTime cpu;
   for (auto _ : state) drawFrame();
+  cpu.Stop(state);
   Engine::Shutdown();
 }
 

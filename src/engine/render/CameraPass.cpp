@@ -1,6 +1,8 @@
 #include "engine/render/CameraPass.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_access.hpp>
 
 #include "engine/input/Device.h"
 #include "engine/render/Atmosphere.h"
@@ -94,6 +96,74 @@ void CameraPass::Add(const Mesh& mesh, const Material& material, const Mat4& pla
   AddSections(item, true);
 }
 
+namespace {
+
+// A triangle whose front is turned away from the eye by less than this (the sine of the angle) is left to the driver,
+// which rounds its corners to the pixel grid first.
+constexpr float kClearlyAway = 0.02f;
+
+// What of a mesh's sections in sight the driver would throw away unseen: triangles that face away from the eye where
+// the driver culls those, and runs of them that lie wholly outside the picture. Worked out in the mesh's own space.
+// Those that are left keep their order, so the picture is the same.
+class TriangleCulling {
+ public:
+  TriangleCulling(const View& view, const Mat4& placement, bool cullsBack) {
+    const Mat4 toClip = view.viewProjection * placement;
+    for (size_t plane = 0; plane < m_planes.size(); ++plane) m_planes[plane] = view.Planes()[plane] * placement;
+    // Where the picture's x, y and w are all zero is the eye; the sign of the area that the driver finds for a
+    // triangle is that of the turn its corners make seen from there, times the sign of the mapping.
+    const glm::mat3 linear(Vec3(glm::row(toClip, 0)), Vec3(glm::row(toClip, 1)), Vec3(glm::row(toClip, 3)));
+    const Vec3 offset(toClip[3][0], toClip[3][1], toClip[3][3]);
+    const float determinant = glm::determinant(linear);
+    if (!cullsBack || !std::isfinite(determinant) || std::abs(determinant) < 1e-12f) return;
+    // The driver draws clockwise triangles in front unless exactly one of the view and the placement mirrors.
+    const bool frontIsClockwise = view.isMirrored == (glm::determinant(placement) < 0);
+    m_eye = -glm::inverse(glm::transpose(linear)) * offset;
+    m_away = (determinant > 0) == frontIsClockwise ? 1.f : -1.f;
+  }
+
+  void Keep(const Mesh::Section& section, std::vector<uint32_t>& indices) const {
+    if (section.runs.empty()) {
+      indices.insert(indices.end(), section.indices.begin(), section.indices.end());
+      return;
+    }
+    const bool isWhollyInside = Encloses(section.bounds);
+    const float margin =
+        kClearlyAway * (glm::distance(m_eye, section.bounds.Center()) + glm::length(section.bounds.Size()) / 2);
+    const size_t count = section.faces.size();
+    for (size_t run = 0; run < section.runs.size(); ++run) {
+      if (!isWhollyInside && !CanSee(section.runs[run])) continue;
+      for (size_t triangle = run * Mesh::kRunSize; triangle < std::min(count, (run + 1) * Mesh::kRunSize); ++triangle) {
+        const Vec4 face = section.faces[triangle];
+        if (m_away != 0 && m_away * (face.w - glm::dot(Vec3(face), m_eye)) > margin) continue;
+        const uint32_t* corners = &section.indices[3 * triangle];
+        indices.insert(indices.end(), corners, corners + 3);
+      }
+    }
+  }
+
+ private:
+  bool CanSee(const Bounds& bounds) const {
+    const Vec3 centre = bounds.Center(), half = bounds.Size() / 2.f;
+    return std::ranges::all_of(m_planes, [&](Vec4 plane) {
+      return glm::dot(plane, Vec4(centre, 1)) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+    });
+  }
+
+  bool Encloses(const Bounds& bounds) const {
+    const Vec3 centre = bounds.Center(), half = bounds.Size() / 2.f;
+    return std::ranges::all_of(m_planes, [&](Vec4 plane) {
+      return glm::dot(plane, Vec4(centre, 1)) - glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+    });
+  }
+
+  std::array<Vec4, 6> m_planes;
+  Vec3 m_eye{0};
+  float m_away = 0;  // 1 or -1: the sign of a triangle's height over the eye that the driver culls; 0: none culled
+};
+
+}  // namespace
+
 // However many sections are in sight, they make one draw call.
 void CameraPass::AddSections(Item item, bool translucent) {
   const std::span<const Mesh::Section> sections = item.call.mesh->Sections();
@@ -107,9 +177,9 @@ void CameraPass::AddSections(Item item, bool translucent) {
 
   if (sections.size() > 1) {
     std::ranges::sort(seen);
-    for (const auto& [order, section] : seen) {
-      item.indices.insert(item.indices.end(), section->indices.begin(), section->indices.end());
-    }
+    const TriangleCulling culling(m_view, item.call.placement, !item.call.material->isTwoSided);
+    for (const auto& [order, section] : seen) culling.Keep(*section, item.indices);
+    if (item.indices.empty()) return;
   }
   m_items.push_back(std::move(item));
 }

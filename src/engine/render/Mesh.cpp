@@ -49,6 +49,35 @@ void Mesh::Uploaded() const {
   m_isOnlyOnCard = true;
 }
 
+// A swaying corner moves as it is drawn, so neither the triangle's facing nor its run's bounds are known ahead: such a
+// run counts as being wherever its section is.
+void Mesh::DescribeTriangles(Section& section) const {
+  const size_t count = section.indices.size() / 3;
+  section.faces.reserve(count);
+  section.runs.reserve((count + kRunSize - 1) / kRunSize);
+  for (size_t first = 0; first < count; first += kRunSize) {
+    Bounds& run = section.runs.emplace_back();
+    bool sways = false;
+    for (size_t triangle = first; triangle < std::min(first + kRunSize, count); ++triangle) {
+      const uint32_t* corners = &section.indices[3 * triangle];
+      std::array<Vec3, 3> at;
+      bool moves = false;
+      for (int corner = 0; corner < 3; ++corner) {
+        const Vertex& vertex = m_data.vertices[corners[corner]];
+        at[corner] = vertex.position;
+        moves |= vertex.finish.sway != 0;
+        run.Add(vertex.position);
+      }
+      const Vec3 normal = glm::cross(at[1] - at[0], at[2] - at[0]);
+      const float length = glm::length(normal);
+      section.faces.push_back(moves || !(length > 0) ? Vec4(0)
+                                                     : Vec4(normal / length, glm::dot(normal / length, at[0])));
+      sways |= moves;
+    }
+    if (sways) run = section.bounds;
+  }
+}
+
 std::span<const Mesh::Section> Mesh::Sections() const {
   if (!m_sections.empty() || m_isOnlyOnCard) return m_sections;
 
@@ -63,17 +92,19 @@ std::span<const Mesh::Section> Mesh::Sections() const {
     (isSolid ? solid : translucent).push_back(triangle);
   }
 
-  const size_t limit = solid.size() + translucent.size() <= kSmallMesh ? kSmallMesh : kSectionSize;
+  const bool isSmall = solid.size() + translucent.size() <= kSmallMesh;
   for (const bool isTranslucent : {false, true}) {
-    Divide(isTranslucent ? translucent : solid, limit, [&](std::span<Triangle> triangles) {
-      Section& section = m_sections.emplace_back(Section{.isTranslucent = isTranslucent});
-      for (const Triangle& triangle : triangles) {
-        for (const uint32_t index : triangle.indices) {
-          section.indices.push_back(index);
-          section.bounds.Add(m_data.vertices[index].position);
-        }
-      }
-    });
+    Divide(isTranslucent ? translucent : solid, isSmall ? kSmallMesh : kSectionSize,
+           [&](std::span<Triangle> triangles) {
+             Section& section = m_sections.emplace_back(Section{.isTranslucent = isTranslucent});
+             for (const Triangle& triangle : triangles) {
+               for (const uint32_t index : triangle.indices) {
+                 section.indices.push_back(index);
+                 section.bounds.Add(m_data.vertices[index].position);
+               }
+             }
+             if (!isSmall) DescribeTriangles(section);
+           });
   }
   return m_sections;
 }

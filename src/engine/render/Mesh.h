@@ -14,7 +14,13 @@ class Mesh : public Asset, public Trackable {
     std::vector<uint32_t> indices;
     Bounds bounds;
     bool isTranslucent = false;  // by their vertex colours: shadows, halos, glass
+    // In a mesh of many sections: each triangle's plane, as its unit normal and that normal's dot product with its
+    // corners, or zero where its shape moves as it is drawn (swaying in the breeze); and the bounds of each run of
+    // kRunSize triangles in their order, so that a pass can leave out those that face away or lie outside.
+    std::vector<Vec4> faces;
+    std::vector<Bounds> runs;
   };
+  static constexpr size_t kRunSize = 8;
 
   Mesh() = default;
   explicit Mesh(MeshData data);
@@ -38,6 +44,8 @@ class Mesh : public Asset, public Trackable {
   void Uploaded() const;
 
  private:
+  void DescribeTriangles(Section& section) const;
+
   mutable MeshData m_data;
   Bounds m_bounds;
   mutable std::vector<Section> m_sections;

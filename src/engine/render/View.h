@@ -10,6 +10,8 @@ class View {
   View(const Mat4& worldToCamera, const Mat4& projection);
 
   bool CanSee(const Bounds& worldBounds) const;
+  // The six planes that bound the picture, each with the inside where its dot product with a point is not negative.
+  const std::array<Vec4, 6>& Planes() const { return m_planes; }
 
   Mat4 viewProjection;
   Vec3 eye;

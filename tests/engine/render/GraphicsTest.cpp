@@ -269,4 +269,35 @@ TEST_F(GraphicsTest, SceneryIsMergedAndWhatIsOutOfSightIsLeftOut) {
   for (const MeshRenderer* part : all) EXPECT_EQ(part->mesh == nullptr, part != merged);
 }
 
+// Merged scenery sends the driver only the triangles that face the eye and lie near the picture; from anywhere, and
+// mirrored too, the picture is the one that the parts drew on their own.
+TEST_F(GraphicsTest, MergedSceneryLeavesOutWhatFacesAwayAndShowsTheSame) {
+  struct Case {
+    const char* eye;
+    const char* scenery;
+  };
+  for (const auto& [eye, scenery] :
+       {Case{R"(at="0 0 0")", R"(at="0 0 20")"}, Case{R"(at="35 2 14" rotation="10 -40 0")", R"(at="0 0 20")"},
+        Case{R"(at="0 3 0" rotation="0 -25 0")", R"(at="0 0 20" scale="-1 1 1")"}}) {
+    SCOPED_TRACE(eye);
+    const std::string parts = R"(<Repeat count="40"><Node at="{i}0 0 0" rotation="0 {i}7 0">
+                                   <Mesh><Sphere sides="10" rings="6"/></Mesh></Node></Repeat>)";
+    SceneObject& camera = Spawn(std::string("<Camera ") + eye + "/>");
+    SceneObject& apart = Spawn(std::string("<Node ") + scenery + ">" + parts + "</Node>");
+    Step();
+    const Graphics::Cost drawnApart = Graphics::DrawFrame();
+    const std::vector<Color32> picture = Graphics::Capture().pixels;
+    apart.SetActive(false);
+
+    SceneObject& merged = Spawn(std::string("<StaticScenery ") + scenery + ">" + parts + "</StaticScenery>");
+    Step();
+    const Graphics::Cost drawn = Graphics::DrawFrame();
+    EXPECT_EQ(drawn.drawCalls, 1);
+    EXPECT_LT(drawn.triangles * 10, drawnApart.triangles * 6);
+    EXPECT_TRUE(Graphics::Capture().pixels == picture);
+    merged.SetActive(false);
+    camera.SetActive(false);
+  }
+}
+
 }  // namespace
