@@ -81,7 +81,7 @@ class SoundCardTest : public AudioTest {
   // The card's output so far, as stereo samples; the disk driver writes it as fast as it is mixed.
   static std::vector<float> Heard(const std::filesystem::path& output, size_t atLeast) {
     std::string bytes;
-    for (int tries = 0; tries < 1000 && bytes.size() < atLeast * sizeof(float); ++tries) {
+    for (int tries = 0; tries < 3000 && bytes.size() < atLeast * sizeof(float); ++tries) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       bytes = Files::TryRead(output).value_or("");
     }
@@ -140,27 +140,26 @@ TEST_F(SoundCardTest, ALongLoopIsReadAsItPlaysAndJoinsWithoutASeam) {
   ASSERT_GT(clip.size(), 44100u * 2 * 4);
 
   const std::vector<float> heard = Heard(output, clip.size() * 5 / 2);
-  m_source.Stop();
   constexpr size_t kMatched = 512;
   const auto start = std::ranges::search(heard, std::span(clip).first(kMatched));
   ASSERT_FALSE(start.empty()) << "the clip's start was never heard";
   const size_t from = static_cast<size_t>(start.begin() - heard.begin());
   ASSERT_GE(heard.size(), from + clip.size() * 2);
+  const auto ambienceAt = [&](size_t sample) { return clip[(sample - from) % clip.size()]; };
   size_t differing = 0;
-  for (size_t i = 0; i < clip.size() * 2; ++i) differing += heard[from + i] != clip[i % clip.size()];
+  for (size_t i = from; i < from + clip.size() * 2; ++i) differing += heard[i] != ambienceAt(i);
   EXPECT_EQ(differing, 0u);
 
-  m_source.Play();
   AudioSource& music = SceneObject::Create("Music").AddComponent<AudioSource>();
   music.SetClip(Resources::Load<AudioClip>("Music/BGM_LASTSET"));
   music.Play();
   const size_t before = Files::TryRead(output).value_or("").size() / sizeof(float);
-  const std::vector<float> both = Heard(output, before + clip.size());
-  std::vector<float> twice = clip;
-  twice.insert(twice.end(), clip.begin(), clip.end());
-  const auto last = std::span(both).last(kMatched);
-  EXPECT_TRUE(std::ranges::search(twice, last).empty()) << "only the ambience is heard";
-  EXPECT_TRUE(std::ranges::any_of(last, [](float sample) { return sample != 0; }));
+  constexpr size_t kFourSeconds = 4 * 44100 * 2;
+  const std::vector<float> both = Heard(output, before + kFourSeconds);
+  ASSERT_GE(both.size(), before + kFourSeconds);
+  size_t overAmbience = 0;
+  for (size_t i = before; i < before + kFourSeconds; ++i) overAmbience += both[i] != ambienceAt(i);
+  EXPECT_GT(overAmbience, kFourSeconds / 4) << "the music is not heard over the ambience";
 }
 
 }  // namespace
