@@ -16,6 +16,7 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 
 # SDL's own dependencies leak feature macros that would rule out the precompiled header.

@@ -1,14 +1,17 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/Log.h"
 #include "engine/audio/AudioClip.h"
@@ -20,8 +23,10 @@ constexpr int kRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
-constexpr float kStreamedFrom = 30;  // seconds; shorter clips are decoded whole
+constexpr float kStreamedFrom = 30;     // seconds; shorter clips are decoded whole
+constexpr float kLoopStreamedFrom = 4;  // seconds; a loop as long as that is read as it plays, beside the music
 constexpr int kForEver = -1;
+constexpr int kAllChannels = -1;
 
 int ToVolume(float gain) { return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)); }
 
@@ -47,10 +52,100 @@ void RoundPeaks(void*, Uint8* stream, int bytes) {
   }
 }
 
+// A looping clip read from its Ogg bytes as it plays, on a channel of its own. The channel plays silence, and this
+// writes the clip's samples over it before the channel's volume is applied; at the end it goes back to the first
+// sample within the same buffer, so the loop has no seam. Samples come as 16 bits, as for a clip decoded whole.
+class LoopStream {
+ public:
+  // Empty when the clip is not a sound card's rate and stereo or mono, which is then decoded whole.
+  static std::unique_ptr<LoopStream> Open(std::shared_ptr<AudioClip> clip) {
+    auto stream = std::unique_ptr<LoopStream>(new LoopStream(std::move(clip)));
+    const ov_callbacks callbacks{&LoopStream::Read, &LoopStream::Seek, nullptr, &LoopStream::Tell};
+    if (ov_open_callbacks(stream.get(), &stream->m_file, nullptr, 0, callbacks) != 0) return nullptr;
+    stream->m_isOpen = true;
+    const vorbis_info* info = ov_info(&stream->m_file, -1);
+    if (!info || info->rate != kRate || info->channels < 1 || info->channels > kStereo) return nullptr;
+    stream->m_channels = info->channels;
+    return stream;
+  }
+
+  LoopStream(const LoopStream&) = delete;
+  LoopStream& operator=(const LoopStream&) = delete;
+  ~LoopStream() {
+    if (m_isOpen) ov_clear(&m_file);
+  }
+
+  // Runs on the sound card's thread, with the mixer locked.
+  static void Fill(int /*channel*/, void* stream, int bytes, void* self) {
+    static_cast<LoopStream*>(self)->Fill(std::span(static_cast<float*>(stream), bytes / sizeof(float)));
+  }
+
+ private:
+  explicit LoopStream(std::shared_ptr<AudioClip> clip) : m_clip(std::move(clip)) {}
+
+  void Fill(std::span<float> out) {
+    constexpr float kFullScale = 32768;
+    constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, kTwoBytes = 2, kSigned = 1;
+    bool wrapped = false;  // a clip that yields nothing from its start leaves silence rather than spinning
+    while (!out.empty()) {
+      const size_t frames = std::min(out.size() / kStereo, m_buffer.size() / static_cast<size_t>(m_channels));
+      int section = 0;
+      const long read =
+          ov_read(&m_file, reinterpret_cast<char*>(m_buffer.data()),
+                  static_cast<int>(frames * m_channels * sizeof(int16_t)), kBigEndian, kTwoBytes, kSigned, &section);
+      if (read <= 0) {
+        if (read == OV_HOLE) continue;
+        if (wrapped || ov_pcm_seek(&m_file, 0) != 0) break;
+        wrapped = true;
+        continue;
+      }
+      wrapped = false;
+      const size_t got = static_cast<size_t>(read) / sizeof(int16_t) / m_channels;
+      for (size_t frame = 0; frame < got; ++frame) {
+        const int16_t* in = &m_buffer[frame * m_channels];
+        out[frame * kStereo] = in[0] / kFullScale;
+        out[frame * kStereo + 1] = in[m_channels - 1] / kFullScale;
+      }
+      out = out.subspan(got * kStereo);
+    }
+    std::ranges::fill(out, 0.f);
+  }
+
+  static size_t Read(void* into, size_t size, size_t count, void* self) {
+    auto& stream = *static_cast<LoopStream*>(self);
+    const std::string_view ogg = stream.m_clip->Ogg();
+    const size_t bytes = std::min(size * count, ogg.size() - stream.m_at);
+    std::copy_n(ogg.data() + stream.m_at, bytes, static_cast<char*>(into));
+    stream.m_at += bytes;
+    return size == 0 ? 0 : bytes / size;
+  }
+
+  static int Seek(void* self, ogg_int64_t offset, int whence) {
+    auto& stream = *static_cast<LoopStream*>(self);
+    const auto size = static_cast<ogg_int64_t>(stream.m_clip->Ogg().size());
+    const ogg_int64_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(stream.m_at) : size;
+    if (from + offset < 0 || from + offset > size) return -1;
+    stream.m_at = static_cast<size_t>(from + offset);
+    return 0;
+  }
+
+  static long Tell(void* self) { return static_cast<long>(static_cast<LoopStream*>(self)->m_at); }
+
+  std::shared_ptr<AudioClip> m_clip;  // its bytes are read as it plays
+  size_t m_at = 0;
+  OggVorbis_File m_file{};
+  bool m_isOpen = false;
+  int m_channels = kStereo;
+  std::array<int16_t, kBufferFrames * kStereo> m_buffer{};
+};
+
 class Mixer final : public Speakers {
  public:
   ~Mixer() override {
     if (m_isOpen != true) return;
+    Mix_HaltChannel(kAllChannels);  // no channel reads a loop's stream after this
+    m_loops = {};
+    m_silence.reset();
     m_stream = {};
     m_decoded.clear();
     Mix_CloseAudio();
@@ -75,11 +170,13 @@ class Mixer final : public Speakers {
 
   void Stop(Voice voice) override {
     if (IsStream(voice)) m_stream = {};
-    if (const std::optional<int> channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+    if (const std::optional<int> channel = ChannelOf(voice)) {
+      Mix_HaltChannel(*channel);  // which also takes its stream off the channel
+      m_loops[*channel].reset();
+    }
   }
 
   void SetPaused(bool paused) override {
-    constexpr int kAllChannels = -1;
     if (m_isOpen != true) return;
     paused ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
     paused ? Mix_PauseMusic() : Mix_ResumeMusic();
@@ -121,10 +218,28 @@ class Mixer final : public Speakers {
     const int channel = Mix_GroupAvailable(kAnyGroup);
     if (channel < 0) return true;  // one more would not be heard among so many
 
-    Mix_Chunk* samples = Decode(clip);
     m_channels[channel] = voice;
     Mix_Volume(channel, ToVolume(gain));
+    m_loops[channel].reset();  // a channel that is free no longer reads it
+    if (loop && clip->Length() >= kLoopStreamedFrom) {
+      if (auto stream = LoopStream::Open(clip)) {
+        if (Mix_RegisterEffect(channel, &LoopStream::Fill, nullptr, stream.get()) == 0) return false;
+        m_loops[channel] = std::move(stream);
+        return Mix_PlayChannel(channel, Silence(), kForEver) == channel;
+      }
+    }
+    Mix_Chunk* samples = Decode(clip);
     return samples && Mix_PlayChannel(channel, samples, loop ? kForEver : 0) == channel;
+  }
+
+  // What a streamed loop's channel plays, for its stream to write over.
+  Mix_Chunk* Silence() {
+    if (!m_silence) {
+      m_silenceSamples.assign(size_t{kBufferFrames} * kStereo, 0.f);
+      m_silence.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(m_silenceSamples.data()),
+                                        static_cast<Uint32>(m_silenceSamples.size() * sizeof(float))));
+    }
+    return m_silence.get();
   }
 
   // Samples are kept for as long as their clip is.
@@ -148,6 +263,9 @@ class Mixer final : public Speakers {
   std::array<Voice, kChannels> m_channels{};
   Stream m_stream;
   std::map<std::weak_ptr<AudioClip>, std::unique_ptr<Mix_Chunk, Free>, std::owner_less<>> m_decoded;
+  std::array<std::unique_ptr<LoopStream>, kChannels> m_loops;  // by channel; freed only once it is halted
+  std::vector<float> m_silenceSamples;
+  std::unique_ptr<Mix_Chunk, Free> m_silence;
 };
 
 }  // namespace

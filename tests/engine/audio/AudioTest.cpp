@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <vorbis/vorbisfile.h>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "base/Files.h"
@@ -75,6 +77,35 @@ class SoundCardTest : public AudioTest {
     m_source.loop = true;
     m_source.Play();
   }
+
+  // The card's output so far, as stereo samples; the disk driver writes it as fast as it is mixed.
+  static std::vector<float> Heard(const std::filesystem::path& output, size_t atLeast) {
+    std::string bytes;
+    for (int tries = 0; tries < 3000 && bytes.size() < atLeast * sizeof(float); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      bytes = Files::TryRead(output).value_or("");
+    }
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    return samples;
+  }
+
+  // The clip decoded whole, as the card is given a short one.
+  std::vector<float> Decoded(const AudioClip& clip) const {
+    const std::filesystem::path file = m_home.Path() / (clip.name + ".ogg");
+    Files::Write(file, clip.Ogg());
+    OggVorbis_File vorbis;
+    EXPECT_EQ(ov_fopen(file.c_str(), &vorbis), 0);
+    std::vector<float> samples;
+    std::array<int16_t, 4096> buffer;
+    int section = 0;
+    for (long bytes;
+         (bytes = ov_read(&vorbis, reinterpret_cast<char*>(buffer.data()), sizeof(buffer), 0, 2, 1, &section)) > 0;) {
+      for (long i = 0; i < bytes / 2; ++i) samples.push_back(buffer[i] / 32768.f);
+    }
+    ov_clear(&vorbis);
+    return samples;
+  }
 };
 
 TEST_F(SoundCardTest, AMissingCardChangesNothing) {
@@ -96,6 +127,39 @@ TEST_F(SoundCardTest, EffectsAndMusicReachTheCard) {
     for (int tries = 0; tries < 1000 && !isHeard(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(isHeard()) << path;
   }
+}
+
+// An ambience is read as it plays instead of being decoded whole; the card hears exactly the clip's samples, and
+// after its last one its first again, with nothing between. The music still has its own stream beside it.
+TEST_F(SoundCardTest, ALongLoopIsReadAsItPlaysAndJoinsWithoutASeam) {
+  const std::filesystem::path output = m_home.Path() / "card";
+  m_home.SetVariable("SDL_DISKAUDIOFILE", output);
+  m_home.SetVariable("SDL_DISKAUDIODELAY", "0");
+  Play("disk", "Sounds/AmbMeadow");
+  const std::vector<float> clip = Decoded(*m_source.Clip());
+  ASSERT_GT(clip.size(), 44100u * 2 * 4);
+
+  const std::vector<float> heard = Heard(output, clip.size() * 5 / 2);
+  constexpr size_t kMatched = 512;
+  const auto start = std::ranges::search(heard, std::span(clip).first(kMatched));
+  ASSERT_FALSE(start.empty()) << "the clip's start was never heard";
+  const size_t from = static_cast<size_t>(start.begin() - heard.begin());
+  ASSERT_GE(heard.size(), from + clip.size() * 2);
+  const auto ambienceAt = [&](size_t sample) { return clip[(sample - from) % clip.size()]; };
+  size_t differing = 0;
+  for (size_t i = from; i < from + clip.size() * 2; ++i) differing += heard[i] != ambienceAt(i);
+  EXPECT_EQ(differing, 0u);
+
+  AudioSource& music = SceneObject::Create("Music").AddComponent<AudioSource>();
+  music.SetClip(Resources::Load<AudioClip>("Music/BGM_LASTSET"));
+  music.Play();
+  const size_t before = Files::TryRead(output).value_or("").size() / sizeof(float);
+  constexpr size_t kFourSeconds = 4 * 44100 * 2;
+  const std::vector<float> both = Heard(output, before + kFourSeconds);
+  ASSERT_GE(both.size(), before + kFourSeconds);
+  size_t overAmbience = 0;
+  for (size_t i = before; i < before + kFourSeconds; ++i) overAmbience += both[i] != ambienceAt(i);
+  EXPECT_GT(overAmbience, kFourSeconds / 4) << "the music is not heard over the ambience";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -178,6 +179,24 @@ struct GlDevice::State {
     if (bytes > kLargePicture && textures.DropUnused(kUnusedFrames, kLargePicture)) malloc_trim(0);
   }
 
+  // The renderer can keep a deleted picture's storage long after: in about one start in four, the title's backdrop
+  // (8.6 MB) stayed in memory through the map and the stage, until the work that last drew it was replaced. A few
+  // small batches of work sent one after the other, on a canvas of one pixel, let it go at once.
+  void CycleBatches() {
+    constexpr int kBatches = 4;
+    GLint drawingOn = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawingOn);
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    GlCanvas& scratch = Sized(this->scratch, {1, 1});
+    for (int batch = 0; batch < kBatches; ++batch) {
+      scratch.Bind(false, Color(0, 0, 0, 0));
+      glFlush();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, drawingOn);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  }
+
   GlMesh& MeshOf(const Mesh& mesh) {
     if (!meshes.Has(mesh)) {
       MakeRoomFor(mesh.Data().vertices.size() * sizeof(Vertex) + mesh.Data().indices.size() * sizeof(uint32_t));
@@ -215,6 +234,7 @@ struct GlDevice::State {
   GlVertexArrayName noVertices;
   std::optional<GlCanvas> frame;
   std::optional<GlCanvas> streaks;
+  std::optional<GlCanvas> scratch;  // for CycleBatches
   std::optional<Pass> pass;
   GlCanvas* canvas = nullptr;
   int framesUntilTrim = 0;   // none: no screen has come in since the heap was last handed back
@@ -336,7 +356,10 @@ size_t GlDevice::PictureBytes() const { return m_state->textures.Bytes(); }
 
 void GlDevice::ForgetScreen(bool keepsShared) {
   if (m_state->frame) m_state->frame->StopSmoothing();
-  if (m_state->textures.LeaveScreen(kLargePicture, keepsShared)) malloc_trim(0);
+  if (m_state->textures.LeaveScreen(kLargePicture, keepsShared)) {
+    m_state->CycleBatches();
+    malloc_trim(0);
+  }
   m_state->framesUntilTrim = kSettlingFrames;
 }
 
