@@ -21,11 +21,13 @@ namespace {
 constexpr float kRowPitch = 420;     // a card's height and the gap under it, at the least
 constexpr float kColumnPitch = 256;  // a card's width and the gap beside it
 constexpr float kRowGap = 16;
-constexpr float kMostGrowth = 1.5f;  // past this a card would be more paper than goods
-constexpr int kMostColumns = 3;      // the list keeps slots for four rows of three
-constexpr Vec2 kArt{140, 136};       // the goods' picture on the shortest card
-constexpr float kMostArt = 200;      // as wide as a card's paper
-constexpr float kBonusRoom = 28;     // what a card with a bonus badge needs beyond the shortest one
+constexpr float kMostGrowth = 1.5f;     // past this a card would be more paper than goods
+constexpr int kMostColumns = 3;         // the list keeps slots for four rows of three
+constexpr Vec2 kArt{140, 136};          // the goods' picture on the shortest card
+constexpr float kMostArt = 200;         // as wide as a card's paper
+constexpr float kBonusRoom = 28;        // what a card with a bonus badge needs beyond the shortest one
+constexpr float kMostEnlarging = 1.3f;  // a lone row of cards on a wide page grows as a whole up to this
+constexpr float kSideRoom = 0.92f;      // of the page's width, that a row of enlarged cards may take
 
 }  // namespace
 
@@ -94,14 +96,22 @@ void PanelPopupShopList::FitToView() {
   const int fewestRows = (cards + fit - 1) / fit;
   const int columns = (cards + fewestRows - 1) / fewestRows;
   wrapContent->columnLimit = columns;
-  wrapContent->otherItemSize = static_cast<int>(kColumnPitch);
   const int rows = std::max(1, wrapContent->RowsFor(static_cast<int>(m_listData.size())));
   const int rowsInView = std::max(1, static_cast<int>(view.y / kRowPitch));
-  const float pitch = std::clamp(view.y / std::min(rows, rowsInView), kRowPitch, kRowPitch * kMostGrowth);
-  wrapContent->itemSize = static_cast<int>(pitch);
+  // A lone row on a wide page would be tall cards over an empty band: the cards grow as a whole instead, name,
+  // goods and price with them, as wide as the page allows.
+  const float enlarging =
+      rows == 1
+          ? std::clamp(std::min(view.x * kSideRoom / (columns * kColumnPitch), view.y / (kRowPitch * kMostGrowth)), 1.f,
+                       kMostEnlarging)
+          : 1.f;
+  const float pitch = std::clamp(view.y / enlarging / std::min(rows, rowsInView), kRowPitch, kRowPitch * kMostGrowth);
+  wrapContent->itemSize = static_cast<int>(pitch * enlarging);
+  wrapContent->otherItemSize = static_cast<int>(kColumnPitch * enlarging);
   // A taller card has a larger picture of its goods, so that it is not mostly empty paper.
   const float art = std::clamp(kArt.y + pitch - kRowPitch - kBonusRoom, kArt.y, kMostArt);
   for (SceneObject* slot : wrapContent->Node().Children()) {
+    slot->SetLocalScale({enlarging, enlarging, 1});
     if (auto* card = slot->GetComponent<Widget>()) card->SetHeight(std::floor(pitch) - kRowGap);
     SceneObject* picture = slot->FindDescendant("art");
     if (auto* frame = picture ? picture->GetComponent<Widget>() : nullptr) frame->SetSize({std::max(kArt.x, art), art});

@@ -10,14 +10,29 @@ void PanelPopupFloating::Play() {
   if (notice.IsActiveSelf() == m_isOffline) return;
   notice.SetActive(m_isOffline);
   if (!m_isOffline) return;
+  Place();
+  AniUtility::ResetPlay(anim, "FloatingIntro");
+}
+
+bool PanelPopupFloating::IsShowing() const { return IsIn() && anim->Node().IsActiveSelf(); }
+
+void PanelPopupFloating::SetAlone(bool alone) {
+  if (m_isAlone == alone) return;
+  m_isAlone = alone;
+  if (IsShowing()) Place();
+}
+
+void PanelPopupFloating::Place() {
+  SceneObject& notice = anim->Node();
   float drop = 0;
   if (InGameManager::Instance_noneCreate()) {
-    drop = GlobalData::Instance().game_mode == CommonDefines::GameMode::PvP_Bingo ? inBingoDrop : inPlayDrop;
+    const bool isBingo = GlobalData::Instance().game_mode == CommonDefines::GameMode::PvP_Bingo;
+    drop = isBingo ? inBingoDrop : inPlayDrop;
+    if (m_isAlone) drop -= isBingo ? inBingoRiseAlone : inPlayRiseAlone;
   }
   Vec3 at = notice.LocalPosition();
   at.y = m_lobbyY - drop;
   notice.SetLocalPosition(at);
-  AniUtility::ResetPlay(anim, "FloatingIntro");
 }
 
 void PanelPopupFloating::OnCreate() {

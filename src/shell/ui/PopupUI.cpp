@@ -81,6 +81,9 @@ void PopupUI::ShowNotice(bool isMine, bool isOnline) {
   auto* notice = GetPanel<PanelPopupFloating>(isMine ? "PanelPopUpFloating" : "PanelPopUpfloatingIngame");
   if (!notice) return;
   notice->SetData(isOnline);
+  auto* own = isMine ? notice : GetPanel<PanelPopupFloating>("PanelPopUpFloating");
+  auto* rival = isMine ? GetPanel<PanelPopupFloating>("PanelPopUpfloatingIngame") : notice;
+  if (rival && own) rival->SetAlone(isMine ? isOnline : !own->IsShowing());
   if (notice->IsIn()) return notice->Play();
   UIPopupPanelManager::PlayTopPopup(notice,
                                     isMine ? UIPopupPanelManager::kTopOwnNotice : UIPopupPanelManager::kTopRivalNotice);

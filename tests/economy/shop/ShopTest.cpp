@@ -139,6 +139,11 @@ TEST_F(ShopTest, APageFitsItsCardsToTheShapeOfTheScreen) {
   EXPECT_EQ(at("PanelShopChip/0").y, at("PanelShopChip/2").y) << "the three packs in one row";
   EXPECT_LT(at("PanelShopChip/0").x, at("PanelShopChip/1").x);
   EXPECT_LT(at("PanelShopChip/1").x, at("PanelShopChip/2").x);
+  // A lone row grows as a whole rather than into tall cards over an empty band, and its cards still stand apart.
+  const float enlarged = Shown("PanelShopChip/0").LocalScale().x;
+  EXPECT_GT(enlarged, 1.1f);
+  EXPECT_GT(at("PanelShopChip/1").x - at("PanelShopChip/0").x, 232 * enlarged);
+  EXPECT_LT(at("PanelShopChip/2").x + 116 * enlarged, 480) << "inside the page";
   Open(Item);
   EXPECT_EQ(at("PanelShopItem/0").x, at("PanelShopItem/2").x)
       << "four cards in two rows of two, not three and a lone one";

@@ -207,6 +207,10 @@ TEST_F(VersusMatchTest, ALongWaitForTheSetStartShowsTheRivalsNoticeAndShortensTh
   // It stands under the players' cards, not over them: their middles are more than half of both heights apart.
   Run(0.4f);
   EXPECT_GT(PointOf("InGamePvPSet/cardRival").y - PointOf("PanelPopUpfloatingIngame/anim").y, 54 + 42);
+  // Alone it stands right under the distance, so as high as it can be over the target.
+  const float underDistance = PointOf("InGamePvPSet/scriptDistance").y - PointOf("PanelPopUpfloatingIngame/anim").y;
+  EXPECT_GT(underDistance, 22 + 42 + 6);
+  EXPECT_LT(underDistance, 22 + 42 + 24);
 
   peer->Send(GS2CProtocol::RoundStart);  // the change of player's pause has been spent waiting
   WaitForState(GameState::WaitForShot, 0.1f);
