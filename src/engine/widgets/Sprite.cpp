@@ -76,6 +76,7 @@ void Sprite::Paint(Painting& painting) const {
       break;
   }
   painting.texture = m_foundAtlas->GetTexture();
+  painting.flat = Shape()->flat;
   painting.quads.ForEachCorner([tint = GetColor().WithAlpha(1)](Quads::Corner& corner) { corner.color = tint; });
 }
 

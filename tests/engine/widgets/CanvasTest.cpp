@@ -1,5 +1,6 @@
 #include "engine/widgets/drawing/Canvas.h"
 
+#include "base/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/widgets/Atlas.h"
@@ -99,6 +100,48 @@ TEST_F(CanvasTest, TextOutlivesAFullGlyphPage) {
     ASSERT_EQ(Batches()[0].mesh->Data().vertices.size(), 8u * 4) << size;
   }
   EXPECT_NE(GlyphCache::Current().Page(), firstPage);
+}
+
+// A page with a white sprite and a sliced one whose middle is cream, under shipped names so that layouts take them,
+// noted as the content tool would or not.
+std::shared_ptr<Atlas> TwoSprites(bool isNoted) {
+  Image page(64, 64);
+  const auto fill = [&](int left, int top, int right, int bottom, Color32 color) {
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) page.At(x, y) = color;
+    }
+  };
+  fill(0, 0, 16, 16, {255, 255, 255, 255});
+  fill(20, 0, 60, 40, {200, 40, 40, 255});
+  fill(28, 8, 52, 32, {242, 228, 196, 255});
+  const std::filesystem::path file = testing::TempDir() + "CanvasTestPage.png";
+  page.SavePng(file);
+  const std::string index = isNoted
+                                ? "Fill 4 4 8 8 2 2 2 2 flat FFFFFFFF\nRounded 24 4 32 32 10 10 10 10 middle F2E4C4FF"
+                                : "Fill 4 4 8 8 2 2 2 2\nRounded 24 4 32 32 10 10 10 10";
+  return std::make_shared<Atlas>(AssetFile{"Two", "Two.atlas", "atlas 64 64 1\n" + index + "\n\n" + Files::Read(file)});
+}
+
+TEST_F(CanvasTest, WhereASpriteIsOneColourItIsDrawnWithoutItsPictureAndLooksTheSame) {
+  Show(R"(<Sprite id="dim" sprite="Fill" stretch="Both"/>
+          <Sprite id="face" sprite="Rounded" size="500 700"/>
+          <Sprite id="faded" sprite="Rounded" size="300 200" at="0 450"/>
+          <Sprite id="grey" sprite="Rounded" size="300 200" at="0 -450" color="#808080"/>
+          <Sprite id="pie" sprite="Fill" size="200" at="-200 0" scale="-1 1 1" fill="Clockwise" fillAmount="0.6"
+                  color="#00FF00"/>
+          <WidgetPanel size="300" at="150 0" clip="true" clipSoftness="0 40"><Sprite sprite="Rounded" size="500"/></WidgetPanel>)");
+  Get<Sprite>("dim").SetColor({0.1f, 0.2f, 0.3f, 0.72f});
+  Get<Sprite>("faded").SetColor({1, 1, 1, 0.5f});
+  std::vector<Image> pictures;
+  for (const bool isNoted : {false, true}) {
+    const std::shared_ptr<Atlas> atlas = TwoSprites(isNoted);
+    for (Sprite* sprite : m_root->Node().GetComponentsInChildren<Sprite>()) sprite->SetAtlas(atlas);
+    pictures.push_back(Graphics::Capture());
+    const auto plain = std::ranges::count_if(Batches(), [](const Overlay::Batch& batch) { return !batch.texture; });
+    EXPECT_EQ(plain > 0, isNoted);
+  }
+  EXPECT_EQ(PixelAt(0, 0), (Color32{242, 228, 196, 255}));
+  EXPECT_TRUE(pictures[0].pixels == pictures[1].pixels);
 }
 
 }  // namespace

@@ -55,7 +55,10 @@ TEST_F(ContentBuildTest, FilesGoWhereTheNearestPlaceSays) {
 
 TEST_F(ContentBuildTest, AnAtlasIsDrawnTwiceAsLargeWithBledEdges) {
   Put("sprites/hud/Bar.svg", Svg(R"(data-border="1 0 2 1")", R"(<rect width="4" height="4" fill="red"/>)"));
+  Put("sprites/flat/Blue.svg", Svg("", R"(<rect width="8" height="4" fill="blue"/>)"));
   ASSERT_THAT(Build(), IsEmpty());
+  // Only a sprite that is one colour to its edges is noted so; Bar's clear half makes it a picture.
+  EXPECT_THAT(Built("resources/flat.atlas"), testing::HasSubstr("\nBlue 4 4 16 8 0 0 0 0 flat 0000FFFF\n"));
 
   const std::string atlas = Built("resources/hud.atlas");
   const size_t gap = atlas.find("\n\n");

@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 #include <stb_rect_pack.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "base/Text.h"
 #include "content/ContentError.h"
@@ -18,6 +20,9 @@ constexpr int kPixelsPerUnit = 2;
 constexpr int kFrame = 4;  // also the grid that sprites sit on, so that two mipmap levels never mix neighbours
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 4096;
+// How far from where it is asked the sampler reads at the smallest mipmap level, in pixels, and a little over. A
+// middle that is one colour this far around reads as that colour wherever it is drawn.
+constexpr int kSamplerReach = 6;
 
 struct Sprite {
   std::string name;
@@ -50,6 +55,36 @@ Sprite DrawSprite(const Conversion& conversion, const std::filesystem::path& fil
   return sprite;
 }
 
+// The one colour of every pixel in the rectangle, if it has one.
+std::optional<Bitmap::Pixel> OneColour(const Bitmap& picture, int left, int top, int right, int bottom) {
+  if (left >= right || top >= bottom) return std::nullopt;
+  const Bitmap::Pixel first = picture.At(left, top);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (picture.At(x, y) != first) return std::nullopt;
+    }
+  }
+  return first;
+}
+
+// Where a sprite is one colour the game draws it without its picture, which costs a software renderer far less: the
+// whole sprite (its frame repeats its edge), or else the middle between its borders with the sampler's reach around.
+std::string FlatNote(const Sprite& sprite) {
+  const Bitmap& picture = sprite.picture;
+  const int width = picture.Width(), height = picture.Height();
+  const auto note = [](std::string_view area, Bitmap::Pixel colour) {
+    return fmt::format(" {} {:02X}{:02X}{:02X}{:02X}", area, colour.r, colour.g, colour.b, colour.a);
+  };
+  if (const auto colour = OneColour(picture, 0, 0, width, height)) return note("flat", *colour);
+
+  const auto [left, top, right, bottom] = sprite.border;
+  if (left + right >= width || top + bottom >= height || sprite.border == std::array<int, 4>{}) return "";
+  const auto colour =
+      OneColour(picture, std::max(left - kSamplerReach, 0), std::max(top - kSamplerReach, 0),
+                std::min(width - right + kSamplerReach, width), std::min(height - bottom + kSamplerReach, height));
+  return colour ? note("middle", *colour) : "";
+}
+
 int CellsFor(int pixels) { return (pixels + kFrame - 1) / kFrame + 2; }
 
 // Places the sprites on a sheet of that size. Gives the height that they take, or none when they do not fit.
@@ -77,10 +112,11 @@ std::optional<int> Arrange(std::vector<Sprite>& sprites, int width, int height) 
 std::string WriteAtlas(const std::vector<Sprite>& sprites, int width, int height) {
   Bitmap sheet(width, height);
   std::string text = fmt::format("atlas {} {} {}\n", width, height, kPixelsPerUnit);
-  for (const auto& [name, picture, border, x, y] : sprites) {
+  for (const Sprite& sprite : sprites) {
+    const auto& [name, picture, border, x, y] = sprite;
     sheet.Paste(picture, x, y, kFrame);
-    text += fmt::format("{} {} {} {} {} {} {} {} {}\n", name, x, y, picture.Width(), picture.Height(), border[0],
-                        border[1], border[2], border[3]);
+    text += fmt::format("{} {} {} {} {} {} {} {} {}{}\n", name, x, y, picture.Width(), picture.Height(), border[0],
+                        border[1], border[2], border[3], FlatNote(sprite));
   }
   return text + "\n" + sheet.ToPng();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Overlay.h"
+#include "engine/widgets/drawing/FlatFill.h"
 #include "engine/widgets/drawing/Quads.h"
 
 // Packs paintings, given from the back to the front, into few draw calls. Each joins the earliest batch with its
@@ -13,6 +14,9 @@ class Batcher {
   explicit Batcher(const Mat4& rootToWorld) : m_toWorld(rootToWorld) {}
 
   void Add(const std::shared_ptr<Texture>& texture, const Quads& quads);
+  // The quads that lie where the picture is one colour are drawn without it, in a batch of their own, and the same to
+  // the pixel; those where it is clear are left out.
+  void Add(const std::shared_ptr<Texture>& texture, const Quads& quads, const std::optional<FlatFill>& flat);
   // Nothing passes a renderer, whose extent changes from frame to frame.
   void Add(Renderer& renderer, const std::optional<Rect>& clip, Vec2 clipSoftness);
   int BatchCount() const { return static_cast<int>(m_groups.size()); }

@@ -91,7 +91,7 @@ void Canvas::Rebuild(UIRoot& root, float pixelsPerUnit) {
   for (const Placement& placement : Placement::Under(root, Placement::Buttons::AsDrawn)) {
     if (placement.widget && MayShow(placement)) {
       const Painting painting = PaintInRoot(placement, screenCorner, pixelsPerUnit);
-      if (!painting.quads.IsEmpty()) batcher.Add(painting.texture, painting.quads);
+      if (!painting.quads.IsEmpty()) batcher.Add(painting.texture, painting.quads, painting.flat);
     }
     if (placement.renderer) {
       if (placement.widget) placement.widget->OnRendererQueued(Material::kBlendedQueue + batcher.BatchCount());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "engine/widgets/drawing/FlatFill.h"
 #include "engine/widgets/drawing/Quads.h"
 
 class Texture;
@@ -15,4 +17,5 @@ struct Painting {
   std::shared_ptr<Texture> texture;
   Quads quads;
   bool wantsWholePixels = false;  // its quads lie on the pixel grid if its origin does
+  std::optional<FlatFill> flat;   // of `texture`
 };

@@ -19,6 +19,7 @@ class Quads {
   void Add(const Rect& area, const Rect& uv, const Color& color = {}) { Add(area, uv, color, color); }
   void Add(const Rect& area, const Rect& uv, const Color& top, const Color& bottom);
   void Add(const Quads& other);
+  void Add(const Quad& quad) { m_quads.push_back(quad); }
   void Clear() { m_quads.clear(); }
 
   // Keeps what lies on the side of the line through `point` to which `normal` leads.

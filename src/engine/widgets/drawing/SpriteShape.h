@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Math.h"
+#include "engine/widgets/drawing/FlatFill.h"
 #include "engine/widgets/drawing/Quads.h"
 
 // The ways in which a piece of a texture covers a rectangle.
@@ -19,4 +22,5 @@ struct SpriteShape {
   Rect uv{0, 0, 1, 1};  // from the lower left corner of the picture to the upper right one
   Vec2 size{1};         // in UI units
   Vec4 border;          // left, top, right, bottom, in UI units
+  std::optional<FlatFill> flat;
 };
