@@ -28,6 +28,10 @@ constexpr size_t kLargePicture = size_t{1} << 20;
 constexpr int kUnusedFrames = 2;
 // By then a new screen has uploaded what it shows, and what its loading and first frames left free can go back.
 constexpr int kSettlingFrames = 10;
+// A software renderer fills no pixel until it is handed the triangles sent. Handed over every so many, its threads
+// fill what came first while the rest is still sent, instead of waiting for the frame's end: about a millisecond less
+// a game frame on a quiet machine. Far fewer a hand-over, and waking its threads costs more than it gains.
+constexpr size_t kTrianglesPerHandOver = 2000;
 
 // What the card holds for each asset that is still alive.
 template <class Resource>
@@ -237,6 +241,7 @@ struct GlDevice::State {
   std::optional<GlCanvas> scratch;  // for CycleBatches
   std::optional<Pass> pass;
   GlCanvas* canvas = nullptr;
+  GlPacer pacer{kTrianglesPerHandOver};
   int framesUntilTrim = 0;   // none: no screen has come in since the heap was last handed back
   bool hasSmoothed = false;  // in the frame being drawn
 };
@@ -323,7 +328,7 @@ void GlDevice::Draw(const Call& call) {
   glDepthMask(!blends && !shader.isBehindAll);
   Switch(GL_CULL_FACE, !material.isTwoSided);
   glFrontFace(pass.view.isMirrored == (glm::determinant(call.placement) < 0) ? GL_CW : GL_CCW);
-  m_state->MeshOf(*call.mesh).Draw(*call.mesh, call.indices);
+  m_state->MeshOf(*call.mesh).Draw(*call.mesh, call.indices, m_state->pacer);
 }
 
 // The streaks are worked out at a third of the size, which costs a ninth and blurs them for nothing.

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlMesh.h"
 
+#include <algorithm>
+
 #include "engine/render/Mesh.h"
 
 namespace {
@@ -27,7 +29,7 @@ GlMesh::GlMesh() {
   Describe(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, finish));
 }
 
-void GlMesh::Draw(const Mesh& mesh, std::span<const uint32_t> indices) {
+void GlMesh::Draw(const Mesh& mesh, std::span<const uint32_t> indices, GlPacer& pacer) {
   glBindVertexArray(m_layout);
   if (m_revision != mesh.Revision()) {
     const GLenum usage = m_revision < 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
@@ -38,11 +40,25 @@ void GlMesh::Draw(const Mesh& mesh, std::span<const uint32_t> indices) {
     mesh.Uploaded();
   }
 
+  GLsizei count = m_indexCount;
   if (indices.empty()) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_allIndices);
-    glDrawElements(GL_TRIANGLES, m_indexCount, GL_UNSIGNED_INT, nullptr);
+  } else {
+    Upload(GL_ELEMENT_ARRAY_BUFFER, m_chosenIndices, indices, GL_STREAM_DRAW);
+    count = static_cast<GLsizei>(indices.size());
+  }
+  if (pacer.triangles == 0) {
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     return;
   }
-  Upload(GL_ELEMENT_ARRAY_BUFFER, m_chosenIndices, indices, GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+  for (GLsizei first = 0; first < count;) {
+    const auto piece = static_cast<GLsizei>(std::min<size_t>(count - first, (pacer.triangles - pacer.sent) * 3));
+    glDrawElements(GL_TRIANGLES, piece, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(uint32_t)));
+    first += piece;
+    pacer.sent += piece / 3;
+    if (pacer.sent >= pacer.triangles) {
+      glFlush();
+      pacer.sent = 0;
+    }
+  }
 }
