@@ -20,7 +20,18 @@ Lighting Atmosphere::Light() const {
   return {Bearing(light) * kForward, sunLight, skyLight, groundLight, haze, hazeStart, hazeDepth};
 }
 
-MeshData Atmosphere::Sky(const View& view) const {
+const Atmosphere::SkySheet& Atmosphere::Sky(const View& view) const {
+  static int revisions = 0;
+  const SkyMakings makings{view.eye, view.forward, view.right, view.up, view.spread, sky,
+                           sun,      sunSize,      sunColor,   sunGlow, sunGlowSize};
+  if (m_skyMadeFrom != makings) {
+    m_sky = {MakeSky(view), ++revisions};
+    m_skyMadeFrom = makings;
+  }
+  return m_sky;
+}
+
+MeshData Atmosphere::MakeSky(const View& view) const {
   constexpr float kOverscan = 1.01f;
   MeshData mesh;
   for (int row = 0; row <= kSkyRows; ++row) {

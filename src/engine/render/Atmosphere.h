@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Gradient.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshData.h"
@@ -13,9 +15,15 @@ class Atmosphere final : public Component {
   // Null when the scene has none.
   static const Atmosphere* Current();
 
+  struct SkySheet {
+    MeshData mesh;
+    int revision = 0;  // new whenever the mesh is worked out again, by any atmosphere
+  };
+
   Lighting Light() const;
-  // A sheet that just fills the view, and the sun's disc.
-  MeshData Sky(const View& view) const;
+  // A sheet that just fills the view, and the sun's disc. It is worked out again only when the view or the sky has
+  // changed since the last call.
+  const SkySheet& Sky(const View& view) const;
 
   Gradient sky = Color::Rgb(0x8CC8F0);  // from the horizon to the zenith
   Vec2 sun{-8, 12};                     // where it shows; the light may come from a kinder side
@@ -35,8 +43,25 @@ class Atmosphere final : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  // What the sky's mesh is made from.
+  struct SkyMakings {
+    Vec3 eye, forward, right, up;
+    Vec2 spread;
+    Gradient sky;
+    Vec2 sun;
+    float sunSize;
+    Color sunColor, sunGlow;
+    float sunGlowSize;
+
+    bool operator==(const SkyMakings&) const = default;
+  };
+
+  MeshData MakeSky(const View& view) const;
   Color SkyColor(Vec3 direction) const;
   void AddSun(MeshData& mesh, const View& view) const;
+
+  mutable std::optional<SkyMakings> m_skyMadeFrom;
+  mutable SkySheet m_sky;
 
   COMPONENT(Atmosphere, Component, sky, sun, sunSize, sunColor, sunGlow, sunGlowSize, light, sunLight, skyLight,
             groundLight, haze, hazeStart, hazeDepth);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_access.hpp>
+#include <utility>
 
 #include "engine/input/Device.h"
 #include "engine/render/Atmosphere.h"
@@ -17,6 +18,7 @@ namespace {
 struct Sky {
   Mesh mesh;
   Material material{"Sky"};
+  int revision = 0;  // of the sheet that the mesh holds
 };
 
 }  // namespace
@@ -36,7 +38,8 @@ void CameraPass::Draw() {
   const Atmosphere* atmosphere = Atmosphere::Current();
   if (atmosphere && m_camera.clear == Camera::Clear::Sky && !m_camera.orthographic) {
     Sky& sky = PerRun<Sky>();
-    sky.mesh.SetData(atmosphere->Sky(m_view));
+    const Atmosphere::SkySheet& sheet = atmosphere->Sky(m_view);
+    if (std::exchange(sky.revision, sheet.revision) != sheet.revision) sky.mesh.SetData(sheet.mesh);
     Add(sky.mesh, sky.material, Mat4(1));
   }
 

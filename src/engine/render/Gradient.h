@@ -17,10 +17,14 @@ class Gradient {
 
   Color At(float place) const;
 
+  bool operator==(const Gradient&) const = default;
+
  private:
   struct Stop {
     float place;
     Color color;
+
+    bool operator==(const Stop&) const = default;
   };
 
   std::vector<Stop> m_stops;

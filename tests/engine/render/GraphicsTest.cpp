@@ -6,6 +6,7 @@
 
 #include "base/Files.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
@@ -45,6 +46,17 @@ TEST_F(GraphicsTest, NearHidesFarAndBackFacesAreNotDrawn) {
   EXPECT_EQ(PixelAt(), "FF0000");
   AddSheet("#0000FF33", R"(at="0 0 3")");
   EXPECT_EQ(PixelAt(), "CC0033");
+}
+
+TEST_F(GraphicsTest, TheSkyFollowsTheViewAndItsColours) {
+  Camera& camera = AddCamera(R"(rotation="-80 0 0")");
+  Atmosphere& atmosphere = *Spawn(R"(<Atmosphere sky="#FF0000 #0000FF"/>)").GetComponent<Atmosphere>();
+  EXPECT_EQ(PixelAt(), "1D00E2");
+  EXPECT_EQ(PixelAt(), "1D00E2");
+  camera.Node().SetLocalEulerAngles({80, 0, 0});
+  EXPECT_EQ(PixelAt(), "FF0000");
+  atmosphere.sky = Color::Rgb(0x00FF00);
+  EXPECT_EQ(PixelAt(), "00FF00");
 }
 
 TEST_F(GraphicsTest, CamerasDrawTheirOwnLayersInOrderOfDepth) {
