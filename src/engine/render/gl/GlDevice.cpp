@@ -29,8 +29,8 @@ constexpr int kUnusedFrames = 2;
 // By then a new screen has uploaded what it shows, and what its loading and first frames left free can go back.
 constexpr int kSettlingFrames = 10;
 // A software renderer fills no pixel until it is handed the triangles sent. Handed over every so many, its threads
-// fill what came first while the rest is still sent, instead of waiting for the frame's end: about a millisecond less
-// a game frame on a quiet machine. Far fewer a hand-over, and waking its threads costs more than it gains.
+// fill what came first while the rest is still sent, instead of waiting for the frame's end: 1 to 2 ms less a game
+// frame on a quiet machine. Far fewer a hand-over, and waking its threads costs more than it gains.
 constexpr size_t kTrianglesPerHandOver = 2000;
 
 // What the card holds for each asset that is still alive.

@@ -47,18 +47,32 @@ void GlMesh::Draw(const Mesh& mesh, std::span<const uint32_t> indices, GlPacer& 
     Upload(GL_ELEMENT_ARRAY_BUFFER, m_chosenIndices, indices, GL_STREAM_DRAW);
     count = static_cast<GLsizei>(indices.size());
   }
-  if (pacer.triangles == 0) {
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-    return;
-  }
   for (GLsizei first = 0; first < count;) {
-    const auto piece = static_cast<GLsizei>(std::min<size_t>(count - first, (pacer.triangles - pacer.sent) * 3));
+    const auto piece = static_cast<GLsizei>(pacer.Next((count - first) / 3) * 3);
     glDrawElements(GL_TRIANGLES, piece, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(uint32_t)));
     first += piece;
-    pacer.sent += piece / 3;
-    if (pacer.sent >= pacer.triangles) {
-      glFlush();
-      pacer.sent = 0;
-    }
+    pacer.Sent(piece / 3);
   }
+}
+
+GlPacer::~GlPacer() {
+  if (m_handedOver) glDeleteSync(m_handedOver);
+}
+
+size_t GlPacer::Next(size_t count) const {
+  if (m_triangles == 0) return count;
+  // Past the count while the renderer is busy, it is asked again after a few more.
+  return std::min(count, m_sent < m_triangles ? m_triangles - m_sent : std::max<size_t>(m_triangles / 4, 1));
+}
+
+void GlPacer::Sent(size_t triangles) {
+  m_sent += triangles;
+  if (m_triangles == 0 || m_sent < m_triangles) return;
+  if (m_handedOver) {
+    if (glClientWaitSync(m_handedOver, 0, 0) == GL_TIMEOUT_EXPIRED) return;
+    glDeleteSync(m_handedOver);
+  }
+  m_handedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  m_sent = 0;
 }

@@ -7,10 +7,25 @@
 
 class Mesh;
 
-// Hands what has been sent to the renderer's threads every so many triangles.
-struct GlPacer {
-  size_t triangles = 0;  // between hand-overs; none: only the frame's end hands them over
-  size_t sent = 0;       // since the last
+// Hands what has been sent over to the renderer every so many triangles, so that it may fill the pixels of those while
+// the rest are sent, instead of waiting for the frame's end. It hands over only once the renderer is done with what it
+// was handed last: one that is still busy, as on a machine with more work than processors, would hold up the sending.
+class GlPacer {
+ public:
+  explicit GlPacer(size_t triangles) : m_triangles(triangles) {}
+  ~GlPacer();
+  GlPacer(const GlPacer&) = delete;
+  GlPacer& operator=(const GlPacer&) = delete;
+
+  // How many of `count` triangles to send before the pacer is asked again.
+  size_t Next(size_t count) const;
+  // After sending them.
+  void Sent(size_t triangles);
+
+ private:
+  size_t m_triangles;  // between hand-overs; none: only the frame's end hands them over
+  size_t m_sent = 0;   // since the last
+  GLsync m_handedOver = nullptr;
 };
 
 // The graphics card's copy of a mesh.
