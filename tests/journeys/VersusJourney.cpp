@@ -3,6 +3,9 @@
 #include "core/account/UserManager.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableEnums.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/Atlas.h"
 #include "lobby/versus/PanelVSResult.h"
 #include "lobby/versus/UIObjectPvPStageItem.h"
 #include "lobby/versus/VersusLobbyDriver.h"
@@ -56,6 +59,33 @@ TEST_F(VersusJourney, AClassicMatchWonInAShootoffPaysThePotAndRaisesTheLevel) {
   EXPECT_EQ(TextOf("PanelVSResult/labelRivalChip"), "0");
   EXPECT_EQ(TextOf("PanelVSResult/labelChip"), "");
   WaitFor("PanelPopupLevelupUnlock");
+}
+
+// What the card holds for a sheet with its smaller levels.
+size_t SheetBytes(std::string_view sprite) {
+  const std::shared_ptr<Atlas> atlas = Atlas::ShippedWith(sprite);
+  if (!atlas) return 0;
+  const size_t base = size_t{4} * atlas->GetTexture()->Width() * atlas->GetTexture()->Height();
+  return base + base / 3;
+}
+
+// A match draws from the hud, versus and controls sheets alone, never from those of the saga's stages (the medals) or
+// of the menus, which would put several MB more beside the smoothed frame.
+TEST_F(VersusJourney, AClassicMatchDrawsOnlyTheSheetsOfItsOwnInterface) {
+  server->rival.aiLevel = 1;
+  server->rivalPoints = {9};
+  drawsFrames = true;
+  ChooseStage("btnClassicPlay", kClassic);
+  PlayChosen(GameMode::PvP_Match);
+  WaitForState(GameState::WaitForShot);
+  Run(1);
+  constexpr size_t kGlyphsAndSmallPictures = size_t{2} << 20;
+  const size_t ownSheets = SheetBytes("HudScopeRing") + SheetBytes("VsCardBlue") + SheetBytes("HudButton");
+  for (const std::string_view other : {"HudMedalGold", "IconChip", "IconChipBig", "SagaTarget"}) {
+    ASSERT_GT(SheetBytes(other), kGlyphsAndSmallPictures) << other;
+  }
+  EXPECT_LE(Graphics::PictureBytes(), ownSheets + kGlyphsAndSmallPictures);
+  EXPECT_GT(Graphics::PictureBytes(), ownSheets / 2) << "the match's interface is drawn";
 }
 
 TEST_F(VersusJourney, AShootoffThatBothMissSplitsThePotAndBackLeadsToTheStages) {
