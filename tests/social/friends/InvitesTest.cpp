@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "base/Preferences.h"
-#include "engine/widgets/Widget.h"
 #include "core/messages/LoginRecords.h"
+#include "engine/widgets/Widget.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "platform/outside/Outside.h"
 #include "shell/ui/UIPopupPanelManager.h"
