@@ -21,13 +21,14 @@ namespace {
 constexpr float kRowPitch = 420;     // a card's height and the gap under it, at the least
 constexpr float kColumnPitch = 256;  // a card's width and the gap beside it
 constexpr float kRowGap = 16;
-constexpr float kMostGrowth = 1.5f;     // past this a card would be more paper than goods
-constexpr int kMostColumns = 3;         // the list keeps slots for four rows of three
-constexpr Vec2 kArt{140, 136};          // the goods' picture on the shortest card
-constexpr float kMostArt = 200;         // as wide as a card's paper
-constexpr float kBonusRoom = 28;        // what a card with a bonus badge needs beyond the shortest one
-constexpr float kMostEnlarging = 1.3f;  // a lone row of cards on a wide page grows as a whole up to this
-constexpr float kSideRoom = 0.92f;      // of the page's width, that a row of enlarged cards may take
+constexpr float kMostGrowth = 1.5f;          // past this a card would be more paper than goods
+constexpr int kMostColumns = 3;              // the list keeps slots for four rows of three
+constexpr Vec2 kArt{140, 136};               // the goods' picture on the shortest card
+constexpr float kMostArt = 200;              // as wide as a card's paper
+constexpr float kBonusRoom = 28;             // what a card with a bonus badge needs beyond the shortest one
+constexpr float kMostEnlarging = 1.3f;       // a lone row of cards on a wide page grows as a whole up to this
+constexpr float kMostEnlargingAlone = 1.6f;  // and a lone card, on a tall page too, up to this
+constexpr float kSideRoom = 0.92f;           // of the page's width, that a row of enlarged cards may take
 
 }  // namespace
 
@@ -103,7 +104,7 @@ void PanelPopupShopList::FitToView() {
   const float enlarging =
       rows == 1
           ? std::clamp(std::min(view.x * kSideRoom / (columns * kColumnPitch), view.y / (kRowPitch * kMostGrowth)), 1.f,
-                       kMostEnlarging)
+                       columns == 1 ? kMostEnlargingAlone : kMostEnlarging)
           : 1.f;
   const float pitch = std::clamp(view.y / enlarging / std::min(rows, rowsInView), kRowPitch, kRowPitch * kMostGrowth);
   wrapContent->itemSize = static_cast<int>(pitch * enlarging);

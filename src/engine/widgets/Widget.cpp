@@ -37,6 +37,10 @@ void Widget::SetPivot(Pivot pivot) {
   if (std::exchange(m_pivot, pivot) != pivot) InvalidateLayout();
 }
 
+void Widget::SetStretch(Stretch stretch) {
+  if (std::exchange(m_stretch, stretch) != stretch) InvalidateLayout();
+}
+
 Rect Widget::LocalRect() const {
   const Vec2 size = Size();
   const Vec2 corner = -size * ShareOf(m_pivot);

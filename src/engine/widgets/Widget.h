@@ -27,6 +27,7 @@ class Widget : public Component, public Tintable {
   void SetHeight(float height);
   Pivot GetPivot() const { return m_pivot; }
   void SetPivot(Pivot pivot);
+  void SetStretch(Stretch stretch);
   Rect LocalRect() const;
   Rect InnerRect() const { return m_padding.Shrink(LocalRect()); }
   bool IsFloating() const { return m_floating; }

@@ -2,6 +2,7 @@
 
 #include "core/GlobalData.h"
 #include "engine/animation/Animation.h"
+#include "engine/widgets/Widget.h"
 #include "play/match/InGameManager.h"
 #include "shell/animation/AniUtility.h"
 
@@ -32,6 +33,9 @@ void PanelPopupFloating::Place() {
   }
   Vec3 at = notice.LocalPosition();
   at.y = m_lobbyY - drop;
+  const Widget* screen = notice.Parent() ? notice.Parent()->GetComponent<Widget>() : nullptr;
+  if (InGameManager::Instance_noneCreate() && !m_isAlone && inPlayFromBottomBeside > 0 && screen)
+    at.y = inPlayFromBottomBeside - screen->LocalRect().height;
   notice.SetLocalPosition(at);
 }
 

@@ -24,9 +24,13 @@ class PanelPopupFloating final : public UIPopupPanel {
   // How much higher it stands during a match while the other notice is hidden.
   float inPlayRiseAlone = 0;
   float inBingoRiseAlone = 0;
+  // Where it stands during a match beside the other notice, if not under the top: this far above the screen's bottom,
+  // so that the two together keep the target clear.
+  float inPlayFromBottomBeside = 0;
   bool m_isOffline = true;
   bool m_isAlone = false;
   float m_lobbyY = 0;
 
-  COMPONENT(PanelPopupFloating, UIPopupPanel, anim, inPlayDrop, inBingoDrop, inPlayRiseAlone, inBingoRiseAlone);
+  COMPONENT(PanelPopupFloating, UIPopupPanel, anim, inPlayDrop, inBingoDrop, inPlayRiseAlone, inBingoRiseAlone,
+            inPlayFromBottomBeside);
 };

@@ -83,7 +83,10 @@ void PopupUI::ShowNotice(bool isMine, bool isOnline) {
   notice->SetData(isOnline);
   auto* own = isMine ? notice : GetPanel<PanelPopupFloating>("PanelPopUpFloating");
   auto* rival = isMine ? GetPanel<PanelPopupFloating>("PanelPopUpfloatingIngame") : notice;
-  if (rival && own) rival->SetAlone(isMine ? isOnline : !own->IsShowing());
+  if (rival && own) {
+    rival->SetAlone(isMine ? isOnline : !own->IsShowing());
+    own->SetAlone(isMine ? !rival->IsShowing() : isOnline);
+  }
   if (notice->IsIn()) return notice->Play();
   UIPopupPanelManager::PlayTopPopup(notice,
                                     isMine ? UIPopupPanelManager::kTopOwnNotice : UIPopupPanelManager::kTopRivalNotice);

@@ -8,11 +8,20 @@
 #include "engine/render/Texture.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/TouchArea.h"
+#include "engine/widgets/Widget.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
 #include "shell/ui/lists/CustomUIWrapContent.h"
+#include "shell/ui/lists/ShortListFit.h"
 
 using Friend = UIObjectFriendData::Friend;
+
+namespace {
+
+constexpr float kRow = 120;    // a row's height, as the list has it
+constexpr float kLeast = 520;  // room for the spinner, or for the mark that says nobody is there
+
+}  // namespace
 
 void PanelPopupInviteFriends::OnCreate() {
   Super::OnCreate();
@@ -25,6 +34,7 @@ void PanelPopupInviteFriends::OnIn(bool isFirstCall) {
   Super::OnIn(isFirstCall);
   UIObjectFriendData::SetCallback({this, [this](const std::string& id) { OnClickInvite(id); }});
   wrapContent->ResetContents(0);
+  ShortListFit::Fit(*frame, *objList, kLeast);
   objLoadingIndicatorRoot->SetActive(true);
   objNoFriends->SetActive(false);
   btnMultiInvite->SetActive(!b_multiInvite);
@@ -75,6 +85,7 @@ void PanelPopupInviteFriends::OnCallbackFriendsList(bool success, const Facebook
   objNoFriends->SetActive(m_listFriends.empty());
   // Nobody to invite: the message says so, and a button that would invite nobody goes.
   if (m_listFriends.empty()) btnMultiInvite->SetActive(false);
+  ShortListFit::Fit(*frame, *objList, m_listFriends.empty() ? kLeast : kRow * static_cast<float>(m_listFriends.size()));
   wrapContent->ResetContents(static_cast<int>(m_listFriends.size()));
   FacebookInterface::Instance().CancelRequestGetFriends({this, &PanelPopupInviteFriends::OnCallbackFriendsList});
 }

@@ -11,6 +11,7 @@
 #include "social/network/FacebookInterface.h"
 
 class CustomUIWrapContent;
+class Widget;
 
 // The player's friends who do not play yet, each with an invite button, and one button that invites the first fifty.
 class PanelPopupInviteFriends final : public UIPopupPanel {
@@ -43,6 +44,9 @@ class PanelPopupInviteFriends final : public UIPopupPanel {
   Ref<SceneObject> objMultiInvited;
   Ref<SceneObject> objLoadingIndicatorRoot;
   Ref<SceneObject> objNoFriends;  // in place of an empty list once the answer is in
+  // The popup, the Popup template's, and the list's room in it: as tall as the rows need, up to the screen's height.
+  Ref<Widget> frame;
+  Ref<Widget> objList;
 
   std::vector<UIObjectFriendData::Friend> m_listFriends;
   std::map<std::string, Ref<UIObjectFriendData>> m_dicData;
@@ -52,5 +56,5 @@ class PanelPopupInviteFriends final : public UIPopupPanel {
   bool m_isMultiInvited = false;  // a multi-invite went out
 
   COMPONENT(PanelPopupInviteFriends, UIPopupPanel, wrapContent, btnClose, btnMultiInvite, objMultiInvited,
-            objLoadingIndicatorRoot, objNoFriends);
+            objLoadingIndicatorRoot, objNoFriends, frame, objList);
 };

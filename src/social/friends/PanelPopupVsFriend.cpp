@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/TouchArea.h"
+#include "engine/widgets/Widget.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/MessageBindings.h"
 #include "shell/sound/SoundManager.h"
@@ -18,6 +19,7 @@
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
 #include "shell/ui/lists/CustomUIWrapContent.h"
+#include "shell/ui/lists/ShortListFit.h"
 #include "social/friends/UIObjectInvite.h"
 #include "social/friends/UIObjectVsFriendData.h"
 
@@ -26,6 +28,9 @@ using FriendRow = FriendVsManager::FriendRow;
 namespace {
 
 FriendVsManager& Friends() { return FriendVsManager::Instance(); }
+
+constexpr float kRow = 146;    // a row's height, as the list has it
+constexpr float kLeast = 620;  // room for the spinner, or for the mark that says nobody plays yet
 
 // Case-insensitive first, so that "amy" and "Amy" sit together.
 bool NameBefore(const std::string& a, const std::string& b) {
@@ -70,6 +75,7 @@ void PanelPopupVsFriend::OnAwake() {
 void PanelPopupVsFriend::OnIn(bool isFirstCall) {
   Super::OnIn(isFirstCall);
   wrapContent->ResetContents(0);
+  ShortListFit::Fit(*frame, *objList, kLeast);
   loading->SetActive(true);
   objNoFriends->SetActive(false);
   btnInviteAll->SetActive(true);
@@ -99,6 +105,7 @@ void PanelPopupVsFriend::OnCallbackFriends(bool success, const FacebookInterface
   loading->SetActive(false);
   if (!Friends().m_listFriends.empty()) return UpdateFriendInfo();
   objNoFriends->SetActive(true);
+  ShortListFit::Fit(*frame, *objList, kLeast);
   PanelPopupMessage::ShowOk({}, Localization::Get("PopUp_FriendListNoFriend"));
 }
 
@@ -121,6 +128,8 @@ void PanelPopupVsFriend::OnRequestSocialFriendInfoInPage(const Pack_SocialFriend
 void PanelPopupVsFriend::UpdateFriendInfo() {
   std::ranges::stable_sort(Friends().m_listFriends,
                            [](const FriendRow& a, const FriendRow& b) { return ComesFirst(*a, *b); });
+  const auto rows = static_cast<float>(Friends().m_listFriends.size());
+  ShortListFit::Fit(*frame, *objList, rows > 0 ? kRow * rows : kLeast);
   wrapContent->ResetContents(static_cast<int>(Friends().m_listFriends.size()));
 }
 

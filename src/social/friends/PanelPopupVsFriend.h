@@ -13,6 +13,7 @@ class CustomUIWrapContent;
 class Label;
 class UIObjectInvite;
 class UIObjectVsFriendData;
+class Widget;
 struct Pack_SocialFriendInfoInPage;
 
 // The player's friends who play, with their level, chips or record, online state, and a challenge button; the footer
@@ -48,6 +49,9 @@ class PanelPopupVsFriend final : public UINetPopupPanel {
   OptionalRef<UIObjectInvite> scriptInvite;  // under the empty mark: the list of friends who could be invited
   OptionalRef<SceneObject> scrollBar;
   Ref<Label> labelInviteAll;
+  // The popup, the Popup template's, and the list's room in it: as tall as the rows need, up to the screen's height.
+  Ref<Widget> frame;
+  Ref<Widget> objList;
 
   std::map<std::string, Ref<UIObjectVsFriendData>> m_dicData;
   // Shared with the rows that show them, so a picture is released once, when both have let go.
@@ -55,5 +59,5 @@ class PanelPopupVsFriend final : public UINetPopupPanel {
   std::vector<int> _InviteIndexList;
 
   COMPONENT(PanelPopupVsFriend, UINetPopupPanel, btnClose, btnInviteAll, wrapContent, loading, objNoFriends,
-            scriptInvite, scrollBar, labelInviteAll);
+            scriptInvite, scrollBar, labelInviteAll, frame, objList);
 };

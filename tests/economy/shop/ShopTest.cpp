@@ -154,6 +154,8 @@ TEST_F(ShopTest, APageFitsItsCardsToTheShapeOfTheScreen) {
   const float pitch = at("PanelShopItem/0").y - at("PanelShopItem/2").y;
   EXPECT_GT(pitch, 420) << "taller rows than on a 9:16 screen";
   EXPECT_FLOAT_EQ(Shown("PanelShopItem/2").GetComponent<Widget>()->Height(), pitch - 16);
+  Open(Heart);
+  EXPECT_GT(Shown("PanelShopStamina/0").LocalScale().x, 1.4f) << "a lone card grows further than a row of them";
   // What a card holds fits it: the price stands at the foot of a card with a bonus badge too.
   for (const auto& [width, height] : {std::pair(720, 1280), std::pair(720, 1680)}) {
     Screen::Resize(width, height);

@@ -12,8 +12,11 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/UIRoot.h"
+#include "engine/widgets/Widget.h"
 #include "hud/common/UIEffectManager.h"
 #include "hud/versus/PanelInGamePvP.h"
 #include "hud/versus/UIObjectBingoGameResult.h"
@@ -25,6 +28,7 @@
 #include "play/match/EventManager.h"
 #include "play/match/InGameManager.h"
 #include "play/phases/PhaseManager.h"
+#include "play/shooting/ShooterManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanel.h"
 #include "support/core/TestTables.h"
@@ -44,6 +48,26 @@ class VersusHudTest : public VersusDriver {
   }
 
   int Relays() const { return server->Count(C2GSProtocol::RelayRequest); }
+
+  // Both connection notices at once, the player's and the rival's, stand clear of the target, over it or under it.
+  void ExpectBothNoticesClearOfTheTarget(std::string_view picture) {
+    PopupUI::Instance().NetworkOffline(true);
+    PopupUI::Instance().NetworkOffline(false);
+    Run(1);
+    const TargetObject& target = *FieldManager::Required().GetActivatedObject();
+    const Camera& eye = ShooterManager::Required().GameCamera();
+    const Vec3 middle = target.transCenter->Position(), half(0, target.height / 2, 0);
+    const float top = eye.WorldToScreen(middle + half).y, bottom = eye.WorldToScreen(middle - half).y;
+    for (const char* path : {"PanelPopUpFloating/anim", "PanelPopUpfloatingIngame/anim"}) {
+      const SceneObject& notice = Shown(path);
+      const Rect rect = notice.GetComponent<Widget>()->LocalRect();
+      const float low = UIRoot::LocalToScreen(notice, rect.Min()).y, high = UIRoot::LocalToScreen(notice, rect.Max()).y;
+      EXPECT_TRUE(low > top || high < bottom)
+          << path << " from " << low << " to " << high << ", the target from " << bottom << " to " << top;
+    }
+    TakePicture(picture);
+    PopupUI::Instance().ClearNetworkStates();
+  }
 
   void PickEmoticon(int icon) {
     Tap("InGamePvPSet/btnActivate");
@@ -513,6 +537,16 @@ TEST_F(VersusHudTest, ATimeOutIsShownAndTheRivalTakesTheBow) {
 namespace {
 
 // From the pause popup the rules only inform: reading them to the end runs nothing and leaves the pause open.
+TEST_F(VersusHudTest, BothConnectionNoticesStandClearOfTheTargetInASet) {
+  StartClassic();
+  ExpectBothNoticesClearOfTheTarget("VersusBothNotices");
+}
+
+TEST_F(BingoHudTest, BothConnectionNoticesStandClearOfTheTargetInBingo) {
+  PlayBingo();
+  ExpectBothNoticesClearOfTheTarget("BingoBothNotices");
+}
+
 TEST_F(BingoHudTest, TheRulesFromThePausePopupCloseWithoutACallback) {
   PlayBingo();
   Tap("InGamePvPBingo/btnPause");

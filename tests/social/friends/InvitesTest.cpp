@@ -7,6 +7,7 @@
 
 #include "base/Preferences.h"
 #include "core/messages/LoginRecords.h"
+#include "engine/widgets/Widget.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "platform/outside/Outside.h"
 #include "shell/ui/UIPopupPanelManager.h"
@@ -42,6 +43,21 @@ class InvitesTest : public GameDriver {
   std::shared_ptr<SocialScript> social = std::make_shared<SocialScript>();
   ScriptedPeer peer;
 };
+
+// A short list makes a popup only as tall as its rows, so that they do not sit over a band of bare paper; a long one
+// makes it as tall as the screen allows.
+TEST_F(InvitesTest, ThePopupIsAsTallAsItsRowsUpToTheScreen) {
+  const auto height = [this](std::string_view path) { return Shown(path).GetComponent<Widget>()->Height(); };
+  OpenInvites(3);
+  EXPECT_FLOAT_EQ(height("PanelPopupInviteFriends/objList"), 3 * 120);
+  const float shortFrame = height("PanelPopupInviteFriends/frame");
+  PressBack();
+  WaitUntilGone("PanelPopupInviteFriends/btnMultiInvite");
+  TestTables::SetConfig("InviteFriendsListCnt", 0);
+  OpenInvites(60);
+  EXPECT_GT(height("PanelPopupInviteFriends/frame"), shortFrame + 3 * 120);
+  EXPECT_LT(height("PanelPopupInviteFriends/objList"), 63 * 120) << "the list scrolls";
+}
 
 TEST_F(InvitesTest, TheMultiInviteAsksTheFirstFiftyByNameOnce) {
   TestTables::SetConfig("InviteFriendsListCnt", 0);  // as many as the network gives

@@ -1,0 +1,21 @@
+#include "shell/ui/lists/ShortListFit.h"
+
+#include "engine/widgets/Widget.h"
+
+namespace ShortListFit {
+
+void Stretch(Widget& frame, Widget& list) {
+  frame.SetStretch(Widget::Stretch::Y);
+  list.SetStretch(Widget::Stretch::Y);
+  list.SetHeight(0);
+}
+
+void Fit(Widget& frame, Widget& list, float need) {
+  Stretch(frame, list);
+  if (need >= list.Height()) return;
+  frame.SetStretch(Widget::Stretch::None);
+  list.SetStretch(Widget::Stretch::None);
+  list.SetHeight(need);
+}
+
+}  // namespace ShortListFit
