@@ -4,8 +4,11 @@
 
 namespace {
 
-constexpr int kSkyRows = 24;
-constexpr int kSkyColumns = 12;
+// Its corners are coloured by their direction and the colour is blended between them, so the grid needs only to be
+// fine enough for the sun's glow: at 16 by 8 it is 256 triangles instead of 576, each as large as a few tiles of the
+// picture and so twice as dear to a software renderer as one of the scenery's, and the sky looks the same.
+constexpr int kSkyRows = 16;
+constexpr int kSkyColumns = 8;
 constexpr int kSunSides = 32;
 constexpr float kSkyDistance = 100;  // any will do: the shader puts the sky behind everything
 
