@@ -6,7 +6,9 @@
 #include "core/account/UserManager.h"
 #include "core/tables/FieldRows.h"
 #include "core/tables/StageRows.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/UIRoot.h"
 #include "play/field/FieldManager.h"
 #include "play/phases/PhaseManager.h"
 #include "play/shooting/ShootData.h"
@@ -204,11 +206,16 @@ TEST_F(VersusMatchTest, ALongWaitForTheSetStartShowsTheRivalsNoticeAndShortensTh
   EXPECT_FALSE(IsShown("PanelPopUpfloatingIngame/anim"));
   Run(0.2f);
   EXPECT_TRUE(IsShown("PanelPopUpfloatingIngame/anim"));
-  // It stands under the players' cards, not over them: their middles are more than half of both heights apart.
+  // It stands under the players' cards, not over them: their middles are more than half of both heights apart. The
+  // gaps are in the interface's units, which a window of another shape maps to pixels at another scale.
   Run(0.4f);
-  EXPECT_GT(PointOf("InGamePvPSet/cardRival").y - PointOf("PanelPopUpfloatingIngame/anim").y, 54 + 42);
+  const float unitsPerPixel = UIRoot::Of(Shown("PanelPopUpfloatingIngame/anim"))->Size().y / Screen::Size().y;
+  const auto under = [&](const char* path) {
+    return (PointOf(path).y - PointOf("PanelPopUpfloatingIngame/anim").y) * unitsPerPixel;
+  };
+  EXPECT_GT(under("InGamePvPSet/cardRival"), 54 + 42);
   // Alone it stands right under the distance, so as high as it can be over the target.
-  const float underDistance = PointOf("InGamePvPSet/scriptDistance").y - PointOf("PanelPopUpfloatingIngame/anim").y;
+  const float underDistance = under("InGamePvPSet/scriptDistance");
   EXPECT_GT(underDistance, 22 + 42 + 6);
   EXPECT_LT(underDistance, 22 + 42 + 24);
 
