@@ -34,9 +34,10 @@ void PanelPopupFloating::Place() {
   Vec3 at = notice.LocalPosition();
   at.y = m_lobbyY - drop;
   const Widget* screen = notice.Parent() ? notice.Parent()->GetComponent<Widget>() : nullptr;
-  if (InGameManager::Instance_noneCreate() && !m_isAlone && inPlayFromBottomBeside > 0 && screen)
-    at.y = inPlayFromBottomBeside - screen->LocalRect().height;
+  const bool isBeside = InGameManager::Instance_noneCreate() && !m_isAlone && inPlayFromBottomBeside > 0 && screen;
+  if (isBeside) at.y = inPlayFromBottomBeside - screen->LocalRect().height;
   notice.SetLocalPosition(at);
+  notice.SetLocalScale(Vec3(isBeside ? inPlayScaleBeside : 1.f));
 }
 
 void PanelPopupFloating::OnCreate() {

@@ -27,10 +27,12 @@ class PanelPopupFloating final : public UIPopupPanel {
   // Where it stands during a match beside the other notice, if not under the top: this far above the screen's bottom,
   // so that the two together keep the target clear.
   float inPlayFromBottomBeside = 0;
+  // Its size there, so that it stays well clear of the item buttons on the left and the emoticons on the right.
+  float inPlayScaleBeside = 1;
   bool m_isOffline = true;
   bool m_isAlone = false;
   float m_lobbyY = 0;
 
   COMPONENT(PanelPopupFloating, UIPopupPanel, anim, inPlayDrop, inBingoDrop, inPlayRiseAlone, inBingoRiseAlone,
-            inPlayFromBottomBeside);
+            inPlayFromBottomBeside, inPlayScaleBeside);
 };

@@ -12,6 +12,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
@@ -49,8 +50,9 @@ class VersusHudTest : public VersusDriver {
 
   int Relays() const { return server->Count(C2GSProtocol::RelayRequest); }
 
-  // Both connection notices at once, the player's and the rival's, stand clear of the target, over it or under it.
-  void ExpectBothNoticesClearOfTheTarget(std::string_view picture) {
+  // Both connection notices at once, the player's and the rival's, stand clear of the target, over it or under it. The
+  // player's low one keeps a finger's breadth, in the interface's units, from the button `beside` it on the left.
+  void ExpectBothNoticesClearOfTheTarget(std::string_view picture, const char* beside = nullptr) {
     PopupUI::Instance().NetworkOffline(true);
     PopupUI::Instance().NetworkOffline(false);
     Run(1);
@@ -64,6 +66,13 @@ class VersusHudTest : public VersusDriver {
       const float low = UIRoot::LocalToScreen(notice, rect.Min()).y, high = UIRoot::LocalToScreen(notice, rect.Max()).y;
       EXPECT_TRUE(low > top || high < bottom)
           << path << " from " << low << " to " << high << ", the target from " << bottom << " to " << top;
+    }
+    if (beside) {
+      const SceneObject& notice = Shown("PanelPopUpFloating/anim");
+      const SceneObject& button = Shown(beside);
+      const float left = UIRoot::LocalToScreen(notice, notice.GetComponent<Widget>()->LocalRect().Min()).x;
+      const float right = UIRoot::LocalToScreen(button, button.GetComponent<Widget>()->LocalRect().Max()).x;
+      EXPECT_GT((left - right) * UIRoot::Of(notice)->Size().x / Screen::Size().x, 24);
     }
     TakePicture(picture);
     PopupUI::Instance().ClearNetworkStates();
@@ -536,10 +545,9 @@ TEST_F(VersusHudTest, ATimeOutIsShownAndTheRivalTakesTheBow) {
 
 namespace {
 
-// From the pause popup the rules only inform: reading them to the end runs nothing and leaves the pause open.
 TEST_F(VersusHudTest, BothConnectionNoticesStandClearOfTheTargetInASet) {
   StartClassic();
-  ExpectBothNoticesClearOfTheTarget("VersusBothNotices");
+  ExpectBothNoticesClearOfTheTarget("VersusBothNotices", "InGamePvPSet/item2");
 }
 
 TEST_F(BingoHudTest, BothConnectionNoticesStandClearOfTheTargetInBingo) {
@@ -547,6 +555,7 @@ TEST_F(BingoHudTest, BothConnectionNoticesStandClearOfTheTargetInBingo) {
   ExpectBothNoticesClearOfTheTarget("BingoBothNotices");
 }
 
+// From the pause popup the rules only inform: reading them to the end runs nothing and leaves the pause open.
 TEST_F(BingoHudTest, TheRulesFromThePausePopupCloseWithoutACallback) {
   PlayBingo();
   Tap("InGamePvPBingo/btnPause");
