@@ -101,12 +101,12 @@ void UIObjectBingoIntroEff::StartGame() {
   MatchNetworkFrame::Instance().RequestBingoBlockSelect(m_selectedOffset);
 }
 
+// The play starts at once, so the choice fades as the chosen card pulses, and is gone by the time the turn's banner
+// stands: otherwise its title and cards linger under the boards.
 void UIObjectBingoIntroEff::Finish() {
-  const float wait = m_selectedOffset >= 0 && m_selectedOffset < std::ssize(scriptMarker)
-                         ? scriptMarker[m_selectedOffset]->PlayAnimation()
-                         : 0;
-  CancelInvoke(&UIObjectBingoIntroEff::IvkFinish);
-  Invoke(&UIObjectBingoIntroEff::IvkFinish, wait);
+  if (m_selectedOffset >= 0 && m_selectedOffset < std::ssize(scriptMarker))
+    scriptMarker[m_selectedOffset]->PlayAnimation();
+  IvkFinish();
 }
 
 void UIObjectBingoIntroEff::IvkFinish() { AniUtility::SafePlay(aniSelf, "BingoOutro"); }
