@@ -162,7 +162,8 @@ void UIObjectSendGift::CheckBtnState(bool is_init) {
   SceneObject& unableSend = labelUnableSendBtn->Node();
   (unableSend.Parent() ? *unableSend.Parent() : unableSend).SetActive(!anyChecked);
   btnSelectAll->SetActive(!m_listFriendsData.empty());
-  labelUnableSelectAll->Node().SetActive(m_listFriendsData.empty());
+  // Its greyed copy stands in only while the list is still coming; with nobody left there is nothing to select.
+  labelUnableSelectAll->Node().SetActive(m_listFriendsData.empty() && is_init);
   labelEmptyToSend->Node().SetActive(m_listFriendsData.empty() && !is_init);
 }
 

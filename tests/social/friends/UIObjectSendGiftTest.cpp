@@ -117,6 +117,7 @@ TEST_F(UIObjectSendGiftTest, AHistoryOfTheOtherKindLeavesTheListAndEveryoneOnCoo
   EXPECT_TRUE(gift->Entries().empty());
   EXPECT_TRUE(IsShown("SendGift/labelEmptyToSend"));
   EXPECT_FALSE(IsShown("SendGift/btnSend"));
+  EXPECT_FALSE(IsShown("SendGift/btnSelectAll") || IsShown("SendGift/labelUnableSelectAll")) << "nobody to select";
   TakePicture("SendGiftNobodyLeft");
 }
 
