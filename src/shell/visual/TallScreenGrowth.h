@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Lets a widget of a fixed height take a share of the room that a screen taller than 9:16 has, so that a page's cards
+// grow with the screen rather than leaving bands of backdrop between them. `height` is the one the widget has at 9:16,
+// and the same attribute gives it to the widget.
+class TallScreenGrowth final : public Component {
+ public:
+  // How much taller than 9:16 the screen is, in UI units.
+  static float ExtraHeight();
+
+ private:
+  void OnEnable() override;
+
+  float height = 0;
+  float share = 0;  // of the extra height
+
+  COMPONENT(TallScreenGrowth, Component, height, share);
+};
