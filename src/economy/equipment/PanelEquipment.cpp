@@ -1,6 +1,7 @@
 #include "economy/equipment/PanelEquipment.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Format.h"
 #include "base/Text.h"
@@ -33,6 +34,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/TouchArea.h"
+#include "engine/widgets/Widget.h"
 #include "hud/tutorial/PanelPopupEquipTutorial.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/account/NetworkManager.h"
@@ -47,6 +49,7 @@
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
 #include "shell/ui/lists/CustomUIWrapContent.h"
+#include "shell/ui/lists/ShortListFit.h"
 #include "social/network/FacebookInterface.h"
 #include "social/profile/UIObjectProfile.h"
 
@@ -201,8 +204,20 @@ Sequence PanelEquipment::Tick() {
       if (m_profile) m_profile->SetData(UserManager::Instance().LocalUser());
     }
     if (m_profile) m_profile->SetStaminaTimer();
+    FitToLayout();
     co_await NextFrame();
   }
+}
+
+void PanelEquipment::FitToLayout() {
+  if (RenderTextureManager* preview = RenderTextureManager::Instance_noneCreate();
+      preview && preview->FitTo(texItemView->Size())) {
+    texItemView->SetTexture(preview->RenderTexture());
+    texItemViewPremium->SetTexture(preview->RenderTexture());
+  }
+  constexpr float kItem = 172, kPadding = 12;  // as the lists and the well have them
+  const float need = kItem * static_cast<float>(ListOf(m_menu).size()) + kPadding;
+  if (std::exchange(m_wellNeed, need) != need) ShortListFit::Fit(*objListWell, *objListWell, need);
 }
 
 void PanelEquipment::UpdateProfile() {

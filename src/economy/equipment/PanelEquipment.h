@@ -19,6 +19,7 @@ class Sprite;
 class Toggle;
 class UIObjectEquipmentIngame;
 class UIObjectProfile;
+class Widget;
 struct Pack_ErrCode;
 struct Pack_ErroCodeInt32;
 struct Pack_PurchaseItems;
@@ -76,6 +77,8 @@ class PanelEquipment final : public UIPopupPanelAttach {
   void ShowPrice(Label& label, Sprite& sprite, const TableHeader_ItemBase& item) const;
   void SetCategory(bool isPremium);
   void SetKindToggle(Enum_EquipType kind);
+  // The turning item's texture takes the shape of its picture, and the list's well stands only as tall as its items.
+  void FitToLayout();
   void SelectEquipped(Enum_EquipType kind);
   RowPtr<TableHeader_ItemBase> Selected() const;
   CustomUIWrapContent* CurrentList() const;
@@ -122,6 +125,8 @@ class PanelEquipment final : public UIPopupPanelAttach {
   Ref<Picture> texItemView;
   Ref<SceneObject> objTexPremium;
   Ref<Picture> texItemViewPremium;
+  Ref<Widget> objListWell;
+  float m_wellNeed = 0;
   Ref<SceneObject> objLoading;
   Ref<Label> labelItemName;
   Ref<Label> labelItemNamePremium;
@@ -181,9 +186,9 @@ class PanelEquipment final : public UIPopupPanelAttach {
   int m_select_id = 0;
 
   COMPONENT(PanelEquipment, UIPopupPanelAttach, wrapContent, btnItem, tabEquip, tabCategory, btnShop, btnPremium,
-            btnOwned, objTexStandard, texItemView, objTexPremium, texItemViewPremium, objLoading, labelItemName,
-            labelItemNamePremium, labelDurability, effectSlots, objEffectNone, objButtonNormal, btnNormalBuy,
-            labelBtnNormalBuy, sprBtnNormalBuy, btnLock, labelBtnLock, objButtonAmount, btnAmountEquip,
+            btnOwned, objTexStandard, texItemView, objTexPremium, texItemViewPremium, objListWell, objLoading,
+            labelItemName, labelItemNamePremium, labelDurability, effectSlots, objEffectNone, objButtonNormal,
+            btnNormalBuy, labelBtnNormalBuy, sprBtnNormalBuy, btnLock, labelBtnLock, objButtonAmount, btnAmountEquip,
             btnAmountEquipDefault, objAmountEquip, objAmountEquipDefault, btnAmountBuy, labelBtnAmountBuy,
             sprBtnAmountBuy, objButtonDurability, btnDurabilityEquip, objDurabilityEquip, btnDurabilityAutoRepair,
             objDurabilityAutoCheck, objDurabilityAutoDisable, btnDurabilityRepair, objDurabilityRepairDisable,

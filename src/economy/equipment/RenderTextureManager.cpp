@@ -1,5 +1,8 @@
 #include "economy/equipment/RenderTextureManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Debug.h"
 #include "core/tables/ItemRows.h"
 #include "core/tables/TableManager.h"
@@ -34,6 +37,21 @@ void RenderTextureManager::OnAwaken() {
 }
 
 void RenderTextureManager::OnDestroyed() { ClearObject(); }
+
+bool RenderTextureManager::FitTo(Vec2 pictureSize) {
+  constexpr float kTallest = 0.5f, kWidest = 2, kCloseEnough = 0.04f;
+  if (pictureSize.x <= 0 || pictureSize.y <= 0 || !m_texture) return false;
+  const float aspect = std::clamp(pictureSize.x / pictureSize.y, kTallest, kWidest);
+  const float current = static_cast<float>(m_texture->Width()) / static_cast<float>(m_texture->Height());
+  if (std::abs(aspect / current - 1) < kCloseEnough) return false;
+  // The shorter side keeps the texture's size; the camera keeps the square's view across it.
+  const auto side = static_cast<float>(textureSize);
+  m_texture = Texture::RenderTarget(static_cast<int>(std::round(side * std::max(aspect, 1.f))),
+                                    static_cast<int>(std::round(side / std::min(aspect, 1.f))));
+  m_texture->name = TEX_NAME;
+  cameraPreview->target = m_texture;
+  return true;
+}
 
 void RenderTextureManager::Activate(const TableHeader_ItemBase& item) {
   ClearObject();

@@ -28,6 +28,9 @@ class RenderTextureManager final : public VolatileComponentSingleton<RenderTextu
 
   void Activate(const TableHeader_ItemBase& item);
   void Clear();
+  // Gives the texture the shape of the picture that shows it, between 1:2 and 2:1, so that a tall or a wide picture
+  // shows the whole item with more of the stage around it rather than cutting it. True when the texture is a new one.
+  bool FitTo(Vec2 pictureSize);
 
   const std::shared_ptr<Texture>& RenderTexture() const { return m_texture; }
   SceneObject* LoadedObject() const { return m_loadedObject.Get(); }

@@ -56,7 +56,8 @@ void PanelPopupRouletteInfo::OnAwake() {
 
 void PanelPopupRouletteInfo::OnIn(bool isFirstCall) {
   Super::OnIn(isFirstCall);
-  if (const RenderTextureManager* preview = RenderTextureManager::Instance_noneCreate()) {
+  if (RenderTextureManager* preview = RenderTextureManager::Instance_noneCreate()) {
+    preview->FitTo(texItemView->Size());  // the equipment screen may have left it another shape
     texItemView->SetTexture(preview->RenderTexture());
     texItemViewPremium->SetTexture(preview->RenderTexture());
   }

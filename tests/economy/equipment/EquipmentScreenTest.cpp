@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <string_view>
+
 #include "core/GlobalData.h"
 #include "core/account/GameItem.h"
 #include "core/account/UserData.h"
@@ -12,10 +15,12 @@
 #include "economy/equipment/RenderTextureManager.h"
 #include "economy/equipment/UIObjectEquipment.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/ScreenAudit.h"
 #include "engine/widgets/Toggle.h"
+#include "engine/widgets/Widget.h"
 #include "lobby/menus/UIObjectMenu.h"
 #include "platform/outside/Outside.h"
 #include "shell/assets/ResourceManager.h"
@@ -327,6 +332,16 @@ TEST_F(EquipmentScreenTest, EveryKindFitsEveryShapeOfScreen) {
       Run(2);
       EXPECT_TRUE(RenderTextureManager::Instance_noneCreate()->LoadedObject()) << kind;
       EXPECT_THAT(ScreenAudit::Findings(), testing::IsEmpty()) << shape << " " << kind;
+      // The turning item is drawn in the shape of its picture, so none of it is cut off; on the tall screen every
+      // list is short, and its well is as tall as its items and no taller.
+      const Picture& view = *Shown("PanelEquipment/texItemView").GetComponent<Picture>();
+      const Texture& texture = *view.GetTexture();
+      EXPECT_NEAR(view.Width() / view.Height(), static_cast<float>(texture.Width()) / texture.Height(), 0.05f)
+          << shape << " " << kind;
+      const float well = Shown("PanelEquipment/objListWell").GetComponent<Widget>()->Height() - 12;
+      if (std::string_view(shape) == "Tall") {
+        EXPECT_NEAR(std::remainder(well, 172), 0, 0.5f) << kind << " " << well;
+      }
       TakePicture(Format("Equipment{0}{1}", shape, kind));
     }
   }
