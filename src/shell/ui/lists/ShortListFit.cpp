@@ -12,7 +12,8 @@ void Stretch(Widget& frame, Widget& list) {
 
 void Fit(Widget& frame, Widget& list, float need) {
   Stretch(frame, list);
-  if (need >= list.Height()) return;
+  // A popup that is not laid out yet has no room to compare with; it stands short until the list is fitted again.
+  if (const float room = list.Height(); room > 0 && need >= room) return;
   frame.SetStretch(Widget::Stretch::None);
   list.SetStretch(Widget::Stretch::None);
   list.SetHeight(need);

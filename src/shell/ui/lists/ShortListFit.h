@@ -9,7 +9,8 @@ namespace ShortListFit {
 
 // As tall as the screen allows again, as the layout has it.
 void Stretch(Widget& frame, Widget& list);
-// The list as tall as `need`, and the popup with it, unless that is more than the screen allows.
+// The list as tall as `need`, and the popup with it, unless that is more than the screen allows. Before the popup is
+// laid out, it takes the need as it is.
 void Fit(Widget& frame, Widget& list, float need);
 
 }  // namespace ShortListFit
