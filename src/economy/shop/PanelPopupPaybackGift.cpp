@@ -53,7 +53,7 @@ void PanelPopupPaybackGift::SetUp() {
   if (std::exchange(m_isSetUp, true)) return;
   TouchArea::Of(*btnClose).onClick = {this, &PanelPopupPaybackGift::OnClickClose};
   if (wrapContent) wrapContent->onInitializeItem = {this, &PanelPopupPaybackGift::OnInitializeItem};
-  if (Widget* view = ListView()) m_listHeight = view->Height();
+  if (Widget* view = ListView(); view && m_listHeight <= 0) m_listHeight = view->Height();
 }
 
 Widget* PanelPopupPaybackGift::ListView() const {
@@ -82,6 +82,7 @@ void PanelPopupPaybackGift::SetData(const std::vector<PaybackInfo>& paybacks, co
   // A few gains make a short popup; a long list scrolls in the layout's height.
   if (Widget* view = ListView()) {
     const float rows = static_cast<float>(std::max<size_t>(m_listData.size(), 1)) * wrapContent->itemSize;
+    if (m_listHeight <= 0) m_listHeight = view->Height();  // made while hidden, before any layout
     view->SetHeight(std::min(rows, m_listHeight));
   }
   wrapContent->ResetContents(static_cast<int>(m_listData.size()));

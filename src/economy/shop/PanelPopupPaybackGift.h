@@ -40,7 +40,8 @@ class PanelPopupPaybackGift final : public UIPopupPanel {
   std::vector<Entry> m_listData;
   std::vector<Ref<UIObjectPaybackGiftItem>> m_listChilds;
   bool m_isSetUp = false;
-  float m_listHeight = 0;  // the most that the list shows before it scrolls
+  // The most that the list shows before it scrolls: the layout's, or else the list's height as first laid out.
+  float m_listHeight = 0;
 
-  COMPONENT(PanelPopupPaybackGift, UIPopupPanel, btnClose, wrapContent, scriptItemInfo);
+  COMPONENT(PanelPopupPaybackGift, UIPopupPanel, btnClose, wrapContent, scriptItemInfo, m_listHeight);
 };
