@@ -15,6 +15,7 @@
 #include "economy/shop/UIObjectShopItem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchArea.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/account/NetworkManager.h"
@@ -115,6 +116,8 @@ void PanelPopupMultiRecharge::ShowCards() {
     shopItems[card]->Node().SetActive(isUsed);
     isUsed ? shopItems[card]->Activate(m_listData[card]) : shopItems[card]->Clear();
   }
+  if (objNoPack) objNoPack->SetActive(m_listData.empty());
+  if (sprNoPack) sprNoPack->SetSpriteName(IsTickets(m_productFamily) ? "IconTicketBig" : "IconHeartBig");
 }
 
 Sequence PanelPopupMultiRecharge::EndInTimer() {

@@ -8,6 +8,7 @@
 #include "shell/ui/UINetPopupPanel.h"
 
 class Label;
+class Sprite;
 class UIObjectShopItem;
 struct Pack_ErrCode;
 struct Pack_PrivacyPolicyUpdateResult;
@@ -54,6 +55,9 @@ class PanelPopupMultiRecharge final : public UINetPopupPanel {
   OptionalRef<Label> labelVideoRemainTime;
   OptionalRef<Label> labelVideoOn;
   OptionalRef<Label> labelVideoOff;
+  // In the cards' place when none is sold: the family's own picture, in a burst of light.
+  OptionalRef<SceneObject> objNoPack;
+  OptionalRef<Sprite> sprNoPack;
 
   Enum_ProductFamily m_productFamily = Enum_ProductFamily::Hearts;
   Delegate<void()> m_action;  // kept for the caller; the video already pays the play
@@ -61,6 +65,6 @@ class PanelPopupMultiRecharge final : public UINetPopupPanel {
   std::vector<RowPtr<TableHeader_Store_New4>> m_listData;
 
   COMPONENT(PanelPopupMultiRecharge, UINetPopupPanel, btnClose, labelTitle, shopItems, btnVideo, objVideoOff,
-            labelVideoRemainTime, labelVideoOn, labelVideoOff);
+            labelVideoRemainTime, labelVideoOn, labelVideoOff, objNoPack, sprNoPack);
   MESSAGES(OnVideoComplete, OnVideoFailed);
 };
