@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ struct AssetFile {
   std::string name;    // without folder and extension
   std::string source;  // what an error calls it: its file under data/
   std::string bytes;
+  // For a file on disk: reads its bytes again, so that an asset that needs them only now and then keeps no copy.
+  std::function<std::string()> readAgain;
 };
 
 // Teaches the loaders one file extension:  const AssetReader kReader(".png", &ReadTexture);

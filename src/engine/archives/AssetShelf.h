@@ -12,8 +12,9 @@
 // Built files that become assets when first asked for: the inside of an archive and of the resources folder.
 class AssetShelf {
  public:
-  // `file` is a path with extension. It replaces one that is already there.
-  void Add(const std::string& file, std::function<std::string()> readBytes);
+  // `file` is a path with extension. It replaces one that is already there. A file on disk can be read again by its
+  // assets when they need the bytes once more.
+  void Add(const std::string& file, std::function<std::string()> readBytes, bool isOnDisk = false);
 
   // By path without extension. Throws when a file is damaged.
   std::vector<std::shared_ptr<Asset>> LoadAll(std::string_view path);
@@ -25,6 +26,7 @@ class AssetShelf {
   struct Item {
     std::function<std::string()> readBytes;
     std::shared_ptr<Asset> asset;
+    bool isOnDisk = false;
   };
 
   std::string SourceOf(const std::string& file) const;

@@ -17,7 +17,8 @@ struct ResourcesFolder : AssetShelf {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing)) {
       if (!entry.is_regular_file()) continue;
       const std::string& file = entry.path().native();
-      Add(file.substr(folder.size()), [file] { return Files::Read(file); });
+      const auto read = [file] { return Files::Read(file); };
+      Add(file.substr(folder.size()), read, /*isOnDisk=*/true);
     }
   }
 };

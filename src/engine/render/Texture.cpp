@@ -23,6 +23,7 @@ std::shared_ptr<Asset> ReadTexture(AssetFile file) {
   std::shared_ptr<Texture> texture = Texture::FromFile(std::move(file.bytes));
   if (!texture) throw std::runtime_error(file.source + ": not a picture");
   texture->name = std::move(file.name);
+  if (file.readAgain) texture->ReadAgainWhenNeeded(std::move(file.readAgain));
   return texture;
 }
 
@@ -41,6 +42,22 @@ std::shared_ptr<Texture> Texture::FromFile(std::string bytes) {
   texture->m_width = size->x;
   texture->m_height = size->y;
   return texture;
+}
+
+void Texture::ReadAgainWhenNeeded(std::function<std::string()> readAgain) {
+  if (m_file.empty()) return;
+  m_readAgain = std::move(readAgain);
+  std::string().swap(m_file);
+}
+
+const std::string& Texture::File(std::string& readAgain) const {
+  if (!m_readAgain) return m_file;
+  try {
+    readAgain = m_readAgain();
+  } catch (const std::exception& error) {
+    Log::Warning("The picture " + name + " cannot be read again: " + error.what());
+  }
+  return readAgain;
 }
 
 std::shared_ptr<Texture> Texture::FromImage(Image image) {
@@ -81,14 +98,15 @@ Image Texture::Pixels() const {
     ForEachBand(m_height, [&](int, Image& band) { image = std::move(band); });
     return image;
   }
-  if (m_file.empty()) return m_image;
-  if (std::optional<Image> image = Image::Decode(m_file)) return std::move(*image);
+  if (m_file.empty() && !m_readAgain) return m_image;
+  std::string readAgain;
+  if (std::optional<Image> image = Image::Decode(File(readAgain))) return std::move(*image);
   Log::Warning("The picture " + name + " is damaged");
   return Image(1, 1);
 }
 
 bool Texture::ForEachBand(int rows, const Image::BandTaker& take) const {
-  if (m_file.empty()) {
+  if (m_file.empty() && !m_readAgain) {
     rows = std::max(rows, 1);
     const int height = m_isCoverage ? m_height : m_image.height;
     for (int from = 0; from < height; from += rows) {
@@ -105,7 +123,8 @@ bool Texture::ForEachBand(int rows, const Image::BandTaker& take) const {
     }
     return true;
   }
-  if (Image::DecodeBands(m_file, rows, take)) return true;
+  std::string readAgain;
+  if (Image::DecodeBands(File(readAgain), rows, take)) return true;
   Log::Warning("The picture " + name + " is damaged");
   return false;
 }

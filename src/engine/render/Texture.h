@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,6 +15,9 @@ class Texture : public Asset, public Trackable {
   // From the bytes of a PNG or a JPEG; null when they are neither.
   static std::shared_ptr<Texture> FromFile(std::string bytes);
   static std::shared_ptr<Texture> FromImage(Image image);
+  // Lets go of the file's bytes, which `readAgain` gives back whenever the picture is decoded: a picture that is
+  // uploaded now and then need not be held in memory as well. Nothing for a picture made from pixels.
+  void ReadAgainWhenNeeded(std::function<std::string()> readAgain);
   // Clear and without mipmaps, to be filled by Patch.
   static std::shared_ptr<Texture> Blank(int width, int height);
   // The same for white shapes, such as glyphs: only the patches' alpha is kept, in a quarter of the room, and drawn as
@@ -45,7 +49,11 @@ class Texture : public Asset, public Trackable {
   int mipmapLevels = 16;  // at most, below the full size; read when the picture is uploaded
 
  private:
+  // The file's bytes, or what reads them again.
+  const std::string& File(std::string& readAgain) const;
+
   std::string m_file;
+  std::function<std::string()> m_readAgain;
   Image m_image;
   std::vector<uint8_t> m_coverage;
   int m_width = 0;

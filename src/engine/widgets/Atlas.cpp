@@ -83,8 +83,13 @@ Atlas::Atlas(AssetFile file) {
                           .color = {byte(0), byte(1), byte(2), byte(3)}};
   }
 
-  m_texture = Texture::FromFile(std::move(file.bytes.erase(0, indexEnd + kEmptyLine.size())));
+  const size_t pictureAt = indexEnd + kEmptyLine.size();
+  m_texture = Texture::FromFile(std::move(file.bytes.erase(0, pictureAt)));
   require(m_texture != nullptr);
+  if (file.readAgain) {
+    m_texture->ReadAgainWhenNeeded(
+        [readAgain = std::move(file.readAgain), pictureAt] { return readAgain().erase(0, pictureAt); });
+  }
   m_texture->mipmapLevels = kMipmapLevels;
 }
 

@@ -73,7 +73,16 @@ void Picture::Paint(Painting& painting) const {
   const Rect area = LocalRect();
   if (!m_texture || area.width * area.height * m_uvRect.width * m_uvRect.height == 0) return;
   painting.texture = m_texture;
-  AddCopies(painting.quads, FittedInto(area), m_uvRect, m_repeat, GetColor().WithAlpha(1));
+  const Rect fitted = FittedInto(area);
+  if (!m_levels) {
+    // Drawn at 1/sqrt(2) of its size or more, a picture is sampled from its full level alone, so the smaller ones
+    // would only take room; they are made again when it is drawn smaller, the next time it comes to the card.
+    constexpr float kFullLevelAlone = 0.75f;
+    constexpr int kAllLevels = 16;
+    const float pixels = fitted.width * painting.scale * painting.pixelsPerUnit / NativeSize().x;
+    m_texture->mipmapLevels = pixels >= kFullLevelAlone ? 0 : kAllLevels;
+  }
+  AddCopies(painting.quads, fitted, m_uvRect, m_repeat, GetColor().WithAlpha(1));
   painting.quads.KeepInside(area);
   if (m_round) KeepEllipse(painting.quads, area);
 }

@@ -30,6 +30,9 @@ class Picture final : public Widget {
   Fit m_fit = Fit::Stretch;
   bool m_repeat = false;
   bool m_round = false;
+  // Whether the card keeps the texture's smaller levels, for when it is drawn small. A backdrop that covers the
+  // screen goes without them.
+  bool m_levels = true;
 
-  COMPONENT(Picture, Widget, m_texture, m_uvRect, m_fit, m_repeat, m_round);
+  COMPONENT(Picture, Widget, m_texture, m_uvRect, m_fit, m_repeat, m_round, m_levels);
 };

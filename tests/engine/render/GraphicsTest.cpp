@@ -141,6 +141,35 @@ TEST_F(GraphicsTest, PicturesAndRenderTexturesShowUpright) {
   EXPECT_EQ(Texture::FromFile("not a picture"), nullptr);
 }
 
+// A picture from a file on disk keeps no copy of the file, and reads it again whenever it is decoded.
+TEST_F(GraphicsTest, APictureReadAgainFromItsFileShowsTheSame) {
+  AddCamera(R"(orthographic="true")");
+  Material& material = AddSheet("#FFFFFF", R"(at="0 0 5")").OwnMaterial();
+  material.texture = Texture::Blank(8, 8);
+  material.texture->Patch(0, 0, Image(8, 3, {255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "FF0000");
+  const std::filesystem::path file = m_home.Path() / "frame.png";
+  Graphics::SavePng(file);
+
+  int reads = 0;
+  const std::shared_ptr<Texture> kept = Texture::FromFile(Files::Read(file));
+  material.texture = Texture::FromFile(Files::Read(file));
+  material.texture->ReadAgainWhenNeeded([&] { return ++reads, Files::Read(file); });
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "FF0000");
+  EXPECT_EQ(PixelAt(0.5f, 0.1f), "000000");
+  EXPECT_EQ(reads, 1);
+  EXPECT_TRUE(material.texture->Pixels().pixels == kept->Pixels().pixels);
+  EXPECT_EQ(reads, 2);
+
+  // A file gone since is a damaged picture: a warning and one clear pixel.
+  AllowError("cannot be read again");
+  AllowError("is damaged");
+  material.texture = Texture::FromFile(Files::Read(file));
+  material.texture->ReadAgainWhenNeeded([]() -> std::string { throw std::runtime_error("gone"); });
+  EXPECT_EQ(PixelAt(0.5f, 0.9f), "000000");
+  EXPECT_EQ(material.texture->Pixels().width, 1);
+}
+
 // Glyphs keep only their coverage, and draw as white of it, upright, with what is patched in later.
 TEST_F(GraphicsTest, ACoverageTextureDrawsWhiteOfItsAlpha) {
   AddCamera(R"(orthographic="true")");

@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetPanel.h"
 #include "engine/widgets/text/GlyphCache.h"
@@ -142,6 +143,39 @@ TEST_F(CanvasTest, WhereASpriteIsOneColourItIsDrawnWithoutItsPictureAndLooksTheS
   }
   EXPECT_EQ(PixelAt(0, 0), (Color32{242, 228, 196, 255}));
   EXPECT_TRUE(pictures[0].pixels == pictures[1].pixels);
+}
+
+// A backdrop that covers the screen is sampled from its full level alone, so it does without the others; one drawn
+// small keeps them.
+TEST_F(CanvasTest, APictureThatGoesWithoutItsSmallerLevelsLooksTheSameWhereItIsDrawnLarge) {
+  Show(R"(<Picture id="without" stretch="Both" fit="Cover" levels="false"/>
+          <Picture id="with" stretch="Both" fit="Cover" active="false"/>
+          <Picture id="small" size="100 100" levels="false" active="false"/>)");
+  const auto striped = [] {
+    Image image(900, 1600);
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        image.At(x, y) = {static_cast<uint8_t>(x * 7 % 256), static_cast<uint8_t>(y * 3 % 256),
+                          static_cast<uint8_t>((x + y) % 2 * 255), 255};
+      }
+    }
+    return Texture::FromImage(std::move(image));
+  };
+  const size_t fullLevel = size_t{4} * 900 * 1600;
+  std::vector<Image> pictures;
+  for (const char* id : {"without", "with"}) {
+    for (const char* other : {"without", "with"}) Object(other).SetActive(other == std::string(id));
+    Get<Picture>(id).SetTexture(striped());
+    pictures.push_back(Graphics::Capture());
+  }
+  EXPECT_TRUE(pictures[0].pixels == pictures[1].pixels);
+  EXPECT_EQ(Graphics::PictureBytes(), fullLevel + fullLevel * 4 / 3) << "only the one drawn small keeps its levels";
+
+  Object("with").SetActive(false);
+  Object("small").SetActive(true);
+  Get<Picture>("small").SetTexture(striped());
+  Graphics::Capture();
+  EXPECT_EQ(Graphics::PictureBytes(), fullLevel + fullLevel * 8 / 3);
 }
 
 }  // namespace
