@@ -34,6 +34,7 @@ void CameraPass::Draw() {
   const std::vector<Renderer*> visible = FindVisible(batches);
   for (Renderer* renderer : visible) renderer->aboutToDraw(m_camera);
 
+  m_items.reserve(2 * visible.size() + 2);  // a mesh's solid and translucent sections go apart, and the sky's
   for (Renderer* renderer : visible) Add(*renderer);
   const Atmosphere* atmosphere = Atmosphere::Current();
   if (atmosphere && m_camera.clear == Camera::Clear::Sky && !m_camera.orthographic) {
@@ -125,24 +126,25 @@ class TriangleCulling {
     m_away = (determinant > 0) == frontIsClockwise ? 1.f : -1.f;
   }
 
-  void Keep(const Mesh::Section& section, std::vector<uint32_t>& indices) const {
-    if (section.runs.empty()) {
-      indices.insert(indices.end(), section.indices.begin(), section.indices.end());
-      return;
-    }
+  // Writes the kept corners from `out` on and returns where they end.
+  uint32_t* Keep(const Mesh::Section& section, uint32_t* out) const {
+    const uint32_t* corners = section.indices.data();
+    if (section.runs.empty()) return std::copy(section.indices.begin(), section.indices.end(), out);
     const bool isWhollyInside = Encloses(section.bounds);
     const float margin =
         kClearlyAway * (glm::distance(m_eye, section.bounds.Center()) + glm::length(section.bounds.Size()) / 2);
     const size_t count = section.faces.size();
+    const Vec4* faces = section.faces.data();
     for (size_t run = 0; run < section.runs.size(); ++run) {
       if (!isWhollyInside && !CanSee(section.runs[run])) continue;
       for (size_t triangle = run * Mesh::kRunSize; triangle < std::min(count, (run + 1) * Mesh::kRunSize); ++triangle) {
-        const Vec4 face = section.faces[triangle];
-        if (m_away != 0 && m_away * (face.w - glm::dot(Vec3(face), m_eye)) > margin) continue;
-        const uint32_t* corners = &section.indices[3 * triangle];
-        indices.insert(indices.end(), corners, corners + 3);
+        const Vec4 face = faces[triangle];
+        const bool isAway = m_away * (face.w - glm::dot(Vec3(face), m_eye)) > margin;
+        std::copy_n(corners + 3 * triangle, 3, out);
+        out += isAway ? 0 : 3;
       }
     }
+    return out;
   }
 
  private:
@@ -171,17 +173,23 @@ class TriangleCulling {
 void CameraPass::AddSections(Item item, bool translucent) {
   const std::span<const Mesh::Section> sections = item.call.mesh->Sections();
   std::vector<std::pair<float, const Mesh::Section*>> seen;
+  size_t corners = 0;
   for (const Mesh::Section& section : sections) {
     if (section.isTranslucent != translucent) continue;
     const Bounds bounds = section.bounds.Transformed(item.call.placement);
-    if (m_view.CanSee(bounds)) seen.emplace_back(translucent ? -DistanceTo(bounds) : DistanceTo(bounds), &section);
+    if (!m_view.CanSee(bounds)) continue;
+    seen.emplace_back(translucent ? -DistanceTo(bounds) : DistanceTo(bounds), &section);
+    corners += section.indices.size();
   }
   if (seen.empty()) return;
 
   if (sections.size() > 1) {
     std::ranges::sort(seen);
     const TriangleCulling culling(m_view, item.call.placement, !item.call.material->isTwoSided);
-    for (const auto& [order, section] : seen) culling.Keep(*section, item.indices);
+    item.indices.resize(corners);
+    uint32_t* kept = item.indices.data();
+    for (const auto& [order, section] : seen) kept = culling.Keep(*section, kept);
+    item.indices.resize(static_cast<size_t>(kept - item.indices.data()));
     if (item.indices.empty()) return;
   }
   m_items.push_back(std::move(item));
