@@ -152,6 +152,7 @@ void PanelEquipment::OnIn(bool isFirstCall) {
   ScheduleCentre(false);
   objEquipmentInfo->SetActive(false);
   SetNewCategory(Bow);
+  FitToLayout();  // before the first frame, and then as the layout changes
   StartSequence("Tick", Tick());
 }
 

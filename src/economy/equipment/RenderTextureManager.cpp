@@ -46,6 +46,7 @@ bool RenderTextureManager::FitTo(Vec2 pictureSize) {
   if (std::abs(aspect / current - 1) < kCloseEnough) return false;
   // The shorter side keeps the texture's size; the camera keeps the square's view across it.
   const auto side = static_cast<float>(textureSize);
+  m_retired = std::move(m_texture);
   m_texture = Texture::RenderTarget(static_cast<int>(std::round(side * std::max(aspect, 1.f))),
                                     static_cast<int>(std::round(side / std::min(aspect, 1.f))));
   m_texture->name = TEX_NAME;

@@ -56,6 +56,7 @@ class RenderTextureManager final : public VolatileComponentSingleton<RenderTextu
 
   Ref<SceneObject> m_loadedObject;
   std::shared_ptr<Texture> m_texture;
+  std::shared_ptr<Texture> m_retired;  // the one before a refit, kept while a frame in flight may still draw it
   AssetLoaderBow m_loaderBow;
   AssetLoaderArrow m_loaderArrow;
   AssetLoaderArm m_loaderArm;

@@ -19,6 +19,9 @@ float TallScreenGrowth::ExtraHeight() {
   return std::max(0.f, tall * unitsPerPixel - kLowest);
 }
 
-void TallScreenGrowth::OnEnable() {
-  if (Widget* widget = GetComponent<Widget>(); widget && height > 0) widget->SetHeight(height + share * ExtraHeight());
+void TallScreenGrowth::Fit() {
+  const float extra = ExtraHeight();
+  if (extra == m_fittedExtra) return;
+  m_fittedExtra = extra;
+  if (Widget* widget = GetComponent<Widget>(); widget && height > 0) widget->SetHeight(height + share * extra);
 }

@@ -11,10 +11,14 @@ class TallScreenGrowth final : public Component {
   static float ExtraHeight();
 
  private:
-  void OnEnable() override;
+  // It follows the window, which may change its shape while the widget stands, as a parked panel does.
+  void OnEnable() override { Fit(); }
+  void OnLateUpdate() override { Fit(); }
+  void Fit();
 
   float height = 0;
   float share = 0;  // of the extra height
+  float m_fittedExtra = -1;
 
   COMPONENT(TallScreenGrowth, Component, height, share);
 };
