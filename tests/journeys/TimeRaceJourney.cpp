@@ -8,6 +8,7 @@
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
 #include "lobby/timerace/PanelPopupReset.h"
+#include "lobby/timerace/PanelPopupTimeRaceResult.h"
 #include "play/field/FieldManager.h"
 #include "play/match/EventManager.h"
 #include "play/phases/PhaseManager.h"
@@ -174,8 +175,13 @@ TEST_F(TimeRaceJourney, ASeasonThatEndsDuringTheStageLeadsBackToTheMap) {
   EXPECT_EQ(TextOf("PanelPopupMessage/labelTitle"), "New Season");
   Tap("PanelPopupMessage/btnTitleOk");
   TurnDownOffers();
-  // The clear still stands, but the season it counted for is over: Next only leads back to the map.
-  ASSERT_TRUE(IsShown("PanelPopupTimeRaceResult/btnNext"));
+  // The clear still stands, but the season it counted for is over: the result stays in front, with no map over it,
+  // and Next only leads back to the map.
+  EXPECT_EQ(UIPopupPanelManager::CurrentMainPopupPanel(),
+            &Panel<PanelPopupTimeRaceResult>("PanelPopupTimeRaceResult"));
+  EXPECT_FALSE(IsShown("PanelChallengeTimeAttack"));
+  ASSERT_TRUE(CanTap("PanelPopupTimeRaceResult/btnNext"));
+  TakePicture("PanelPopupTimeRaceResult-newSeason");
   Tap("PanelPopupTimeRaceResult/btnNext");
   WaitUntilGone("PanelPopupTimeRaceResult");
   WaitFor("PanelChallengeTimeAttack/btnRanking");

@@ -23,6 +23,8 @@ class PanelPopupTimeRaceResult final : public UIPopupPanelAttach {
   // Before the server's answer. The points are not shown.
   void SetData(int stage, ScoreGrade grade, int game_point, EndCallback eventResult, int period, bool is_first_clear);
   void onAnimEventClearText();
+  // The season ended during the play: every button leads back to the map.
+  bool IsSeasonChanged() const { return m_change_period; }
 
   void BindMessages(MessageBindings& bind) const override;
 

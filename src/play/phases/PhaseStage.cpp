@@ -136,3 +136,15 @@ void PhaseStage::ShowSeasonResetBox() {
                             Localization::Get("MessageBox_TimeRaceRankingReset"),
                             {this, &PhaseStage::CallbackResetStage});
 }
+
+void PhaseStage::CallbackResetStage() {
+  // The map is a page: opened over the stage's result it would hide that popup, whose buttons would still take
+  // taps through the map's open ground. A result of the ended season stays in front, and each of its buttons
+  // leads back to the map; one that waited on a retry which the new season refused has nothing left to offer.
+  auto* result = PopupUI::Instance().GetPanel<PanelPopupTimeRaceResult>("PanelPopupTimeRaceResult");
+  if (result && result->IsIn()) {
+    if (result->IsSeasonChanged()) return;
+    result->Out();
+  }
+  ChangeState(State::StageEnter);
+}

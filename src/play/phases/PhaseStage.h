@@ -23,7 +23,7 @@ class PhaseStage final : public PhaseSinglePlay {
   void OnSingleStartResult(const Pack_ErrCode& packet);
   void OnSingleEndResult(const Pack_SingleResult& packet);
   void ShowSeasonResetBox();
-  void CallbackResetStage() { ChangeState(State::StageEnter); }
+  void CallbackResetStage();
 
   COMPONENT(PhaseStage, PhaseSinglePlay);
 };
