@@ -177,8 +177,7 @@ TEST_F(TimeRaceJourney, ASeasonThatEndsDuringTheStageLeadsBackToTheMap) {
   TurnDownOffers();
   // The clear still stands, but the season it counted for is over: the result stays in front, with no map over it,
   // and Next only leads back to the map.
-  EXPECT_EQ(UIPopupPanelManager::CurrentMainPopupPanel(),
-            &Panel<PanelPopupTimeRaceResult>("PanelPopupTimeRaceResult"));
+  EXPECT_EQ(UIPopupPanelManager::CurrentMainPopupPanel(), &Panel<PanelPopupTimeRaceResult>("PanelPopupTimeRaceResult"));
   EXPECT_FALSE(IsShown("PanelChallengeTimeAttack"));
   ASSERT_TRUE(CanTap("PanelPopupTimeRaceResult/btnNext"));
   TakePicture("PanelPopupTimeRaceResult-newSeason");
