@@ -200,6 +200,24 @@ TEST_F(TimeRaceJourney, ANewSeasonAtTheStartOfALaterStageSaysSo) {
   EXPECT_EQ(TextOf("PanelPopupMessage/labelTitle"), "New Season");
 }
 
+// A retry that the new season refuses has nothing left to offer: the result goes, and the map stands alone.
+TEST_F(TimeRaceJourney, ARetryThatTheNewSeasonRefusesLeavesOnlyTheMap) {
+  EnterTheTimeRace();
+  OpenStage(0);
+  Start();
+  Tap("PanelPopupTimeRaceResult/btnNext");
+  WaitFor("PanelPopupTimeAttackInfo/btnStart");
+  Tap("PanelPopupTimeAttackInfo/btnStart");
+  PlayToTheResult(kMiss);
+  race->changesSeason = true;
+  Tap("PanelPopupTimeRaceResult/btnRetry");
+  WaitFor("PanelPopupMessage/btnTitleOk");
+  Tap("PanelPopupMessage/btnTitleOk");
+  WaitFor("PanelChallengeTimeAttack/btnRanking");
+  WaitUntilGone("PanelPopupTimeRaceResult");
+  EXPECT_EQ(UIPopupPanelManager::CurrentMainPopupPanel(), &Panel("PanelChallengeTimeAttack"));
+}
+
 TEST_F(TimeRaceJourney, AResetIsBoughtWithChipsAndClearsTheRun) {
   EnterTheTimeRace();
   OpenStage(0);
