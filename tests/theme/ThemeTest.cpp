@@ -39,6 +39,14 @@ TEST_F(ThemeTest, APopupKeepsTouchesFromWhatIsBehindIt) {
   EXPECT_FALSE(CanTap("btnBehind"));
 }
 
+// A screen left standing over a popup must not let a finger through its open ground to the popup's buttons.
+TEST_F(ThemeTest, AScreenKeepsTouchesFromWhatIsBehindIt) {
+  Spawn(R"(<UIRoot><WidgetPanel><IconButton id="btnBehind" icon="IconBack"/><Backdrop/></WidgetPanel></UIRoot>)");
+  Run(1);
+  EXPECT_TRUE(IsShown("btnBehind"));
+  EXPECT_FALSE(CanTap("btnBehind"));
+}
+
 TEST_F(ThemeTest, ControlsShowTheirState) {
   Show("GalleryWidgets");
 
