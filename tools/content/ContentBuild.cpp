@@ -100,7 +100,8 @@ void ContentBuild::Plan(const fs::path& source, const fs::path& folder, const Pl
     if (begun != m_conversions.end()) return begun->sources.push_back(source);
   }
 
-  std::string surroundings = DigestOfCode(*step) + sharedFiles + std::to_string(place.width.value_or(0));
+  std::string surroundings = DigestOfCode(*step) + sharedFiles + std::to_string(place.width.value_or(0)) + "/" +
+                             std::to_string(place.density.value_or(0));
   if (!step->rule.alsoReads.empty()) surroundings += Digest(m_folders.data / step->rule.alsoReads);
 
   std::vector<std::string> names = {step->rule.wholeFolder ? folder.filename() : source.stem()};

@@ -37,6 +37,8 @@ Place Place::Read(const std::filesystem::path& file) {
       ++destinations;
     } else if (key == "width" && Text::TryParse<int>(value) > 0) {
       place.width = Text::Parse<int>(value);
+    } else if (key == "density" && Text::TryParse<int>(value) > 0) {
+      place.density = Text::Parse<int>(value);
     } else if (key == "borrow") {
       const auto files = FilesMatching(file.parent_path() / value);
       if (files.empty()) throw ContentError(file, number, "nothing matches " + value + "; is its package installed?");

@@ -19,5 +19,6 @@ struct Place {
   std::string resources;  // the folder in the resources, when there is no archive
   std::string archive;    // "*" stands for the asset's name
   std::optional<int> width;
+  std::optional<int> density;  // of a sprite sheet, in pixels a unit
   std::vector<std::filesystem::path> borrowed;
 };

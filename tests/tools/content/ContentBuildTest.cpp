@@ -66,6 +66,12 @@ TEST_F(ContentBuildTest, AnAtlasIsDrawnTwiceAsLargeWithBledEdges) {
   const Bitmap sheet = Bitmap::FromPng(atlas.substr(gap + 2));
   EXPECT_EQ(sheet.At(0, 0), (Bitmap::Pixel{255, 0, 0, 255}));
   EXPECT_EQ(sheet.At(19, 8), (Bitmap::Pixel{255, 0, 0, 0}));
+
+  // A place may draw its sheet at another density; sizes and borders in units stay the same.
+  Put("sprites/hud/place.ini", "resources = Atlases/\ndensity = 1");
+  ASSERT_THAT(Build(), IsEmpty());
+  const std::string coarse = Built("resources/Atlases/hud.atlas");
+  EXPECT_EQ(coarse.substr(0, coarse.find("\n\n")), "atlas 64 12 1\nBar 4 4 8 4 1 0 2 1");
 }
 
 TEST_F(ContentBuildTest, AChangeToASharedFileConvertsItsUsersAgain) {

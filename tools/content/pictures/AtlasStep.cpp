@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kPixelsPerUnit = 2;
-constexpr int kFrame = 4;  // also the grid that sprites sit on, so that two mipmap levels never mix neighbours
+constexpr int kPixelsPerUnit = 2;  // unless the place says otherwise
+constexpr int kFrame = 4;          // also the grid that sprites sit on, so that two mipmap levels never mix neighbours
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 4096;
 // How far from where it is asked the sampler reads at the smallest mipmap level, in pixels, and a little over. A
@@ -32,13 +32,13 @@ struct Sprite {
   int y = 0;
 };
 
-std::array<int, 4> ReadBorder(const XmlSource& svg, const Bitmap& picture) {
+std::array<int, 4> ReadBorder(const XmlSource& svg, const Bitmap& picture, int pixelsPerUnit) {
   std::array<int, 4> border{};
   const std::vector<std::string> words = Text::Words(svg.Root().attribute("data-border").as_string("0 0 0 0"));
   for (size_t i = 0; i < border.size(); ++i) {
     const auto units = words.size() == border.size() ? Text::TryParse<float>(words[i]) : std::nullopt;
     if (!units || *units < 0) svg.Fail(svg.Root(), "data-border needs four numbers: left top right bottom");
-    border[i] = static_cast<int>(std::lround(*units * kPixelsPerUnit));
+    border[i] = static_cast<int>(std::lround(*units * pixelsPerUnit));
   }
 
   const auto [left, top, right, bottom] = border;
@@ -48,10 +48,10 @@ std::array<int, 4> ReadBorder(const XmlSource& svg, const Bitmap& picture) {
   return border;
 }
 
-Sprite DrawSprite(const Conversion& conversion, const std::filesystem::path& file) {
-  Sprite sprite{file.stem(), DrawSvg(conversion, file, {"--zoom", std::to_string(kPixelsPerUnit)})};
+Sprite DrawSprite(const Conversion& conversion, const std::filesystem::path& file, int pixelsPerUnit) {
+  Sprite sprite{file.stem(), DrawSvg(conversion, file, {"--zoom", std::to_string(pixelsPerUnit)})};
   if (Text::Words(sprite.name).size() != 1) throw ContentError(file, 1, "a sprite's name has no spaces");
-  sprite.border = ReadBorder(XmlSource(file), sprite.picture);
+  sprite.border = ReadBorder(XmlSource(file), sprite.picture, pixelsPerUnit);
   return sprite;
 }
 
@@ -109,9 +109,9 @@ std::optional<int> Arrange(std::vector<Sprite>& sprites, int width, int height) 
   return usedHeight;
 }
 
-std::string WriteAtlas(const std::vector<Sprite>& sprites, int width, int height) {
+std::string WriteAtlas(const std::vector<Sprite>& sprites, int width, int height, int pixelsPerUnit) {
   Bitmap sheet(width, height);
-  std::string text = fmt::format("atlas {} {} {}\n", width, height, kPixelsPerUnit);
+  std::string text = fmt::format("atlas {} {} {}\n", width, height, pixelsPerUnit);
   for (const Sprite& sprite : sprites) {
     const auto& [name, picture, border, x, y] = sprite;
     sheet.Paste(picture, x, y, kFrame);
@@ -122,11 +122,14 @@ std::string WriteAtlas(const std::vector<Sprite>& sprites, int width, int height
 }
 
 std::string BuildAtlas(const Conversion& conversion) {
+  const int pixelsPerUnit = conversion.place.density.value_or(kPixelsPerUnit);
   std::vector<Sprite> sprites(conversion.sources.size());
-  ParallelFor(sprites.size(), [&](size_t i) { sprites[i] = DrawSprite(conversion, conversion.sources[i]); });
+  ParallelFor(sprites.size(),
+              [&](size_t i) { sprites[i] = DrawSprite(conversion, conversion.sources[i], pixelsPerUnit); });
 
   for (int side = kSmallestSide; side <= kLargestSide; side *= 2) {
-    if (const std::optional<int> height = Arrange(sprites, side, side)) return WriteAtlas(sprites, side, *height);
+    if (const std::optional<int> height = Arrange(sprites, side, side))
+      return WriteAtlas(sprites, side, *height, pixelsPerUnit);
   }
   throw ContentError(conversion.Source().parent_path(), 1,
                      fmt::format("the sprites do not fit on {0} x {0} pixels; split the folder", kLargestSide));
