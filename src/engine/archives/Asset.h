@@ -20,6 +20,7 @@ struct AssetFile {
   std::string bytes;
   // For a file on disk: reads its bytes again, so that an asset that needs them only now and then keeps no copy.
   std::function<std::string()> readAgain;
+  std::string path;  // for a file on disk, where it lies: a reader may open it itself instead of keeping `bytes`
 };
 
 // Teaches the loaders one file extension:  const AssetReader kReader(".png", &ReadTexture);

@@ -11,13 +11,14 @@ constexpr std::string_view kOrigins = ".origins";
 
 }  // namespace
 
-void AssetShelf::Add(const std::string& file, std::function<std::string()> readBytes, bool isOnDisk) {
+void AssetShelf::Add(const std::string& file, std::function<std::string()> readBytes, std::string onDisk) {
   if (file == kOrigins) {
     for (const Csv::Row& row : Csv::Parse(readBytes(), kOrigins)) m_sources[row.cells.front()] = row.cells.back();
     return;
   }
   const std::string extension = std::filesystem::path(file).extension();
-  m_items[file.substr(0, file.size() - extension.size())][extension] = {std::move(readBytes), nullptr, isOnDisk};
+  m_items[file.substr(0, file.size() - extension.size())][extension] = {std::move(readBytes), nullptr,
+                                                                        std::move(onDisk)};
 }
 
 std::vector<std::shared_ptr<Asset>> AssetShelf::LoadAll(std::string_view path) {
@@ -28,8 +29,9 @@ std::vector<std::shared_ptr<Asset>> AssetShelf::LoadAll(std::string_view path) {
   for (auto& [extension, item] : found->second) {
     if (!item.asset) {
       const std::string name = std::filesystem::path(path).filename();
+      const bool isOnDisk = !item.onDisk.empty();
       item.asset = AssetReader::Read(extension, {name, SourceOf(found->first + extension), item.readBytes(),
-                                                 item.isOnDisk ? item.readBytes : nullptr});
+                                                 isOnDisk ? item.readBytes : nullptr, item.onDisk});
     }
     if (item.asset) assets.push_back(item.asset);
   }

@@ -12,9 +12,9 @@
 // Built files that become assets when first asked for: the inside of an archive and of the resources folder.
 class AssetShelf {
  public:
-  // `file` is a path with extension. It replaces one that is already there. A file on disk can be read again by its
-  // assets when they need the bytes once more.
-  void Add(const std::string& file, std::function<std::string()> readBytes, bool isOnDisk = false);
+  // `file` is a path with extension. It replaces one that is already there. A file on disk (`onDisk` is where it
+  // lies) can be read again by its assets when they need the bytes once more.
+  void Add(const std::string& file, std::function<std::string()> readBytes, std::string onDisk = {});
 
   // By path without extension. Throws when a file is damaged.
   std::vector<std::shared_ptr<Asset>> LoadAll(std::string_view path);
@@ -26,7 +26,7 @@ class AssetShelf {
   struct Item {
     std::function<std::string()> readBytes;
     std::shared_ptr<Asset> asset;
-    bool isOnDisk = false;
+    std::string onDisk;
   };
 
   std::string SourceOf(const std::string& file) const;

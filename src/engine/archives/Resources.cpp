@@ -18,7 +18,7 @@ struct ResourcesFolder : AssetShelf {
       if (!entry.is_regular_file()) continue;
       const std::string& file = entry.path().native();
       const auto read = [file] { return Files::Read(file); };
-      Add(file.substr(folder.size()), read, /*isOnDisk=*/true);
+      Add(file.substr(folder.size()), read, file);
     }
   }
 };

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Files.h"
+#include "base/Paths.h"
 #include "base/Text.h"
 #include "engine/scene/DataNode.h"
 #include "engine/widgets/Localization.h"
@@ -9,6 +11,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/text/Font.h"
 #include "engine/widgets/text/TextLayout.h"
+#include "engine/widgets/text/Typeface.h"
 #include "support/engine/WidgetDriver.h"
 
 namespace {
@@ -79,6 +82,20 @@ TEST_F(LabelTest, EachScriptIsDrawnByAFaceThatHasIt) {
     EXPECT_EQ(glyph.face, face) << static_cast<uint32_t>(character);
     EXPECT_NE(glyph.index, 0u) << static_cast<uint32_t>(character);
   }
+}
+
+TEST_F(LabelTest, AFontOpenedFromItsFileDrawsAsOneKeptInMemory) {
+  const std::string file = Paths::Content() / "resources/Fonts/Lato-Bold.ttf";
+  const Typeface kept(AssetFile{"Lato-Bold", file, Files::Read(file)});
+  const Typeface opened(AssetFile{"Lato-Bold", file, "", nullptr, file});
+  EXPECT_EQ(opened.CapHeight(), kept.CapHeight());
+  for (const char32_t character : {U'A', U'g', U'7', U'\u00E9'}) {
+    const uint32_t glyph = kept.Find(character).index;
+    ASSERT_NE(glyph, 0u);
+    EXPECT_EQ(opened.Find(character).index, glyph);
+    EXPECT_EQ(opened.Render(glyph, 40, 0.25f, 2).coverage, kept.Render(glyph, 40, 0.25f, 2).coverage);
+  }
+  EXPECT_THROW(Typeface(AssetFile{"Gone", "Gone.ttf", "", nullptr, file + ".gone"}), std::runtime_error);
 }
 
 TEST_F(LabelTest, ColoursNestAndOtherBracketsAreText) {

@@ -6,6 +6,10 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -38,9 +42,40 @@ GlyphBitmap CopyOf(const FT_BitmapGlyphRec& glyph) {
   return bitmap;
 }
 
+// Reads a font file on disk a piece at a time, as FreeType asks: only the tables that it keeps come into memory, and
+// each glyph's outline only while it is loaded. A mapping of the file would page in nearly all of it.
+unsigned long ReadPiece(FT_Stream stream, unsigned long offset, unsigned char* into, unsigned long count) {
+  if (count == 0) return offset <= stream->size ? 0 : 1;  // a seek: nonzero is an error
+  unsigned long done = 0;
+  while (done < count) {
+    const ssize_t got =
+        pread(static_cast<int>(stream->descriptor.value), into + done, count - done, static_cast<off_t>(offset + done));
+    if (got <= 0) break;
+    done += static_cast<unsigned long>(got);
+  }
+  return done;
+}
+
+void ClosePieces(FT_Stream stream) { close(static_cast<int>(stream->descriptor.value)); }
+
 }  // namespace
 
 struct Typeface::Face {
+  // False when the file cannot be opened.
+  bool OpenStream(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+      if (descriptor >= 0) close(descriptor);
+      return false;
+    }
+    stream.descriptor.value = descriptor;
+    stream.size = static_cast<unsigned long>(status.st_size);
+    stream.read = &ReadPiece;
+    stream.close = &ClosePieces;
+    return true;
+  }
+
   ~Face() {
     FT_Stroker_Done(stroker);
     FT_Done_FreeType(library);
@@ -48,17 +83,25 @@ struct Typeface::Face {
 
   float ToEms(FT_Pos fontUnits) const { return static_cast<float>(fontUnits) / face->units_per_EM; }
 
-  std::string bytes;
+  std::string bytes;      // of a font that is not read from its file
+  FT_StreamRec stream{};  // of one that is; the face closes it
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   FT_Stroker stroker = nullptr;
 };
 
+// A font on disk is read from its file as glyphs are loaded, instead of kept whole in memory (0.7 MB for each of the
+// interface's two).
 Typeface::Typeface(AssetFile file) : m_face(std::make_unique<Face>()) {
-  m_face->bytes = std::move(file.bytes);
+  const bool isOnDisk = !file.path.empty();
+  if (!isOnDisk) m_face->bytes = std::move(file.bytes);
   const auto* bytes = reinterpret_cast<const FT_Byte*>(m_face->bytes.data());
+  FT_Open_Args fromFile{};
+  fromFile.flags = FT_OPEN_STREAM;
+  fromFile.stream = &m_face->stream;
   if (FT_Init_FreeType(&m_face->library) ||
-      FT_New_Memory_Face(m_face->library, bytes, std::ssize(m_face->bytes), 0, &m_face->face) ||
+      (isOnDisk ? !m_face->OpenStream(file.path) || FT_Open_Face(m_face->library, &fromFile, 0, &m_face->face)
+                : FT_New_Memory_Face(m_face->library, bytes, std::ssize(m_face->bytes), 0, &m_face->face)) ||
       !FT_IS_SCALABLE(m_face->face) || FT_Stroker_New(m_face->library, &m_face->stroker)) {
     throw std::runtime_error(file.source + ": the font is damaged");
   }
