@@ -183,7 +183,7 @@ void CameraPass::AddSections(Item item, bool translucent) {
   }
   if (seen.empty()) return;
 
-  if (sections.size() > 1) {
+  if (sections.size() > 1 || !sections.front().runs.empty()) {
     std::ranges::sort(seen);
     const TriangleCulling culling(m_view, item.call.placement, !item.call.material->isTwoSided);
     item.indices.resize(corners);
