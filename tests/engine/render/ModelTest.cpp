@@ -86,7 +86,8 @@ TEST_F(ModelTest, ADiscCarriesTheRadiusInItsTextureToTheRingsCorners) {
   }
   const auto isOnASpoke = [&](const Vertex& point) {
     return std::ranges::any_of(disc.vertices, [&](const Vertex& rim) {
-      return rim.uv.x > 0.999f && glm::distance(rim.position * glm::length(point.position) / 2.f, point.position) < 1e-5f;
+      return rim.uv.x > 0.999f &&
+             glm::distance(rim.position * glm::length(point.position) / 2.f, point.position) < 1e-5f;
     });
   };
   for (const Vertex& point : ring.vertices) EXPECT_TRUE(isOnASpoke(point)) << glm::length(point.position);
