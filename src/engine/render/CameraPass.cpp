@@ -15,12 +15,12 @@
 
 namespace {
 
-// Kept from frame to frame, so that its buffers are too.
 // The meshes that renderers joined into one call, kept from frame to frame, so that their buffers are too.
 struct Joined {
   std::deque<Mesh> meshes;
 };
 
+// Kept from frame to frame, so that its buffers are too.
 struct Sky {
   Mesh mesh;
   Material material{"Sky"};
