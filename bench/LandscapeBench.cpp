@@ -44,8 +44,8 @@ void MeasureField(benchmark::State& state, const char* land, bool smoothsEdges) 
         <Mesh>
           <TargetEasel shadow="0.2"/>
           <TargetBoss at="0 4 0" shadow="0.3"/>
-          <TargetFace at="0 4 0"/>
         </Mesh>
+        <TargetFace at="0 4 0"/>
       </Node>
     </Node>)",
                                                                                land));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <glm/gtc/matrix_access.hpp>
 #include <utility>
 
@@ -13,6 +14,11 @@
 #include "engine/scene/Time.h"
 
 namespace {
+
+// The meshes that renderers joined into one call, kept from frame to frame, so that their buffers are too.
+struct Joined {
+  std::deque<Mesh> meshes;
+};
 
 // Kept from frame to frame, so that its buffers are too.
 struct Sky {
@@ -35,7 +41,15 @@ void CameraPass::Draw() {
   for (Renderer* renderer : visible) renderer->aboutToDraw(m_camera);
 
   m_items.reserve(2 * visible.size() + 2);  // a mesh's solid and translucent sections go apart, and the sky's
-  for (Renderer* renderer : visible) Add(*renderer);
+  std::vector<Renderer*> joining;
+  for (Renderer* renderer : visible) {
+    if (renderer->JoinsOthers()) {
+      joining.push_back(renderer);
+    } else {
+      Add(*renderer);
+    }
+  }
+  AddJoined(joining);
   const Atmosphere* atmosphere = Atmosphere::Current();
   if (atmosphere && m_camera.clear == Camera::Clear::Sky && !m_camera.orthographic) {
     Sky& sky = PerRun<Sky>();
@@ -78,6 +92,28 @@ std::vector<Renderer*> CameraPass::FindVisible(std::span<const Overlay::Batch> o
 
 void CameraPass::Add(Renderer& renderer) {
   if (const Mesh* mesh = renderer.Geometry(m_view)) Add(*mesh, *renderer.SharedMaterial(), renderer.Placement());
+}
+
+// The driver's cost of a call is that of some seventy triangles: the flags' cloths, made afresh each frame anyway,
+// are laid out in the world and drawn together, one call for each look.
+void CameraPass::AddJoined(std::span<Renderer* const> joining) {
+  std::deque<Mesh>& meshes = PerRun<Joined>().meshes;
+  size_t used = 0;
+  std::vector<bool> isJoined(joining.size());
+  for (size_t first = 0; first < joining.size(); ++first) {
+    if (isJoined[first]) continue;
+    const Material& look = *joining[first]->SharedMaterial();
+    MeshData data;
+    for (size_t other = first; other < joining.size(); ++other) {
+      if (isJoined[other] || !joining[other]->SharedMaterial()->LooksLike(look)) continue;
+      isJoined[other] = true;
+      if (const Mesh* mesh = joining[other]->Geometry(m_view)) data.Append(mesh->Data(), joining[other]->Placement());
+    }
+    Mesh& joined = used < meshes.size() ? meshes[used] : meshes.emplace_back();
+    ++used;
+    joined.SetData(std::move(data));
+    Add(joined, look, Mat4(1));
+  }
 }
 
 void CameraPass::Add(const Mesh& mesh, const Material& material, const Mat4& placement) {
@@ -183,7 +219,7 @@ void CameraPass::AddSections(Item item, bool translucent) {
   }
   if (seen.empty()) return;
 
-  if (sections.size() > 1) {
+  if (sections.size() > 1 || !sections.front().runs.empty()) {
     std::ranges::sort(seen);
     const TriangleCulling culling(m_view, item.call.placement, !item.call.material->isTwoSided);
     item.indices.resize(corners);

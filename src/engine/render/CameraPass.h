@@ -25,6 +25,7 @@ class CameraPass {
 
   std::vector<Renderer*> FindVisible(std::span<const Overlay::Batch> overlay) const;
   void Add(Renderer& renderer);
+  void AddJoined(std::span<Renderer* const> joining);
   void Add(const Mesh& mesh, const Material& material, const Mat4& placement);
   void AddSections(Item item, bool translucent);
   void DrawItems(const std::optional<GlDevice::Clip>& clip, bool isFlat);

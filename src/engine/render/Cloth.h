@@ -10,6 +10,7 @@ class Cloth final : public Renderer {
  public:
   Bounds WorldBounds() const override;
   const Mesh* Geometry(const View& view) override;
+  bool JoinsOthers() const override { return true; }
 
   Vec3 externalAcceleration;
   Vec3 randomAcceleration;  // gusts, which deepen the waves

@@ -6,6 +6,9 @@
 namespace {
 
 constexpr size_t kSmallMesh = 1500;  // triangles; such a mesh is not worth culling piece by piece
+// But one of a few hundred, such as the bow or the arm, still gains from leaving out what faces away or lies outside
+// the picture, a run at a time: the driver would work out every corner of those first.
+constexpr size_t kWorthCulling = 200;
 constexpr size_t kSectionSize = 96;
 
 struct Triangle {
@@ -103,7 +106,7 @@ std::span<const Mesh::Section> Mesh::Sections() const {
                  section.bounds.Add(m_data.vertices[index].position);
                }
              }
-             if (!isSmall) DescribeTriangles(section);
+             if (!isSmall || triangles.size() >= kWorthCulling) DescribeTriangles(section);
            });
   }
   return m_sections;

@@ -14,9 +14,10 @@ class Mesh : public Asset, public Trackable {
     std::vector<uint32_t> indices;
     Bounds bounds;
     bool isTranslucent = false;  // by their vertex colours: shadows, halos, glass
-    // In a mesh of many sections: each triangle's plane, as its unit normal and that normal's dot product with its
-    // corners, or zero where its shape moves as it is drawn (swaying in the breeze); and the bounds of each run of
-    // kRunSize triangles in their order, so that a pass can leave out those that face away or lie outside.
+    // In a mesh of many sections, or a section of a few hundred triangles: each triangle's plane, as its unit normal
+    // and that normal's dot product with its corners, or zero where its shape moves as it is drawn (swaying in the
+    // breeze); and the bounds of each run of kRunSize triangles in their order, so that a pass can leave out those that
+    // face away or lie outside.
     std::vector<Vec4> faces;
     std::vector<Bounds> runs;
   };

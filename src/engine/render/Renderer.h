@@ -27,6 +27,9 @@ class Renderer : public Component, public Tintable {
   // The triangles to draw, and where they stand. Asked for only when a frame is drawn; may be null.
   virtual const Mesh* Geometry(const View& view) = 0;
   virtual Mat4 Placement() const { return Node().WorldMatrix(); }
+  // A few triangles made afresh for each frame, which a pass may join with those of others that look the same into
+  // one draw call.
+  virtual bool JoinsOthers() const { return false; }
 
   // Raised for each camera that has this in sight, before it draws anything.
   Event<void(const Camera&)> aboutToDraw;

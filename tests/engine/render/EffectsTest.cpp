@@ -1,7 +1,9 @@
 #include "base/Random.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Cloth.h"
 #include "engine/render/Cord.h"
 #include "engine/render/FlexibleMesh.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Trail.h"
 #include "engine/render/View.h"
@@ -45,6 +47,32 @@ TEST_F(EffectsTest, AFlagTurnsWithTheWindAndDroopsWithout) {
   cloth.externalAcceleration = {};
   Run(3);
   EXPECT_LT(Drawn(cloth).min.y, -2.5f);
+}
+
+// Each cloth costs a draw call of its own for a few dozen triangles; those that look alike share one, and each still
+// stands where its pole does.
+TEST_F(EffectsTest, FlagsThatLookAlikeAreDrawnInOneCall) {
+  Screen::Resize(90, 160);
+  Spawn(R"(<Camera at="0 0 -12"/>)");
+  const auto flag = [&](const std::string& at) {
+    return &Spawn(R"(<Cloth size="2 1" externalAcceleration="40 0 0" at=")" + at + R"("/>)");
+  };
+  const std::array flags{flag("-3 3 0"), flag("-3 -2 0"), flag("0 1 0"), flag("0 -4 0")};
+  flags[3]->GetComponent<Cloth>()->SetColor(Color::Rgb(0xFF0000));
+  Step();
+  EXPECT_EQ(Graphics::DrawFrame().drawCalls, 2);
+  const std::vector<Color32> together = Graphics::Capture().pixels;
+  for (SceneObject* each : flags) {
+    for (SceneObject* other : flags) other->SetActive(other == each);
+    Step();
+    EXPECT_EQ(Graphics::DrawFrame().drawCalls, 1);
+    const std::vector<Color32> alone = Graphics::Capture().pixels;
+    size_t shown = 0;
+    for (size_t pixel = 0; pixel < alone.size(); ++pixel) {
+      shown += alone[pixel] != alone[0] && alone[pixel] == together[pixel] ? 1 : 0;
+    }
+    EXPECT_GT(shown, 20u);
+  }
 }
 
 TEST_F(EffectsTest, AReusedTrailDoesNotReachBackToItsLastFlight) {

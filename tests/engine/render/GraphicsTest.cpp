@@ -341,4 +341,31 @@ TEST_F(GraphicsTest, MergedSceneryLeavesOutWhatFacesAwayAndShowsTheSame) {
   }
 }
 
+// A lone model of a few hundred triangles, such as the bow in the archer's hand, is culled as merged scenery is: the
+// same picture as from two halves too small to cull, with what faces away left out.
+TEST_F(GraphicsTest, AModelOfAFewHundredTrianglesLeavesOutWhatFacesAway) {
+  const std::string profile = "0 -1, 0.6 -0.8, 0.9 -0.4, 1 0, 0.9 0.4, 0.6 0.8, 0 1";
+  const std::string lower = "0 -1, 0.6 -0.8, 0.9 -0.4, 1 0", upper = "1 0, 0.9 0.4, 0.6 0.8, 0 1";
+  const auto lathe = [](const std::string& points) { return R"(<Lathe sides="24" profile=")" + points + R"("/>)"; };
+  for (const char* placing : {R"(at="0 0 6")", R"(at="2.2 1 5" rotation="20 30 0")", R"(at="0 0 6" scale="-1 1 1")"}) {
+    SCOPED_TRACE(placing);
+    SceneObject& camera = Spawn("<Camera/>");
+    SceneObject& halves = Spawn(std::string("<Node ") + placing + "><Node><Mesh>" + lathe(lower) +
+                                "</Mesh></Node><Node><Mesh>" + lathe(upper) + "</Mesh></Node></Node>");
+    Step();
+    const Graphics::Cost apart = Graphics::DrawFrame();
+    const std::vector<Color32> picture = Graphics::Capture().pixels;
+    halves.SetActive(false);
+
+    SceneObject& whole = Spawn(std::string("<Node ") + placing + "><Mesh>" + lathe(profile) + "</Mesh></Node>");
+    Step();
+    const Graphics::Cost drawn = Graphics::DrawFrame();
+    EXPECT_EQ(apart.triangles, 240);
+    EXPECT_LT(drawn.triangles * 10, apart.triangles * 6);
+    EXPECT_TRUE(Graphics::Capture().pixels == picture);
+    whole.SetActive(false);
+    camera.SetActive(false);
+  }
+}
+
 }  // namespace

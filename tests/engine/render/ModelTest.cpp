@@ -67,6 +67,32 @@ TEST_F(ModelTest, TerrainHeightsLieOnItsFacets) {
   }
 }
 
+// A face's rings are a strip of a picture across a disc: u along each spoke must be the share of the radius, so that
+// every circle of the picture is the ring's own polygon of that many sides.
+TEST_F(ModelTest, ADiscCarriesTheRadiusInItsTextureToTheRingsCorners) {
+  const MeshData disc = Build(R"(<Disc radius="2" sides="40"/>)");
+  const MeshData ring = Build(R"(<Ring radii="0 1 2" sides="40"/>)");
+  ASSERT_EQ(disc.indices.size(), 40u * 3);
+  const auto facing = [](const MeshData& mesh, size_t i) {
+    const auto at = [&](size_t which) { return mesh.vertices[mesh.indices[i + which]].position; };
+    return glm::cross(at(1) - at(0), at(2) - at(0)).z > 0;
+  };
+  for (size_t i = 0; i < disc.indices.size(); i += 3) {
+    const auto corner = [&](size_t which) { return disc.vertices[disc.indices[i + which]]; };
+    EXPECT_EQ(facing(disc, i), facing(ring, 0));
+    for (size_t which = 0; which < 3; ++which) {
+      EXPECT_NEAR(corner(which).uv.x, glm::length(corner(which).position) / 2, 1e-6f);
+    }
+  }
+  const auto isOnASpoke = [&](const Vertex& point) {
+    return std::ranges::any_of(disc.vertices, [&](const Vertex& rim) {
+      return rim.uv.x > 0.999f &&
+             glm::distance(rim.position * glm::length(point.position) / 2.f, point.position) < 1e-5f;
+    });
+  };
+  for (const Vertex& point : ring.vertices) EXPECT_TRUE(isOnASpoke(point)) << glm::length(point.position);
+}
+
 TEST_F(ModelTest, FaultsNameTheirLine) {
   Resources::Add("Models/Loop.xml", "<Node>\n<Mesh><Loop/></Mesh></Node>");
   for (const char* shape : {R"(<Box size="1" colour="gold"/>)", R"(<Lathe profile="1 0"/>)", R"(<Sphere sides="0"/>)",

@@ -50,6 +50,10 @@ Surface ReadRing(const DataNode& element, uint32_t) {
   return Shapes::Ring(radii, ReadTurning(element, 48));
 }
 
+Surface ReadDisc(const DataNode& element, uint32_t) {
+  return Shapes::Disc(element.Require<float>("radius"), ReadTurning(element, 48));
+}
+
 Surface ReadBox(const DataNode& element, uint32_t) {
   return Shapes::Box(element.Require<Vec3>("size"), element.Get("bevel", 0.f));
 }
@@ -92,6 +96,7 @@ constexpr ShapeReader kReaders[] = {
     {"Sphere", "radius rings sides arc star", ReadSphere},
     {"Torus", "radius thickness rings sides arc", ReadTorus},
     {"Ring", "radii sides arc star", ReadRing},
+    {"Disc", "radius sides arc star", ReadDisc},
     {"Box", "size bevel", ReadBox},
     {"Quad", "size", ReadQuad},
     {"Polygon", "points", ReadPolygon},

@@ -128,6 +128,17 @@ Surface Ring(std::span<const float> radii, const Turning& turning) {
   return surface;
 }
 
+Surface Disc(float radius, const Turning& turning) {
+  const Surface::Point centre{Vec3(0), Vec2(0, 0.5f)};
+  const auto rim = [&](int side) {
+    const Vec2 around = Spoke(turning, side);
+    return Surface::Point{Vec3(around.y, around.x, 0) * radius, Vec2(glm::length(around), 0.5f)};
+  };
+  Surface surface;
+  for (int side = 0; side < turning.sides; ++side) surface.Add({{centre, rim(side), rim(side + 1)}, 0, side});
+  return surface;
+}
+
 Surface Extrusion(std::vector<Vec2> outline, float depth, float bevel) {
   outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
   if (outline.size() > 1 && outline.front() == outline.back()) outline.pop_back();

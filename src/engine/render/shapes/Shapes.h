@@ -24,6 +24,10 @@ Surface Torus(float radius, float thickness, int rings, const Turning& turning);
 // Flat concentric bands between rising radii, facing -z.
 Surface Ring(std::span<const float> radii, const Turning& turning);
 
+// One fan over the outline of a ring, facing -z. Its u runs from 0 at the centre to 1 at the rim, so that a strip of
+// a picture across the radius paints the same bands as a ring of that many sides, in a fraction of the triangles.
+Surface Disc(float radius, const Turning& turning);
+
 // Thickens an outline in the xy plane, concave or not, about z = 0. Bands: 0 front, 1 rim, 2 back.
 Surface Extrusion(std::vector<Vec2> outline, float depth, float bevel);
 
