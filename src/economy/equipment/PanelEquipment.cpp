@@ -211,10 +211,9 @@ Sequence PanelEquipment::Tick() {
 }
 
 void PanelEquipment::FitToLayout() {
-  if (RenderTextureManager* preview = RenderTextureManager::Instance_noneCreate();
-      preview && preview->FitTo(texItemView->Size())) {
-    texItemView->SetTexture(preview->RenderTexture());
-    texItemViewPremium->SetTexture(preview->RenderTexture());
+  // A popup above, such as the roulette's list of prizes, may show the same preview in a shape of its own.
+  if (RenderTextureManager* preview = RenderTextureManager::Instance_noneCreate(); preview && IsFocus()) {
+    preview->ShowOn(*texItemView, *texItemViewPremium);
   }
   constexpr float kItem = 172, kPadding = 12;  // as the lists and the well have them
   const float need = kItem * static_cast<float>(ListOf(m_menu).size()) + kPadding;

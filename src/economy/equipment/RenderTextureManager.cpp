@@ -9,6 +9,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/Picture.h"
 #include "play/match/EventManager.h"
 
 namespace {
@@ -52,6 +53,13 @@ bool RenderTextureManager::FitTo(Vec2 pictureSize) {
   m_texture->name = TEX_NAME;
   cameraPreview->target = m_texture;
   return true;
+}
+
+void RenderTextureManager::ShowOn(Picture& picture, Picture& premiumTwin) {
+  FitTo((premiumTwin.Node().IsActiveInHierarchy() ? premiumTwin : picture).Size());
+  for (Picture* shown : {&picture, &premiumTwin}) {
+    if (shown->GetTexture() != m_texture) shown->SetTexture(m_texture);
+  }
 }
 
 void RenderTextureManager::Activate(const TableHeader_ItemBase& item) {
