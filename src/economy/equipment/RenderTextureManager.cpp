@@ -52,6 +52,10 @@ bool RenderTextureManager::FitTo(Vec2 pictureSize) {
                                     static_cast<int>(std::round(side / std::min(aspect, 1.f))));
   m_texture->name = TEX_NAME;
   cameraPreview->target = m_texture;
+  // A picture taller than the equipment screen's at 9:16 brings the item closer, rather than leaving it small amid
+  // more of the stage; the camera then sees that much less far across than on a square.
+  constexpr float kUsualTallest = 0.85f, kClosest = 1.25f;
+  cameraPreview->narrowestAspect = 1 / std::clamp(1 + kUsualTallest - aspect, 1.f, kClosest);
   return true;
 }
 
