@@ -19,6 +19,7 @@
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/TouchArea.h"
+#include "engine/widgets/Widget.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/MessageBindings.h"
 #include "shell/sound/SoundManager.h"
@@ -126,8 +127,19 @@ Sequence PanelPopupMailBox::Timer() {
       RefreshProfile();
     }
     m_profile->SetStaminaTimer();
+    FitShortInbox();
     co_await NextFrame();
   }
+}
+
+void PanelPopupMailBox::FitShortInbox() {
+  constexpr float kLeast = 320;  // the gift and two lines of text
+  if (!objShortNoti) return;
+  const auto* inbox = objInBoxRoot->GetComponent<Widget>();
+  const float free = inbox ? inbox->Height() - wrapContent->itemSize * static_cast<float>(m_listMailItems.size()) : 0;
+  const bool isShown = objInBoxRoot->IsActiveSelf() && !m_listMailItems.empty() && free >= kLeast;
+  if (objShortNoti->Node().IsActiveSelf() != isShown) objShortNoti->Node().SetActive(isShown);
+  if (isShown && objShortNoti->Height() != free) objShortNoti->SetHeight(free);
 }
 
 void PanelPopupMailBox::Activate(Type type) {
