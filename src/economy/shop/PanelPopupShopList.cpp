@@ -92,7 +92,7 @@ void PanelPopupShopList::LoadData(bool /*reflesh*/) {
 void PanelPopupShopList::OnLateUpdate() {
   if (!scroll || !IsIn() || scroll->Size() == m_fittedView) return;
   FitToView();
-  wrapContent->RefreshContents(static_cast<int>(m_listData.size()));
+  wrapContent->ResetContents(static_cast<int>(m_listData.size()));
 }
 
 void PanelPopupShopList::FitToView() {
