@@ -27,6 +27,7 @@
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
 #include "shell/ui/lists/CustomUIWrapContent.h"
+#include "shell/ui/lists/ShortListFit.h"
 #include "social/friends/UIObjectSendGift.h"
 #include "social/network/FacebookInterface.h"
 #include "social/profile/UIObjectProfile.h"
@@ -134,12 +135,10 @@ Sequence PanelPopupMailBox::Timer() {
 
 void PanelPopupMailBox::FitShortInbox() {
   constexpr float kLeast = 320;  // the gift and two lines of text
-  if (!objShortNoti) return;
   const auto* inbox = objInBoxRoot->GetComponent<Widget>();
-  const float free = inbox ? inbox->Height() - wrapContent->itemSize * static_cast<float>(m_listMailItems.size()) : 0;
-  const bool isShown = objInBoxRoot->IsActiveSelf() && !m_listMailItems.empty() && free >= kLeast;
-  if (objShortNoti->Node().IsActiveSelf() != isShown) objShortNoti->Node().SetActive(isShown);
-  if (isShown && objShortNoti->Height() != free) objShortNoti->SetHeight(free);
+  if (!objShortNoti || !inbox) return;
+  ShortListFit::FillBelow(*inbox, *objShortNoti, wrapContent->itemSize * static_cast<float>(m_listMailItems.size()),
+                          kLeast);
 }
 
 void PanelPopupMailBox::Activate(Type type) {
