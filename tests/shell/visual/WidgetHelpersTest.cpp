@@ -51,6 +51,7 @@ TEST_F(WidgetHelpersTest, ParticlesAreDrawnAtTheirDepthAmongTheWidgets) {
 // Only a screen taller than 9:16 grows a widget, by its share of the extra height, wider too where it asks, and a
 // window that changes its shape is followed.
 TEST_F(WidgetHelpersTest, ATallScreenGrowsAWidgetByItsShares) {
+  Screen::Resize(720, 1280);
   Show(R"(<Widget id="card" component="TallScreenGrowth" width="300" widthShare="0.1" height="200" share="0.5"/>
           <Widget id="row" component="TallScreenGrowth" height="100" share="0.25"/>)");
   EXPECT_EQ(Get<Widget>("card").Size(), Vec2(300, 200));
