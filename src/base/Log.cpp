@@ -16,7 +16,13 @@ constexpr size_t kMaxWaitingLines = 1000;
 const std::thread::id kMainThread = std::this_thread::get_id();
 std::atomic<Level> printLevel = Level::Warning;
 
+// Held by another thread while it leaves a line in the run's state, and by the end of that state, so that a run that
+// ends meanwhile waits for the line rather than freeing what the thread writes into.
+std::mutex linesInFlight;
+
 struct State {
+  ~State() { const std::scoped_lock waitForLines(linesInFlight); }
+
   Event<void(const Entry&)> written;
   bool isRaising = false;
   std::mutex mutex;
@@ -38,9 +44,14 @@ void Write(Entry entry) {
     const std::string origin = entry.origin.empty() ? "" : " (in " + entry.origin + ")";
     std::fprintf(stderr, "%s: %s%s\n", EnumName(entry.level).c_str(), entry.text.c_str(), origin.c_str());
   }
+  if (std::this_thread::get_id() == kMainThread) {
+    if (State* state = FindPerRun<State>()) Raise(*state, entry);
+    return;
+  }
+  // The reset empties the slot before it ends the state, so a state found under this lock lasts until it is let go.
+  const std::scoped_lock inFlight(linesInFlight);
   State* state = FindPerRun<State>();
   if (!state) return;
-  if (std::this_thread::get_id() == kMainThread) return Raise(*state, entry);
   const std::scoped_lock lock(state->mutex);
   if (state->waiting.size() < kMaxWaitingLines) state->waiting.push_back(std::move(entry));
 }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <thread>
 #include <vector>
 
 #include "base/Format.h"
+#include "base/PerRun.h"
 #include "support/base/TemporaryHome.h"
 
 namespace {
@@ -43,6 +45,23 @@ TEST(Log, LinesFromOtherThreadsAreHeardOnTheMainThreadAtTheFlush) {
     const std::string& text = heard[index];
     EXPECT_EQ(text.substr(2), std::to_string(nextLine[text[0]]++)) << "each thread's lines keep their order";
   }
+}
+
+// A test ends its run while a server of its own may still be logging on another thread.
+TEST(Log, ARunMayEndWhileAnotherThreadLogs) {
+  const TemporaryHome home;
+  std::atomic<bool> isDone = false;
+  std::vector<std::jthread> workers;
+  for (int worker = 0; worker < 4; ++worker) {
+    workers.emplace_back([&] {
+      while (!isDone) Log::Info("from a worker");
+    });
+  }
+  for (int run = 0; run < 5000; ++run) {
+    Log::Written();
+    RunState::Reset();
+  }
+  isDone = true;
 }
 
 }  // namespace

@@ -201,6 +201,10 @@ TEST_F(FriendsJourney, TheMailboxSendsCoinsToTheFriendsWhoseCoolDownHasEnded) {
   WaitFor("PanelPopupGiftBox/scriptPopup/1/check");
   EXPECT_FALSE(IsShown("PanelPopupGiftBox/objMain")) << "the friend list takes the mailbox's place";
   EXPECT_EQ(TextOf("PanelPopupGiftBox/scriptPopup/0/labelName"), "Robin");
+  Step();
+  EXPECT_LT(PointOf("PanelPopupGiftBox/scriptPopup/objShortNoti").y,
+            PointOf("PanelPopupGiftBox/scriptPopup/1").y - 60 * 2)
+      << "two friends leave the paper below them to a word on what the page is for";
   TakePicture("MailboxSendCoins");
   Tap("PanelPopupGiftBox/scriptPopup/btnSend");
   Step(2);

@@ -152,7 +152,7 @@ void PanelEquipment::OnIn(bool isFirstCall) {
   ScheduleCentre(false);
   objEquipmentInfo->SetActive(false);
   SetNewCategory(Bow);
-  FitToLayout();  // before the first frame, and then as the layout changes
+  FitToLayout(true);  // before the first frame, and then as the layout changes
   StartSequence("Tick", Tick());
 }
 
@@ -205,16 +205,15 @@ Sequence PanelEquipment::Tick() {
       if (m_profile) m_profile->SetData(UserManager::Instance().LocalUser());
     }
     if (m_profile) m_profile->SetStaminaTimer();
-    FitToLayout();
+    FitToLayout(IsFocus());
     co_await NextFrame();
   }
 }
 
-void PanelEquipment::FitToLayout() {
-  if (RenderTextureManager* preview = RenderTextureManager::Instance_noneCreate();
-      preview && preview->FitTo(texItemView->Size())) {
-    texItemView->SetTexture(preview->RenderTexture());
-    texItemViewPremium->SetTexture(preview->RenderTexture());
+void PanelEquipment::FitToLayout(bool isOnTop) {
+  // A popup above, such as the roulette's list of prizes, may show the same preview in a shape of its own.
+  if (RenderTextureManager* preview = RenderTextureManager::Instance_noneCreate(); preview && isOnTop) {
+    preview->ShowOn(*texItemView, *texItemViewPremium);
   }
   constexpr float kItem = 172, kPadding = 12;  // as the lists and the well have them
   const float need = kItem * static_cast<float>(ListOf(m_menu).size()) + kPadding;

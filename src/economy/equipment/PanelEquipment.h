@@ -77,8 +77,9 @@ class PanelEquipment final : public UIPopupPanelAttach {
   void ShowPrice(Label& label, Sprite& sprite, const TableHeader_ItemBase& item) const;
   void SetCategory(bool isPremium);
   void SetKindToggle(Enum_EquipType kind);
-  // The turning item's texture takes the shape of its picture, and the list's well stands only as tall as its items.
-  void FitToLayout();
+  // The turning item's texture takes the shape of its picture while the screen is on top, and the list's well stands
+  // only as tall as its items.
+  void FitToLayout(bool isOnTop);
   void SelectEquipped(Enum_EquipType kind);
   RowPtr<TableHeader_ItemBase> Selected() const;
   CustomUIWrapContent* CurrentList() const;

@@ -9,6 +9,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/Picture.h"
 #include "play/match/EventManager.h"
 
 namespace {
@@ -51,7 +52,18 @@ bool RenderTextureManager::FitTo(Vec2 pictureSize) {
                                     static_cast<int>(std::round(side / std::min(aspect, 1.f))));
   m_texture->name = TEX_NAME;
   cameraPreview->target = m_texture;
+  // A picture taller than the equipment screen's at 9:16 brings the item closer, rather than leaving it small amid
+  // more of the stage; the camera then sees that much less far across than on a square.
+  constexpr float kUsualTallest = 0.85f, kClosest = 1.25f;
+  cameraPreview->narrowestAspect = 1 / std::clamp(1 + kUsualTallest - aspect, 1.f, kClosest);
   return true;
+}
+
+void RenderTextureManager::ShowOn(Picture& picture, Picture& premiumTwin) {
+  FitTo((premiumTwin.Node().IsActiveInHierarchy() ? premiumTwin : picture).Size());
+  for (Picture* shown : {&picture, &premiumTwin}) {
+    if (shown->GetTexture() != m_texture) shown->SetTexture(m_texture);
+  }
 }
 
 void RenderTextureManager::Activate(const TableHeader_ItemBase& item) {

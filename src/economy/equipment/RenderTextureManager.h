@@ -10,6 +10,7 @@
 
 class Animation;
 class Camera;
+class Picture;
 class Texture;
 
 // Turns one piece of equipment on a small stage of its own, whose camera draws into the texture "UIRenderTex".
@@ -29,8 +30,12 @@ class RenderTextureManager final : public VolatileComponentSingleton<RenderTextu
   void Activate(const TableHeader_ItemBase& item);
   void Clear();
   // Gives the texture the shape of the picture that shows it, between 1:2 and 2:1, so that a tall or a wide picture
-  // shows the whole item with more of the stage around it rather than cutting it. True when the texture is a new one.
+  // shows the whole item with more of the stage around it rather than cutting it; a very tall one has it a little
+  // closer too. True when the texture is a new one.
   bool FitTo(Vec2 pictureSize);
+  // For the panel on top, each frame: fits the texture to whichever of the two pictures shows, and shows the texture
+  // on both, which a refit or a new stage would otherwise leave on a texture that nothing draws any more.
+  void ShowOn(Picture& picture, Picture& premiumTwin);
 
   const std::shared_ptr<Texture>& RenderTexture() const { return m_texture; }
   SceneObject* LoadedObject() const { return m_loadedObject.Get(); }

@@ -19,6 +19,7 @@
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/TouchArea.h"
+#include "engine/widgets/Widget.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/session/MessageBindings.h"
 #include "shell/sound/SoundManager.h"
@@ -26,6 +27,7 @@
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
 #include "shell/ui/lists/CustomUIWrapContent.h"
+#include "shell/ui/lists/ShortListFit.h"
 #include "social/friends/UIObjectSendGift.h"
 #include "social/network/FacebookInterface.h"
 #include "social/profile/UIObjectProfile.h"
@@ -126,8 +128,17 @@ Sequence PanelPopupMailBox::Timer() {
       RefreshProfile();
     }
     m_profile->SetStaminaTimer();
+    FitShortInbox();
     co_await NextFrame();
   }
+}
+
+void PanelPopupMailBox::FitShortInbox() {
+  constexpr float kLeast = 320;  // the gift and two lines of text
+  const auto* inbox = objInBoxRoot->GetComponent<Widget>();
+  if (!objShortNoti || !inbox) return;
+  ShortListFit::FillBelow(*inbox, *objShortNoti, wrapContent->itemSize * static_cast<float>(m_listMailItems.size()),
+                          kLeast);
 }
 
 void PanelPopupMailBox::Activate(Type type) {

@@ -14,6 +14,7 @@ class CustomUIWrapContent;
 class UIObjectMailboxItem;
 class UIObjectProfile;
 class UIObjectSendGift;
+class Widget;
 struct Pack_ErrCode;
 struct Pack_RewardItems;
 struct Pack_ResultRecvSocialGift;
@@ -56,6 +57,8 @@ class PanelPopupMailBox final : public UIPopupPanelAttach {
   bool OnClickBottomMenu(UIObjectMenu::ActType type);
   void OnCallbackRouletteGift();
   void RefreshProfile();
+  // Fills the paper below a short inbox's rows with a word on where gifts come from, so that it does not look empty.
+  void FitShortInbox();
   Sequence Timer();
 
   Ref<SceneObject> btnInBox;
@@ -64,6 +67,7 @@ class PanelPopupMailBox final : public UIPopupPanelAttach {
   Ref<SceneObject> objFriendsRoot;
   Ref<CustomUIWrapContent> wrapContent;
   Ref<SceneObject> objEmptyNoti;
+  OptionalRef<Widget> objShortNoti;
   Ref<BadgeData> badgeData;
   Ref<SceneObject> btnRequestGifts;
   Ref<SceneObject> btnSendGifts;
@@ -78,5 +82,5 @@ class PanelPopupMailBox final : public UIPopupPanelAttach {
   Ref<UIObjectMenu> m_menu;
 
   COMPONENT(PanelPopupMailBox, UIPopupPanelAttach, btnInBox, btnFriendsGift, objInBoxRoot, objFriendsRoot, wrapContent,
-            objEmptyNoti, badgeData, btnRequestGifts, btnSendGifts, scriptPopup);
+            objEmptyNoti, objShortNoti, badgeData, btnRequestGifts, btnSendGifts, scriptPopup);
 };

@@ -56,10 +56,27 @@ void PanelPopupRouletteInfo::OnAwake() {
 
 void PanelPopupRouletteInfo::OnIn(bool isFirstCall) {
   Super::OnIn(isFirstCall);
+  ShowPreview();
+  StartSequence("Preview", FollowPreview());
+}
+
+void PanelPopupRouletteInfo::OnOut() {
+  Super::OnOut();
+  StopSequence("Preview");
+}
+
+// The equipment screen beneath may have left the preview another shape, and a new window or a new stage gives it a
+// new texture; while this is on top, it follows.
+void PanelPopupRouletteInfo::ShowPreview() {
   if (RenderTextureManager* preview = RenderTextureManager::Instance_noneCreate()) {
-    preview->FitTo(texItemView->Size());  // the equipment screen may have left it another shape
-    texItemView->SetTexture(preview->RenderTexture());
-    texItemViewPremium->SetTexture(preview->RenderTexture());
+    preview->ShowOn(*texItemView, *texItemViewPremium);
+  }
+}
+
+Sequence PanelPopupRouletteInfo::FollowPreview() {
+  while (true) {
+    co_await NextFrame();
+    if (IsFocus()) ShowPreview();
   }
 }
 

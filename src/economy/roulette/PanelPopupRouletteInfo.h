@@ -32,12 +32,15 @@ class PanelPopupRouletteInfo final : public UINetPopupPanel {
  private:
   void OnAwake() override;
   void OnIn(bool isFirstCall) override;
+  void OnOut() override;
   void OnEventEscape() override;
   void OnClickBtn(SceneObject& btn);
   void FillRows(const std::vector<Ref<UIObjectRouletteInfo>>& rows,
                 const std::vector<RowPtr<TableHeader_RoulettePannel>>& pieces, bool is_gold);
   void ShowEffects(const TableHeader_ItemBase& item);
   void ShowDurability(const TableHeader_ItemBase& item);
+  void ShowPreview();
+  Sequence FollowPreview();
 
   Ref<SceneObject> objFreeInfo;
   Ref<SceneObject> objGoldInfo;

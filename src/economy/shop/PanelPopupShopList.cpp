@@ -29,6 +29,7 @@ constexpr float kBonusRoom = 28;             // what a card with a bonus badge n
 constexpr float kMostEnlarging = 1.3f;       // a lone row of cards on a wide page grows as a whole up to this
 constexpr float kMostEnlargingAlone = 1.6f;  // and a lone card, on a tall page too, up to this
 constexpr float kSideRoom = 0.92f;           // of the page's width, that a row of enlarged cards may take
+constexpr float kTallestCard = 1.75f;        // a card's pitch down over its pitch across, before it grows instead
 
 }  // namespace
 
@@ -87,9 +88,16 @@ void PanelPopupShopList::LoadData(bool /*reflesh*/) {
 
 // A wide screen has a column more rather than two narrow ones, and a tall one taller rows rather than an empty band.
 // The list begins at its top, so the rows share the height instead of the list being centred.
+// The window may change its shape while the page stands.
+void PanelPopupShopList::OnLateUpdate() {
+  if (!scroll || !IsIn() || scroll->Size() == m_fittedView) return;
+  FitToView();
+  wrapContent->ResetContents(static_cast<int>(m_listData.size()));
+}
+
 void PanelPopupShopList::FitToView() {
   if (!scroll) return;
-  const Vec2 view = scroll->Size();
+  const Vec2 view = m_fittedView = scroll->Size();
   // No more columns than the rows need, so that a lone card stands in the middle and the last row is as full as it
   // can be: four cards make two rows of two rather than three and a lone one.
   const int cards = std::max(1, static_cast<int>(m_listData.size()));
@@ -101,11 +109,16 @@ void PanelPopupShopList::FitToView() {
   const int rowsInView = std::max(1, static_cast<int>(view.y / kRowPitch));
   // A lone row on a wide page would be tall cards over an empty band: the cards grow as a whole instead, name,
   // goods and price with them, as wide as the page allows.
-  const float enlarging =
-      rows == 1
-          ? std::clamp(std::min(view.x * kSideRoom / (columns * kColumnPitch), view.y / (kRowPitch * kMostGrowth)), 1.f,
-                       columns == 1 ? kMostEnlargingAlone : kMostEnlarging)
-          : 1.f;
+  // Rows that all stand in a tall page would be narrow, tall cards: past the shape that they have at 9:16, they too
+  // grow as a whole, as far as the page's width allows.
+  const float widest = view.x * kSideRoom / (columns * kColumnPitch);
+  float enlarging = 1;
+  if (rows == 1) {
+    enlarging = std::clamp(std::min(widest, view.y / (kRowPitch * kMostGrowth)), 1.f,
+                           columns == 1 ? kMostEnlargingAlone : kMostEnlarging);
+  } else if (rows <= rowsInView) {
+    enlarging = std::clamp(std::min(widest, view.y / rows / (kColumnPitch * kTallestCard)), 1.f, kMostEnlarging);
+  }
   const float pitch = std::clamp(view.y / enlarging / std::min(rows, rowsInView), kRowPitch, kRowPitch * kMostGrowth);
   wrapContent->itemSize = static_cast<int>(pitch * enlarging);
   wrapContent->otherItemSize = static_cast<int>(kColumnPitch * enlarging);

@@ -31,6 +31,7 @@ class PanelPopupShopList final : public PanelPopupShopCommon {
   void OnFocus() override;
   void OnOut() override;
   void OnEventEscape() override;
+  void OnLateUpdate() override;
 
   // Lays the cards out to the view: as many columns as its width holds, and rows that share its height.
   void FitToView();
@@ -49,6 +50,7 @@ class PanelPopupShopList final : public PanelPopupShopCommon {
   std::vector<RowPtr<TableHeader_Store_New4>> m_listData;
   Enum_ProductFamily m_productFamily = Enum_ProductFamily::none;
   Delegate<void()> m_callback;
+  Vec2 m_fittedView{};
 
   COMPONENT(PanelPopupShopList, PanelPopupShopCommon, wrapContent, scroll, btnClose, scriptProfile, labelTitle,
             itemType, eventAction);

@@ -1,6 +1,7 @@
 #include "lobby/timerace/PanelChallengeTimeAttack.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Clock.h"
 #include "base/Preferences.h"
@@ -15,6 +16,7 @@
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchArea.h"
+#include "engine/widgets/Widget.h"
 #include "lobby/single/UIObjectTimeRecord.h"
 #include "lobby/timerace/PanelPopupRankingChallenge.h"
 #include "lobby/timerace/TimeRaceProgress.h"
@@ -29,6 +31,7 @@
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupNewVersion.h"
 #include "shell/ui/lists/CustomUIWrapContent.h"
+#include "shell/visual/TallScreenGrowth.h"
 #include "social/profile/UIObjectProfile.h"
 #include "social/ranking/RankingManager.h"
 
@@ -36,6 +39,10 @@ namespace {
 
 constexpr std::string_view kEndinTimer = "endin";
 constexpr std::string_view kFlagSequence = "flag";
+// The band of stages, as the layout has it at 9:16: its height and the pitch of its cells.
+constexpr float kBandHeight = 156, kCellPitch = 150;
+constexpr float kBandShare = 0.12f;  // of the height that a screen taller than 9:16 has more
+constexpr float kLargestBand = 1.3f;
 
 void ShowNewVersionNotice() {
   if (auto* notice = PopupUI::Instance().GetPanel<PanelPopupNewVersion>("PanelPopupNewVersion")) {
@@ -216,8 +223,22 @@ Sequence PanelChallengeTimeAttack::EndinTimer() {
       UpdateProfile();
     }
     m_profile->SetStaminaTimer();
+    FitBand();
     co_await NextFrame();
   }
+}
+
+// On a tall screen the band of stages grows as a whole, its buttons with it, rather than staying a thin strip over a
+// wide stretch of field.
+void PanelChallengeTimeAttack::FitBand() {
+  const float scale = std::min(1 + TallScreenGrowth::ExtraHeight() * kBandShare / kBandHeight, kLargestBand);
+  auto* band = objScrollView->GetComponent<Widget>();
+  if (scale == m_bandScale || !band) return;
+  m_bandScale = scale;
+  band->SetHeight(std::round(kBandHeight * scale));
+  wrapContent->itemSize = static_cast<int>(std::round(kCellPitch * scale));
+  for (const Ref<SceneObject>& cell : m_listTrans) cell->SetLocalScale({scale, scale, 1});
+  wrapContent->ResetContents(static_cast<int>(m_list_challengeData.size()));
 }
 
 void PanelChallengeTimeAttack::ShowFlagAnimation() {

@@ -57,6 +57,7 @@ class PanelChallengeTimeAttack final : public UIPopupPanelAttach {
   void SetTimeAttackNoti();
   void RedrawRecord();
   void UpdateProfile();
+  void FitBand();
   Sequence EndinTimer();
   Sequence FlagSequence();
 
@@ -78,6 +79,7 @@ class PanelChallengeTimeAttack final : public UIPopupPanelAttach {
   ProfilePhoto m_photo;
   std::int64_t m_date = 0;  // the season's end, in ticks; 0 while none is known
   int m_period = 0;
+  float m_bandScale = 1;
   bool m_bPopupNextStage = false;
   UIObjectMenu::ClickHook m_callback;
   std::vector<RowPtr<TableHeader_ChallengeData>> m_list_challengeData;

@@ -23,5 +23,8 @@ void TallScreenGrowth::Fit() {
   const float extra = ExtraHeight();
   if (extra == m_fittedExtra) return;
   m_fittedExtra = extra;
-  if (Widget* widget = GetComponent<Widget>(); widget && height > 0) widget->SetHeight(height + share * extra);
+  Widget* widget = GetComponent<Widget>();
+  if (!widget) return;
+  if (height > 0) widget->SetHeight(height + share * extra);
+  if (width > 0) widget->SetWidth(width + widthShare * extra);
 }

@@ -4,7 +4,8 @@
 
 // Lets a widget of a fixed height take a share of the room that a screen taller than 9:16 has, so that a page's cards
 // grow with the screen rather than leaving bands of backdrop between them. `height` is the one the widget has at 9:16,
-// and the same attribute gives it to the widget.
+// and the same attribute gives it to the widget. `width` and `widthShare` likewise let it grow wider, so that a card
+// that grows keeps more of its shape; a side of 0 is left to the layout.
 class TallScreenGrowth final : public Component {
  public:
   // How much taller than 9:16 the screen is, in UI units.
@@ -18,7 +19,9 @@ class TallScreenGrowth final : public Component {
 
   float height = 0;
   float share = 0;  // of the extra height
+  float width = 0;
+  float widthShare = 0;  // likewise
   float m_fittedExtra = -1;
 
-  COMPONENT(TallScreenGrowth, Component, height, share);
+  COMPONENT(TallScreenGrowth, Component, height, share, width, widthShare);
 };

@@ -8,10 +8,12 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/TouchArea.h"
+#include "engine/widgets/Widget.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
 #include "shell/ui/lists/CustomUIWrapContent.h"
+#include "shell/ui/lists/ShortListFit.h"
 #include "social/friends/FriendVsManager.h"
 
 using CommonDefines::ESocialType;
@@ -45,6 +47,14 @@ void UIObjectSendGift::OnCreate() {
 }
 
 void UIObjectSendGift::OnDestroy() { UIObjectFriendGiftData::SetToggleCallback(nullptr); }
+
+// A few friends leave the foot of the paper to a word on what the page is for.
+void UIObjectSendGift::OnLateUpdate() {
+  constexpr float kLeast = 320;  // the gift and two lines of text
+  if (!objListRoot || !objShortNoti || !goRootCoins->IsActiveSelf()) return;
+  ShortListFit::FillBelow(*objListRoot, *objShortNoti,
+                          wrapContentCoins->itemSize * static_cast<float>(m_listFriendsData.size()), kLeast);
+}
 
 void UIObjectSendGift::SetUp() {
   if (m_isSetUp) return;

@@ -9,6 +9,7 @@
 
 class CustomUIWrapContent;
 class Label;
+class Widget;
 
 // The mailbox's sub-screen for sending free chips to friends who play, or asking them for chips: a paged, checkable
 // list of the friends to whom the action is allowed now, with select-all and send.
@@ -35,6 +36,7 @@ class UIObjectSendGift final : public Component {
  private:
   void OnCreate() override;
   void OnDestroy() override;
+  void OnLateUpdate() override;
   void SetUp();
   void OnUpdateItem(SceneObject& slot, int wrapIndex, int realIndex);
   void IvkNextPage();
@@ -58,6 +60,8 @@ class UIObjectSendGift final : public Component {
   Ref<SceneObject> goRootCoins;
   Ref<SceneObject> objLoading;
   OptionalRef<SceneObject> scrollBar;
+  OptionalRef<Widget> objListRoot;
+  OptionalRef<Widget> objShortNoti;
 
   std::vector<Entry> m_listFriendsData;
   std::vector<Ref<UIObjectFriendGiftData>> m_listViewData;
@@ -70,5 +74,5 @@ class UIObjectSendGift final : public Component {
 
   COMPONENT(UIObjectSendGift, Component, objHide, labelTitle, labelSendBtn, labelUnableSendBtn, labelSelectAll,
             labelUnableSelectAll, labelEmptyToSend, wrapContentCoins, btnSend, btnSelectAll, btnClose,
-            objSelectAllEnabled, goRootCoins, objLoading, scrollBar);
+            objSelectAllEnabled, goRootCoins, objLoading, scrollBar, objListRoot, objShortNoti);
 };

@@ -14,6 +14,7 @@
 #include "economy/equipment/PanelEquipment.h"
 #include "economy/equipment/RenderTextureManager.h"
 #include "economy/equipment/UIObjectEquipment.h"
+#include "economy/roulette/PanelPopupRouletteInfo.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
@@ -345,6 +346,33 @@ TEST_F(EquipmentScreenTest, EveryKindFitsEveryShapeOfScreen) {
       TakePicture(Format("Equipment{0}{1}", shape, kind));
     }
   }
+  Screen::Resize(720, 1280);
+}
+
+// The roulette's list of prizes, opened above the screen, shows the same turning item; whichever of them is on top
+// keeps it in the shape of its own picture, also when the window changes shape beneath them.
+TEST_F(EquipmentScreenTest, ThePopupAboveAndTheScreenShowTheLivePreviewInTheirOwnShape) {
+  OpenEquipment();
+  const auto showsLivePreview = [&](std::string_view picture) {
+    const Picture& view = *Shown(picture).GetComponent<Picture>();
+    const std::shared_ptr<Texture>& live = RenderTextureManager::Instance_noneCreate()->RenderTexture();
+    EXPECT_EQ(view.GetTexture().get(), live.get()) << picture;
+    if (view.GetTexture() != live) return;
+    EXPECT_NEAR(view.Width() / view.Height(), static_cast<float>(live->Width()) / live->Height(), 0.05f) << picture;
+  };
+  auto& info = Panel<PanelPopupRouletteInfo>("PanelPopupRouletteInfo");
+  info.SetData(Enum_RouletteType::LuxuryRoulette);
+  UIPopupPanelManager::PlayPopup(&info);
+  Run(1);
+  showsLivePreview("PanelPopupRouletteInfo/texItemViewPremium");
+  for (const auto& [width, height] : {std::pair{540, 1260}, {768, 1024}}) {
+    Screen::Resize(width, height);
+    Run(0.5f);
+    showsLivePreview("PanelPopupRouletteInfo/texItemViewPremium");
+  }
+  Tap("PanelPopupRouletteInfo/objGoldInfo/btnClose");
+  Run(1);
+  showsLivePreview("PanelEquipment/texItemView");
   Screen::Resize(720, 1280);
 }
 

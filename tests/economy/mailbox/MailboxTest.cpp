@@ -137,6 +137,7 @@ TEST_F(MailboxTest, FriendsComeFirstAndEachGroupShowsItsNewestFirst) {
   EXPECT_EQ(TextOf("PanelPopupGiftBox/0/btnGet"), "Send") << "a request is answered, not collected";
   EXPECT_TRUE(IsShown("PanelPopupGiftBox/2/rewardIcons")) << "several rewards show as icons";
   EXPECT_TRUE(IsShown("PanelPopupGiftBox/3/rewardIcon"));
+  EXPECT_FALSE(IsShown("PanelPopupGiftBox/objShortNoti")) << "a full page has no room for it";
   TakePicture("MailboxGifts");
 
   const auto rewards = PanelPopupMailBox::CalcRewards(GlobalData::Instance().GiftData().list[1]);
@@ -156,11 +157,15 @@ TEST_F(MailboxTest, GiftsAreCollectedOneByOneAndTheirRewardsShown) {
                  .description = "MailBox_GiftEvent",
                  .createDateTicks = HoursAgo(1)}});
   OpenMailbox();
+  // Two rows leave most of the page to a word on where gifts come from, below them.
+  EXPECT_TRUE(IsShown("PanelPopupGiftBox/objShortNoti"));
+  EXPECT_LT(PointOf("PanelPopupGiftBox/objShortNoti").y, PointOf("PanelPopupGiftBox/1").y - 92 * 2);
 
   Tap("PanelPopupGiftBox/0/btnGet");  // the newest: cash and wind breakers, together
   Dismiss("PanelPopupItemList", "btnClose");
   EXPECT_EQ(Mailbox().Items().size(), 1u);
   EXPECT_EQ(TextOf("PanelPopupGiftBox/badge"), "1");
+  EXPECT_TRUE(IsShown("PanelPopupGiftBox/objShortNoti"));
 
   Tap("PanelPopupGiftBox/0/btnGet");
   WaitFor("PanelPopupItem");
@@ -168,6 +173,7 @@ TEST_F(MailboxTest, GiftsAreCollectedOneByOneAndTheirRewardsShown) {
   TakePicture("MailboxCollected");
   EXPECT_TRUE(Mailbox().Items().empty());
   EXPECT_TRUE(IsShown("PanelPopupGiftBox/objEmptyNoti"));
+  EXPECT_FALSE(IsShown("PanelPopupGiftBox/objShortNoti")) << "the empty inbox says it alone";
 }
 
 TEST_F(MailboxTest, AGiftThatRunsOutTurnsRedAndCanNoLongerBeCollected) {

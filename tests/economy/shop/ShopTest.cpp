@@ -153,7 +153,11 @@ TEST_F(ShopTest, APageFitsItsCardsToTheShapeOfTheScreen) {
   EXPECT_EQ(at("PanelShopItem/0").y, at("PanelShopItem/1").y) << "two columns on a narrow screen";
   const float pitch = at("PanelShopItem/0").y - at("PanelShopItem/2").y;
   EXPECT_GT(pitch, 420) << "taller rows than on a 9:16 screen";
-  EXPECT_FLOAT_EQ(Shown("PanelShopItem/2").GetComponent<Widget>()->Height(), pitch - 16);
+  // Rather than narrow, tall cards, the two rows grow as a whole, and still stand 16 apart at their scale.
+  const float grown = Shown("PanelShopItem/2").LocalScale().x;
+  EXPECT_GT(grown, 1.2f);
+  EXPECT_NEAR((Shown("PanelShopItem/2").GetComponent<Widget>()->Height() + 16) * grown, pitch, 2);
+  EXPECT_LT(at("PanelShopItem/1").x + 116 * grown, 360) << "inside the page";
   Open(Heart);
   EXPECT_GT(Shown("PanelShopStamina/0").LocalScale().x, 1.4f) << "a lone card grows further than a row of them";
   // What a card holds fits it: the price stands at the foot of a card with a bonus badge too.

@@ -1,8 +1,13 @@
+#include <gmock/gmock.h>
+
 #include <optional>
 
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Preferences.h"
+#include "engine/input/Screen.h"
+#include "engine/widgets/ScreenAudit.h"
+#include "engine/widgets/Widget.h"
 #include "lobby/timerace/PanelChallengeTimeAttack.h"
 #include "lobby/timerace/UIObjectChallengeTimeAttack.h"
 #include "play/phases/PhaseManager.h"
@@ -71,6 +76,22 @@ TEST_F(PanelChallengeTimeAttackTest, OnlyTheOpenStageOpensItsPopup) {
   WaitFor("PanelPopupTimeAttackInfo/btnStart");
   EXPECT_EQ(TextOf("PanelPopupTimeAttackInfo/labelStage"), "1");
   EXPECT_EQ(Preferences::GetInt(UIObjectChallengeTimeAttack::kChosenStageKey), 0);
+}
+
+// On a 9:21 screen the band of stages grows as a whole rather than staying a thin strip, and its cells still take
+// taps.
+TEST_F(PanelChallengeTimeAttackTest, OnATallScreenTheBandOfStagesGrowsAsAWhole) {
+  Screen::Resize(720, 1680);
+  EnterTheMap();
+  EXPECT_FLOAT_EQ(Shown("PanelChallengeTimeAttack/wrapContent/0").LocalScale().x, 1.3f);
+  const auto at = [&](std::string_view cell) { return Shown(cell).LocalPosition(); };
+  EXPECT_FLOAT_EQ(at("PanelChallengeTimeAttack/wrapContent/1").x - at("PanelChallengeTimeAttack/wrapContent/0").x, 195)
+      << "the cells stand apart at their size";
+  EXPECT_FLOAT_EQ(Shown("PanelChallengeTimeAttack/objScrollView").GetComponent<Widget>()->Height(), 203);
+  EXPECT_THAT(ScreenAudit::Findings(), testing::IsEmpty());
+  Tap("PanelChallengeTimeAttack/wrapContent/0");
+  WaitFor("PanelPopupTimeAttackInfo/btnStart");
+  Screen::Resize(720, 1280);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Picture.h"
+#include "engine/widgets/Widget.h"
 #include "support/engine/WidgetDriver.h"
 
 using WidgetHelpersTest = WidgetDriver;
@@ -44,4 +46,22 @@ TEST_F(WidgetHelpersTest, ParticlesAreDrawnAtTheirDepthAmongTheWidgets) {
   ASSERT_EQ(batches.size(), 3u);
   EXPECT_EQ(batches[1].renderer.Get(), &Get<Renderer>("sparks"));
   EXPECT_EQ(Get<Renderer>("sparks").SharedMaterial()->renderQueue, Material::kBlendedQueue + 1);
+}
+
+// Only a screen taller than 9:16 grows a widget, by its share of the extra height, wider too where it asks, and a
+// window that changes its shape is followed.
+TEST_F(WidgetHelpersTest, ATallScreenGrowsAWidgetByItsShares) {
+  Screen::Resize(720, 1280);
+  Show(R"(<Widget id="card" component="TallScreenGrowth" width="300" widthShare="0.1" height="200" share="0.5"/>
+          <Widget id="row" component="TallScreenGrowth" height="100" share="0.25"/>)");
+  EXPECT_EQ(Get<Widget>("card").Size(), Vec2(300, 200));
+  Screen::Resize(720, 1680);  // 400 units taller
+  Step();
+  EXPECT_NEAR(Get<Widget>("card").Width(), 340, 1);
+  EXPECT_NEAR(Get<Widget>("card").Height(), 400, 1);
+  EXPECT_NEAR(Get<Widget>("row").Height(), 200, 1);
+  Screen::Resize(960, 1280);
+  Step();
+  EXPECT_EQ(Get<Widget>("card").Size(), Vec2(300, 200)) << "a wider screen has nothing to share";
+  Screen::Resize(720, 1280);
 }

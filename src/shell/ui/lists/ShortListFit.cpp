@@ -1,5 +1,6 @@
 #include "shell/ui/lists/ShortListFit.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widget.h"
 
 namespace ShortListFit {
@@ -17,6 +18,13 @@ void Fit(Widget& frame, Widget& list, float need) {
   frame.SetStretch(Widget::Stretch::None);
   list.SetStretch(Widget::Stretch::None);
   list.SetHeight(need);
+}
+
+void FillBelow(const Widget& list, Widget& foot, float need, float least) {
+  const float rest = list.Height() - need;
+  const bool isShown = need > 0 && rest >= least;
+  if (foot.Node().IsActiveSelf() != isShown) foot.Node().SetActive(isShown);
+  if (isShown && foot.Height() != rest) foot.SetHeight(rest);
 }
 
 }  // namespace ShortListFit
