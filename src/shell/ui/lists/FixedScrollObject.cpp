@@ -1,6 +1,7 @@
 #include "shell/ui/lists/FixedScrollObject.h"
 
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Widget.h"
 #include "shell/ui/lists/CustomUIWrapContent.h"
 
 namespace {
@@ -39,7 +40,10 @@ void FixedScrollObject::OnWrapped() {
   const int axis = scrollView->Axis();
   const Rect view = scrollView->ClipRect();
   const float middle = (scrollView->Node().LocalMatrix() * Vec4(view.Center(), 0, 1))[axis];
-  const float reach = (view.Size()[axis] - wrapContent->itemSize) / 2 * OnwardSign(*scrollView);
+  // Flush with the edge, so that no sliver of the row behind it shows beyond the copy.
+  const Widget* copy = transFixxedTarget->GetComponent<Widget>();
+  const float size = copy ? copy->Size()[axis] : static_cast<float>(wrapContent->itemSize);
+  const float reach = (view.Size()[axis] - size) / 2 * OnwardSign(*scrollView);
   Vec3 position = transFixxedTarget->LocalPosition();
   position[axis] =
       middle + (state == VIEW_STATE::SHOW_IN_SCROLL_MAX ? reach : -reach) - transFixxedTarget->LayoutOrigin()[axis];

@@ -22,7 +22,7 @@ class RecyclingListTest : public WidgetDriver {
                        <Repeat count="{0}"><Widget size="100"/></Repeat>
                      </CustomUIWrapContent>
                    </CustomScrollView>
-                   <Widget id="transFixxedTarget" size="100" component="FixedScrollObject"/>
+                   <Widget id="transFixxedTarget" size="100 90" component="FixedScrollObject"/>
                    <Widget id="bar" size="20 400" at="300 0" component="ScrollBar"><Widget id="thumb"/></Widget>)",
                 slots, attributes));
     return Watched(Get<CustomUIWrapContent>("wrapContent"));
@@ -133,12 +133,13 @@ TEST_F(RecyclingListTest, ARowOutOfViewIsPinnedToTheEdgeThatItLeftBy) {
   auto& pin = Get<FixedScrollObject>("transFixxedTarget");
   pin.Activate(4);
   list.ResetContents(20);
-  EXPECT_EQ(RectOf("transFixxedTarget").Center().y, -150);
+  // The copy, shorter than a row's pitch, stands flush with the edge, so that no sliver of a row shows beyond it.
+  EXPECT_EQ(RectOf("transFixxedTarget").Center().y, -155);
   ScrollBy(100);
   EXPECT_FALSE(IsShown("transFixxedTarget"));
   ScrollBy(301);
   EXPECT_TRUE(IsShown("transFixxedTarget"));
-  EXPECT_EQ(RectOf("transFixxedTarget").Center().y, 150);
+  EXPECT_EQ(RectOf("transFixxedTarget").Center().y, 155);
   pin.Clear();
   ScrollBy(10);
   EXPECT_FALSE(IsShown("transFixxedTarget"));
