@@ -108,6 +108,8 @@ int Memory::ReportAt(std::string_view place) {
       game.WaitForTheFirstArrow(std::stoi(std::string(place)));
       Device::Current().isHighQuality = true;
       for (int frame = 0; frame < kFrames; ++frame) game.Frame();
+      // What the bow, the scope, the cancel zone and the hit's score bring to the card counts too.
+      game.ShootFirstArrow();
     }
     std::fprintf(figures, "%ld %ld\n", Kilobytes("VmRSS"), Kilobytes("VmHWM"));
     std::fflush(figures);

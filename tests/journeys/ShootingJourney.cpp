@@ -2,7 +2,9 @@
 
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "play/field/FieldManager.h"
@@ -14,6 +16,7 @@
 #include "play/shooting/ShootData.h"
 #include "play/shooting/ShooterManager.h"
 #include "support/engine/RecordingSpeakers.h"
+#include "support/engine/Sheets.h"
 #include "support/game/ArcheryDriver.h"
 
 namespace {
@@ -138,6 +141,55 @@ TEST_F(ShootingJourney, LettingGoEarlyOrCancellingCostsNoArrow) {
   ShootAtCentre();
   WatchTheArrowLand();
   EXPECT_THAT(m_points, ElementsAre(10));
+}
+
+// From the first draw of the bow to the hit, a stage draws from its own sheets (play, hud, controls, and combo for an
+// inner ten's burst) and never from the menus' common sheet, which would put 27 MB more on the card: the cancel zone's
+// cross and highlight and the burst's rays once came from there.
+TEST_F(ShootingJourney, DrawingCancellingAimingAndAHitDrawOnlyTheStagesOwnSheets) {
+  Play(kCalmStage);
+  drawsFrames = true;
+  constexpr size_t kGlyphsAndSmallPictures = size_t{2} << 20;
+  const size_t ownSheets =
+      SheetBytes("HudMedalGold") + SheetBytes("HudScopeRing") + SheetBytes("HudButton") + SheetBytes("ComboSunburst");
+  ASSERT_GT(SheetBytes("IconClose"), ownSheets) << "the common sheet";
+  const auto expectOwnSheets = [&](std::string_view moment) {
+    EXPECT_LE(Graphics::PictureBytes(), ownSheets + kGlyphsAndSmallPictures) << moment;
+  };
+
+  Draw();
+  Run(0.5f);
+  ASSERT_TRUE(IsShown("scriptCancel/objImageRoot"));
+  expectOwnSheets("drawn");
+  const Vec2 bowFinger = Screen::Size() * Vec2(0.5f, 0.45f);
+  MoveFingerTo(PointOf("scriptCancel/objCollider"));
+  Run(0.3f);
+  ASSERT_TRUE(IsShown("scriptCancel/objHighlight"));
+  expectOwnSheets("over the cancel zone");
+  MoveFingerTo(bowFinger);
+  AimAt(CentreOf(*NearestTarget()));
+  Loose();
+  WatchTheArrowLand();
+  ASSERT_TRUE(RunUntil([this] { return IsShown("scriptEffCombo"); }, 2)) << "an inner ten's burst";
+  Run(0.3f);
+  expectOwnSheets("the hit");
+  EXPECT_THAT(m_points, ElementsAre(10));
+}
+
+// The wind's readouts, beside the target while aiming and at the top while the arrow flies, likewise.
+TEST_F(ShootingJourney, TheWindsReadoutsDrawOnlyTheStagesOwnSheets) {
+  Play(kWindyStage);
+  drawsFrames = true;
+  constexpr size_t kGlyphsAndSmallPictures = size_t{2} << 20;
+  const size_t ownSheets = SheetBytes("HudMedalGold") + SheetBytes("HudScopeRing") + SheetBytes("HudButton");
+  Draw();
+  Run(0.5f);
+  ASSERT_TRUE(IsShown("IngameCommon/windScope"));
+  EXPECT_LE(Graphics::PictureBytes(), ownSheets + kGlyphsAndSmallPictures) << "aiming";
+  Loose();
+  Run(0.5f);
+  ASSERT_TRUE(IsShown("IngameCommon/windMain"));
+  EXPECT_LE(Graphics::PictureBytes(), ownSheets + kGlyphsAndSmallPictures) << "the arrow in flight";
 }
 
 TEST_F(ShootingJourney, AFingerHeldThroughTheChangeOfTurnDrawsAtTheBowsPace) {

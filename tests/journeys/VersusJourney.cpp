@@ -4,8 +4,6 @@
 #include "core/tables/StageRows.h"
 #include "core/tables/TableEnums.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Texture.h"
-#include "engine/widgets/Atlas.h"
 #include "lobby/versus/PanelVSResult.h"
 #include "lobby/versus/UIObjectPvPStageItem.h"
 #include "lobby/versus/VersusLobbyDriver.h"
@@ -14,6 +12,7 @@
 #include "play/phases/PhaseManager.h"
 #include "shell/ui/PopupUI.h"
 #include "support/core/TestTables.h"
+#include "support/engine/Sheets.h"
 
 namespace {
 
@@ -59,14 +58,6 @@ TEST_F(VersusJourney, AClassicMatchWonInAShootoffPaysThePotAndRaisesTheLevel) {
   EXPECT_EQ(TextOf("PanelVSResult/labelRivalChip"), "0");
   EXPECT_EQ(TextOf("PanelVSResult/labelChip"), "");
   WaitFor("PanelPopupLevelupUnlock");
-}
-
-// What the card holds for a sheet with its smaller levels.
-size_t SheetBytes(std::string_view sprite) {
-  const std::shared_ptr<Atlas> atlas = Atlas::ShippedWith(sprite);
-  if (!atlas) return 0;
-  const size_t base = size_t{4} * atlas->GetTexture()->Width() * atlas->GetTexture()->Height();
-  return base + base / 3;
 }
 
 // A match draws from the hud, versus and controls sheets alone, never from those of the saga's stages (the medals) or
