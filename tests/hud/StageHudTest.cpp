@@ -5,11 +5,13 @@
 #include "core/tables/ItemRows.h"
 #include "core/tables/StoreRows.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/widgets/Localization.h"
 #include "hud/common/PanelInGameCommon.h"
 #include "hud/score/UIObjectScoreMoveEff.h"
 #include "hud/stage/PanelInGameStage.h"
 #include "support/core/TestTables.h"
+#include "support/engine/Sheets.h"
 #include "support/game/MatchDriver.h"
 
 namespace {
@@ -102,6 +104,26 @@ TEST_F(StageHudTest, AFailedItemUseLeavesTheItemButtonsWorking) {
   TestTables::Edit<TableHeader_ItemBase>(kWindBreak, [&](auto& item) { item.EffectID = effect; });
   Tap("InGameStage/btnItem1");
   EXPECT_FALSE(IsShown("InGameStage/btnItem1"));  // used for this turn
+}
+
+// Using an item in a stage shows its banner with twinkles and marks its slot, all drawn from the stage's own sheets:
+// the common sheet of the menus would put 27 MB more on the card.
+TEST_F(StageHudTest, UsingAnItemDrawsOnlyTheStagesOwnSheets) {
+  constexpr int kWindBreak = 2001;
+  OpenSaga();
+  GlobalData::Instance().game_mode2 = CommonDefines::GameMode::None;
+  Me().AddItem(kWindBreak, 2);
+  PlayStage();
+  drawsFrames = true;
+  const size_t ownSheets =
+      SheetBytes("HudMedalGold") + SheetBytes("HudScopeRing") + SheetBytes("HudButton") + SheetBytes("ComboSparkle");
+  ASSERT_GT(SheetBytes("IconCheck"), ownSheets) << "the common sheet";
+
+  Tap("InGameStage/btnItem1");
+  Run(0.3f);
+  ASSERT_TRUE(IsShown("InGameStage/objItemUseEffect"));
+  constexpr size_t kGlyphsAndSmallPictures = size_t{2} << 20;
+  EXPECT_LE(Graphics::PictureBytes(), ownSheets + kGlyphsAndSmallPictures);
 }
 
 TEST_F(StageHudTest, TheRefillNoticeSaysHowThePurchaseWent) {
