@@ -21,8 +21,8 @@ class Atmosphere final : public Component {
   };
 
   Lighting Light() const;
-  // A sheet that just fills the view, and the sun's disc. It is worked out again only when the view or the sky has
-  // changed since the last call.
+  // An opaque sheet that just fills the view, reaching a little past each edge, and the sun's disc. It is worked out
+  // again only when the view or the sky has changed since the last call.
   const SkySheet& Sky(const View& view) const;
 
   Gradient sky = Color::Rgb(0x8CC8F0);  // from the horizon to the zenith

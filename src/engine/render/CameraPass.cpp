@@ -51,11 +51,16 @@ void CameraPass::Draw() {
   }
   AddJoined(joining);
   const Atmosphere* atmosphere = Atmosphere::Current();
+  bool isFilled = false;
   if (atmosphere && m_camera.clear == Camera::Clear::Sky && !m_camera.orthographic) {
     Sky& sky = PerRun<Sky>();
     const Atmosphere::SkySheet& sheet = atmosphere->Sky(m_view);
     if (std::exchange(sky.revision, sheet.revision) != sheet.revision) sky.mesh.SetData(sheet.mesh);
+    const size_t before = m_items.size();
     Add(sky.mesh, sky.material, Mat4(1));
+    // The sky's solid sheet reaches past every edge of the picture and is drawn first.
+    isFilled = std::any_of(m_items.begin() + static_cast<std::ptrdiff_t>(before), m_items.end(),
+                           [](const Item& item) { return !item.call.blends; });
   }
 
   GlDevice::Pass pass{
@@ -65,6 +70,7 @@ void CameraPass::Draw() {
       .target = m_camera.target.get(),
       .clear = m_camera.clear == Camera::Clear::Depth ? std::nullopt : std::optional(m_camera.background),
       .smoothsEdges = Device::Current().isHighQuality && !m_items.empty() && !m_view.isMirrored,
+      .isFilled = isFilled,
   };
   m_device.BeginPass(pass);
   DrawItems(std::nullopt, false);

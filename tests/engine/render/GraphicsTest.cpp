@@ -1,10 +1,12 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
 
 #include "base/Files.h"
+#include "engine/input/Device.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
@@ -57,6 +59,25 @@ TEST_F(GraphicsTest, TheSkyFollowsTheViewAndItsColours) {
   EXPECT_EQ(PixelAt(), "FF0000");
   atmosphere.sky = Color::Rgb(0x00FF00);
   EXPECT_EQ(PixelAt(), "00FF00");
+}
+
+// The sky is drawn first over the whole picture, so its pass clears only depth: nothing of the frame before it may
+// show at the edges, smoothed or not, while a camera without a sky still clears to its colour.
+TEST_F(GraphicsTest, TheSkyCoversAllThatTheFrameBeforeShowed) {
+  Camera& camera = AddCamera(R"(rotation="-20 30 10" clear="Color" background="#FF0000")");
+  Spawn(R"(<Atmosphere sky="#00FF00"/>)");
+  const auto isEverywhere = [](Color32 colour) {
+    return std::ranges::all_of(Graphics::Capture().pixels, [&](Color32 pixel) { return pixel == colour; });
+  };
+  for (const bool smooths : {false, true}) {
+    SCOPED_TRACE(smooths ? "smoothed" : "plain");
+    Device::Current().isHighQuality = smooths;
+    camera.clear = Camera::Clear::Color;
+    EXPECT_TRUE(isEverywhere({255, 0, 0, 255}));
+    camera.clear = Camera::Clear::Sky;
+    EXPECT_TRUE(isEverywhere({0, 255, 0, 255}));
+  }
+  Device::Current().isHighQuality = false;
 }
 
 TEST_F(GraphicsTest, CamerasDrawTheirOwnLayersInOrderOfDepth) {

@@ -42,7 +42,7 @@ GlCanvas::GlCanvas(glm::ivec2 size) : m_size(size) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlCanvas::Bind(bool smooth, const std::optional<Color>& clear) {
+void GlCanvas::Bind(bool smooth, const std::optional<Color>& clear, bool clearsColor) {
   if (clear) m_isSmoothing = smooth;
   if (!smooth) Resolve();
   if (m_isSmoothing && !m_multisampled) m_multisampled.emplace(m_size);
@@ -56,7 +56,7 @@ void GlCanvas::Bind(bool smooth, const std::optional<Color>& clear) {
   m_isDepthStale = !clear;
   if (!clear) return;
   glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
-  glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+  glClear(clearsColor ? GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 }
 
 // The texture gets a depth buffer of its own only when something that tests depth is drawn on it directly: a

@@ -12,8 +12,9 @@ class GlCanvas {
 
   glm::ivec2 Size() const { return m_size; }
 
-  // Smoothing can only begin on a cleared canvas, and lasts until the next Resolve.
-  void Bind(bool smooth, const std::optional<Color>& clear);
+  // Smoothing can only begin on a cleared canvas, and lasts until the next Resolve. A clear leaves the colour as it
+  // is unless asked to clear it too.
+  void Bind(bool smooth, const std::optional<Color>& clear, bool clearsColor = true);
   // Before a draw that tests depth, on the bound canvas.
   void UseDepth();
   // Makes the texture hold all that was drawn.

@@ -275,7 +275,7 @@ void GlDevice::BeginFrame(glm::ivec2 size) {
 void GlDevice::BeginPass(const Pass& pass) {
   m_state->pass = pass;
   m_state->canvas = pass.target ? &m_state->CanvasOf(*pass.target) : &m_state->frame.value();
-  m_state->canvas->Bind(pass.smoothsEdges, pass.clear);
+  m_state->canvas->Bind(pass.smoothsEdges, pass.clear, !pass.isFilled);
   m_state->hasSmoothed |= pass.smoothsEdges && !pass.target;
 }
 

@@ -23,6 +23,9 @@ class GlDevice {
     const Texture* target = nullptr;  // null: the frame
     std::optional<Color> clear;       // depth is always cleared
     bool smoothsEdges = false;
+    // The pass's first draw covers every pixel with opaque colour, as the sky does, so the clear leaves colour alone:
+    // a software renderer would fill the whole picture once more for nothing, four times over when smoothing.
+    bool isFilled = false;
   };
 
   struct Clip {
