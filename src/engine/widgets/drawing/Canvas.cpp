@@ -132,7 +132,8 @@ void Canvas::Rebuild(UIRoot& root, float pixelsPerUnit) {
 
 bool Canvas::HasChanged(const Widget& widget, const Painting& painting,
                         std::unordered_map<const Widget*, Shown>& shown) {
-  Shown now{painting.texture, painting.quads.All(), kSettlingBuilds};
+  // One that has just come into sight, such as a row scrolled in, is likely to move on.
+  Shown now{painting.texture, painting.quads.All(), 0};
   if (const auto last = m_shown.find(&widget); last != m_shown.end()) {
     const bool isSame = last->second.texture == now.texture && last->second.quads == now.quads;
     now.builds = isSame ? std::min(last->second.builds + 1, kSettlingBuilds) : 0;
