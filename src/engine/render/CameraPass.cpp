@@ -29,8 +29,12 @@ struct Sky {
 
 }  // namespace
 
-CameraPass::CameraPass(const Camera& camera, GlDevice& device, Graphics::Cost& cost)
-    : m_camera(camera), m_device(device), m_cost(cost), m_view(camera.ViewMatrix(), camera.ProjectionMatrix()) {}
+CameraPass::CameraPass(const Camera& camera, GlDevice& device, Graphics::Cost& cost, std::optional<Color> under)
+    : m_camera(camera),
+      m_device(device),
+      m_cost(cost),
+      m_view(camera.ViewMatrix(), camera.ProjectionMatrix()),
+      m_under(camera.clear == Camera::Clear::Depth ? under : std::optional(camera.background)) {}
 
 void CameraPass::Draw() {
   Overlay* overlay = m_camera.GetComponent<Overlay>();
@@ -72,6 +76,7 @@ void CameraPass::Draw() {
       .smoothsEdges = Device::Current().isHighQuality && !m_items.empty() && !m_view.isMirrored,
       .isFilled = isFilled,
   };
+  const bool isPlainUnder = m_under && m_items.empty() && !m_camera.motionBlur;
   m_device.BeginPass(pass);
   DrawItems(std::nullopt, false);
   if (m_camera.motionBlur) m_device.BlurMotion();
@@ -81,7 +86,8 @@ void CameraPass::Draw() {
     pass.smoothsEdges = false;
     m_device.BeginPass(pass);
   }
-  DrawOverlay(batches);
+  if (overlay && !isPlainUnder) overlay->kept = {};
+  DrawOverlay(isPlainUnder && overlay ? batches.subspan(LayKept(*overlay, batches, pass)) : batches);
 }
 
 std::vector<Renderer*> CameraPass::FindVisible(std::span<const Overlay::Batch> overlay) const {
@@ -264,6 +270,49 @@ void CameraPass::DrawOverlay(std::span<const Overlay::Batch> batches) {
       Submit({.mesh = batch.mesh.get(), .material = &flat, .testsDepth = false, .clip = clip});
     }
   }
+}
+
+namespace {
+
+bool IsSame(const Overlay::Batch& a, const Overlay::Batch& b) {
+  return a.mesh == b.mesh && a.texture == b.texture && a.clip == b.clip && a.clipSoftness == b.clipSoftness &&
+         !a.renderer && !b.renderer;
+}
+
+}  // namespace
+
+// The steady batches are drawn into the overlay's picture when they change, on what the canvas holds before them, and
+// the picture is laid in their place: the same pixels for one copy. Tells how many batches it stands for.
+size_t CameraPass::LayKept(Overlay& overlay, std::span<const Overlay::Batch> batches, const GlDevice::Pass& pass) {
+  Overlay::Kept& kept = overlay.kept;
+  const size_t steady = std::min(overlay.SteadyBatches(), batches.size());
+  if (steady == 0) {
+    kept = {};
+    return 0;
+  }
+  const glm::ivec2 size = m_device.CanvasSize();
+  const bool isSameSize = kept.picture && kept.picture->Width() == size.x && kept.picture->Height() == size.y;
+  const std::span<const Overlay::Batch> back = batches.first(steady);
+  if (!isSameSize || kept.under != *m_under || !std::ranges::equal(back, kept.batches, IsSame)) {
+    if (!isSameSize) kept.picture = Texture::RenderTarget(size.x, size.y);
+    GlDevice::Pass keeping = pass;
+    keeping.target = kept.picture.get();
+    keeping.clear = m_under;
+    keeping.smoothsEdges = false;
+    m_device.BeginPass(keeping);
+    DrawOverlay(back);
+    GlDevice::Pass goingOn = pass;
+    goingOn.clear.reset();
+    goingOn.smoothsEdges = false;
+    m_device.BeginPass(goingOn);
+    kept.batches.assign(back.begin(), back.end());
+    kept.under = *m_under;
+  }
+  m_device.Lay(*kept.picture);
+  for (const Overlay::Batch& batch : back) {
+    if (batch.texture) m_device.Saw(*batch.texture);
+  }
+  return steady;
 }
 
 void CameraPass::Submit(const GlDevice::Call& call) {

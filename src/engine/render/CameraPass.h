@@ -11,7 +11,8 @@
 // One camera's share of a frame: finds what it sees, puts that in order and draws it, and then its overlay.
 class CameraPass {
  public:
-  CameraPass(const Camera& camera, GlDevice& device, Graphics::Cost& cost);
+  // `under`: the colour that the canvas holds when this camera begins, if it is all of one.
+  CameraPass(const Camera& camera, GlDevice& device, Graphics::Cost& cost, std::optional<Color> under = {});
 
   void Draw();
 
@@ -31,6 +32,7 @@ class CameraPass {
   void DrawItems(const std::optional<GlDevice::Clip>& clip, bool isFlat);
   static bool IsBehindAll(const Item& item);
   void DrawOverlay(std::span<const Overlay::Batch> batches);
+  size_t LayKept(Overlay& overlay, std::span<const Overlay::Batch> batches, const GlDevice::Pass& pass);
   void Submit(const GlDevice::Call& call);
   float DistanceTo(const Bounds& bounds) const;
 
@@ -38,5 +40,6 @@ class CameraPass {
   GlDevice& m_device;
   Graphics::Cost& m_cost;
   View m_view;
+  std::optional<Color> m_under;
   std::vector<Item> m_items;
 };

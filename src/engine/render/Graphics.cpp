@@ -56,7 +56,10 @@ Cost DrawFrame() {
   if (first == cameras.end() || (*first)->clear == Camera::Clear::Depth) {
     Device().BeginPass({.view = View(Mat4(1), Mat4(1)), .clear = kBars});
   }
-  for (const Camera* camera : cameras) Draw(*camera);
+  for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+    const std::optional<Color> under = camera == first ? std::optional(kBars) : std::nullopt;
+    CameraPass(**camera, Device(), PerRun<State>().cost, under).Draw();
+  }
   return PerRun<State>().cost;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -21,8 +22,22 @@ class Overlay : public Component {
     Ref<Renderer> renderer;
   };
 
+  // What the camera drew of the first batches into a picture of its own, which it lays each frame in their place while
+  // they stay the same: the back of a menu, under a label that changes in every frame. Held here, so that it goes with
+  // the overlay.
+  struct Kept {
+    std::shared_ptr<Texture> picture;
+    std::vector<Batch> batches;
+    Color under;  // what the canvas held before them
+  };
+
   // Asked for only when a frame is drawn.
   virtual std::span<const Batch> Batches() = 0;
+  // How many batches, from the first, the last change to the others left as they were. None: nothing is worth a
+  // picture of the whole canvas.
+  virtual size_t SteadyBatches() const { return 0; }
+
+  Kept kept;
 
   COMPONENT(Overlay, Component);
 };

@@ -178,4 +178,47 @@ TEST_F(CanvasTest, APictureThatGoesWithoutItsSmallerLevelsLooksTheSameWhereItIsD
   EXPECT_EQ(Graphics::PictureBytes(), fullLevel + fullLevel * 8 / 3);
 }
 
+// The back of a menu that stays the same is drawn once into a picture, and what changes over it: each frame must look
+// as it does drawn whole, which it is when something is drawn on the screen before the menu.
+TEST_F(CanvasTest, AMenuWhoseBackStaysTheSameIsLaidFromAPictureAndLooksTheSame) {
+  Show(R"(<Picture id="back" size="600 1000" color="#FFFFFFC0"/>
+          <Sprite sprite="Fill" size="400 300" at="0 200" color="#3366CC80"/>
+          <Label id="count" text="0" at="0 200" fontSize="80"/>
+          <Sprite id="over" sprite="Fill" size="120" at="60 230"/>
+          <Sprite sprite="Fill" size="300 100" at="0 -300" color="#00FF00"/>
+          <Sprite id="spinner" sprite="Fill" size="150 40" at="0 -300" color="#0000FFC0"/>
+          <Sprite sprite="Fill" size="100" at="0 -330" color="#FFFFFF90"/>)");
+  Image stripes(90, 160);
+  for (int y = 0; y < stripes.height; ++y) {
+    for (int x = 0; x < stripes.width; ++x) stripes.At(x, y) = {uint8_t(x * 7), uint8_t(y * 3), uint8_t(x ^ y), 255};
+  }
+  Get<Picture>("back").SetTexture(Texture::FromImage(std::move(stripes)));
+  Canvas& canvas = *m_root->GetCamera().GetComponent<Canvas>();
+  const auto frames = [&] {
+    std::vector<Image> pictures;
+    for (int frame = 0; frame < 14; ++frame) {
+      Get<Label>("count").SetText(std::to_string(frame * 7));
+      Object("spinner").SetLocalRotation(Math::AngleAxis(0.3f * static_cast<float>(frame), {0, 0, 1}));
+      Get<Sprite>("over").SetColor(frame < 9 ? Color(1, 0, 0, 0.4f) : Color(1, 1, 0, 0.5f));  // the back changes once
+      Step();
+      pictures.push_back(Graphics::Capture());
+    }
+    return pictures;
+  };
+
+  Camera& before = SceneObject::Create("Before").AddComponent<Camera>();
+  before.clear = Camera::Clear::Depth;
+  before.layers = LayerMask::Only(Layer::Preview);
+  before.depth = -1;
+  const std::vector<Image> whole = frames();
+  EXPECT_FALSE(canvas.kept.picture);
+
+  before.Node().Destroy();
+  const std::vector<Image> laid = frames();
+  ASSERT_TRUE(canvas.kept.picture);
+  EXPECT_GE(canvas.kept.batches.size(), 2u);
+  EXPECT_LT(canvas.kept.batches.size(), Batches().size());
+  for (size_t frame = 0; frame < whole.size(); ++frame) EXPECT_TRUE(whole[frame].pixels == laid[frame].pixels) << frame;
+}
+
 }  // namespace

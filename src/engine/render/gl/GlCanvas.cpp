@@ -88,6 +88,12 @@ void GlCanvas::CopyTo(GLuint framebuffer, glm::ivec2 corner) {
   Blit(m_framebuffer, m_size, framebuffer, corner);
 }
 
+void GlCanvas::Lay(GlCanvas& picture) {
+  Resolve();
+  picture.CopyTo(m_framebuffer, {0, 0});
+  glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+}
+
 Image GlCanvas::Read() {
   Resolve();
   Image image(m_size.x, m_size.y);

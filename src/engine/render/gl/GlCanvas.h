@@ -23,6 +23,8 @@ class GlCanvas {
   void StopSmoothing();
 
   void CopyTo(GLuint framebuffer, glm::ivec2 corner);
+  // Copies a canvas of the same size over this one, the same to the pixel, and goes on drawing on this one.
+  void Lay(GlCanvas& picture);
   Image Read();
 
  private:

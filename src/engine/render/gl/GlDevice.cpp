@@ -344,6 +344,14 @@ void GlDevice::BlurMotion() {
   m_state->FillWith(ShaderSources::kCopyFragment, streaks.Resolve());
 }
 
+void GlDevice::Lay(const Texture& picture) { m_state->canvas->Lay(m_state->CanvasOf(picture)); }
+
+void GlDevice::Saw(const Texture& texture) {
+  if (m_state->textures.Has(texture)) m_state->textures.Of(texture);
+}
+
+glm::ivec2 GlDevice::CanvasSize() const { return m_state->canvas->Size(); }
+
 void GlDevice::Present(glm::ivec2 windowSize, const Color& bars) {
   GlCanvas& frame = m_state->frame.value();
   if (windowSize != frame.Size()) {

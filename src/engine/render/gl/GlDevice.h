@@ -51,6 +51,13 @@ class GlDevice {
   void Draw(const Call& call);
   // Streaks what the pass has drawn so far.
   void BlurMotion();
+  // Copies a picture that a pass drew into, of the same size as this pass's canvas, over all of it, the same to the
+  // pixel.
+  void Lay(const Texture& picture);
+  // Counts a picture as drawn in this frame, though only a picture made of it is, so that it stays on the card as long
+  // as a drawn one would. Uploads nothing.
+  void Saw(const Texture& texture);
+  glm::ivec2 CanvasSize() const;
 
   // Centres the frame in the window, between bars.
   void Present(glm::ivec2 windowSize, const Color& bars);

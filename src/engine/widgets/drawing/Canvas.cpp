@@ -14,6 +14,8 @@
 namespace {
 
 constexpr float kInvisible = 0.5f / 255;
+// A widget that has changed is drawn over the kept picture for so many rebuilds after, in case it goes on changing.
+constexpr int kSettlingBuilds = 10;
 constexpr float kOverhang = 24;  // how far an outline or a shadow may reach beyond its widget
 
 bool MayShow(const Placement& placement) {
@@ -76,27 +78,67 @@ std::span<const Overlay::Batch> Canvas::Batches() {
                     Screen::PixelScale() * Screen::Size().y / root->Size().y};
   if (std::exchange(m_stamp, stamp) == stamp) return m_batches;
 
+  const std::vector<Batch> before = m_batches;
   Rebuild(*root, stamp.pixelsPerUnit);
   // A full page mostly holds the glyphs of screens long gone. It grows only if this screen alone fills it.
   for (int pages = 0; pages < 3 && GlyphCache::Current().IsFull(); ++pages) {
     GlyphCache::Current().TurnPage(/*larger=*/pages > 0);
     Rebuild(*root, stamp.pixelsPerUnit);
   }
+  const auto isKept = [](const Batch& now, const Batch& then) {
+    return !now.renderer && now.mesh == then.mesh && now.texture == then.texture && now.clip == then.clip &&
+           now.clipSoftness == then.clipSoftness;
+  };
+  m_steady = static_cast<size_t>(std::ranges::mismatch(m_batches, before, isKept).in1 - m_batches.begin());
   return m_batches;
 }
 
+// Once the camera keeps a picture of the first batches, what has changed lately, and whatever lies over it, goes into
+// batches of its own after the others: the others then stay as they are, and the picture of them with them. Each
+// painting keeps its place over those it overlaps, which is all that the order shows.
 void Canvas::Rebuild(UIRoot& root, float pixelsPerUnit) {
   const Vec2 screenCorner = -root.Size() / 2.f;
-  Batcher batcher(root.Node().WorldMatrix());
+  const bool isKeeping = kept.picture != nullptr;
+  Batcher back(root.Node().WorldMatrix()), front(root.Node().WorldMatrix());
+  std::vector<Rect> inFront;
+  bool isAllInFront = false;  // after a renderer, whose extent changes from frame to frame
+  std::unordered_map<const Widget*, Shown> shown;
   for (const Placement& placement : Placement::Under(root, Placement::Buttons::AsDrawn)) {
     if (placement.widget && MayShow(placement)) {
       const Painting painting = PaintInRoot(placement, screenCorner, pixelsPerUnit);
-      if (!painting.quads.IsEmpty()) batcher.Add(painting.texture, painting.quads, painting.flat);
+      if (!painting.quads.IsEmpty()) {
+        const bool hasChanged = HasChanged(*placement.widget, painting, shown);
+        const Rect extent = painting.quads.Extent();
+        const bool goesInFront =
+            isKeeping && (isAllInFront || hasChanged ||
+                          std::ranges::any_of(inFront, [&](const Rect& other) { return Overlap(extent, other); }));
+        if (goesInFront) inFront.push_back(extent);
+        (goesInFront ? front : back).Add(painting.texture, painting.quads, painting.flat);
+      }
     }
     if (placement.renderer) {
-      if (placement.widget) placement.widget->OnRendererQueued(Material::kBlendedQueue + batcher.BatchCount());
+      isAllInFront = isKeeping;
+      Batcher& batcher = isKeeping ? front : back;
+      const int queue = Material::kBlendedQueue + back.BatchCount() + (isKeeping ? front.BatchCount() : 0);
+      if (placement.widget) placement.widget->OnRendererQueued(queue);
       batcher.Add(*placement.renderer, RendererClip(placement), placement.fadeWidth);
     }
   }
-  m_batches = batcher.Finish(m_batches);
+  m_shown = std::move(shown);
+  std::vector<Batch> batches = back.Finish(m_batches);
+  std::ranges::move(front.Finish(m_batches), std::back_inserter(batches));
+  m_batches = std::move(batches);
+}
+
+bool Canvas::HasChanged(const Widget& widget, const Painting& painting,
+                        std::unordered_map<const Widget*, Shown>& shown) {
+  // One that has just come into sight, such as a row scrolled in, is likely to move on.
+  Shown now{painting.texture, painting.quads.All(), 0};
+  if (const auto last = m_shown.find(&widget); last != m_shown.end()) {
+    const bool isSame = last->second.texture == now.texture && last->second.quads == now.quads;
+    now.builds = isSame ? std::min(last->second.builds + 1, kSettlingBuilds) : 0;
+  }
+  const bool hasChanged = now.builds < kSettlingBuilds;
+  shown.insert_or_assign(&widget, std::move(now));
+  return hasChanged;
 }

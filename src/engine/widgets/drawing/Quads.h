@@ -9,6 +9,8 @@
 class Quads {
  public:
   struct Corner {
+    bool operator==(const Corner&) const = default;
+
     Vec2 position;
     Vec2 uv;
     Color color;
