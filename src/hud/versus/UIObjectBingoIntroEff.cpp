@@ -101,15 +101,19 @@ void UIObjectBingoIntroEff::StartGame() {
   MatchNetworkFrame::Instance().RequestBingoBlockSelect(m_selectedOffset);
 }
 
-// The play starts at once, so the choice fades as the chosen card pulses, and is gone by the time the turn's banner
-// stands: otherwise its title and cards linger under the boards.
+// The chosen card pulses, and the choice fades once it has.
 void UIObjectBingoIntroEff::Finish() {
-  if (m_selectedOffset >= 0 && m_selectedOffset < std::ssize(scriptMarker))
-    scriptMarker[m_selectedOffset]->PlayAnimation();
-  IvkFinish();
+  const float wait = m_selectedOffset >= 0 && m_selectedOffset < std::ssize(scriptMarker)
+                         ? scriptMarker[m_selectedOffset]->PlayAnimation()
+                         : 0;
+  CancelInvoke(&UIObjectBingoIntroEff::IvkFinish);
+  Invoke(&UIObjectBingoIntroEff::IvkFinish, wait);
 }
 
-void UIObjectBingoIntroEff::IvkFinish() { AniUtility::SafePlay(aniSelf, "BingoOutro"); }
+// A choice made at once was never shown, and its fade would bring it up only to take it away.
+void UIObjectBingoIntroEff::IvkFinish() {
+  if (Node().IsActiveInHierarchy()) AniUtility::SafePlay(aniSelf, "BingoOutro");
+}
 
 void UIObjectBingoIntroEff::Clear() {
   m_timer.Stop();

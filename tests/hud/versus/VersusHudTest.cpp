@@ -14,6 +14,7 @@
 #include "engine/animation/AnimationState.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/UIRoot.h"
@@ -21,6 +22,7 @@
 #include "hud/common/UIEffectManager.h"
 #include "hud/versus/PanelInGamePvP.h"
 #include "hud/versus/UIObjectBingoGameResult.h"
+#include "hud/versus/UIObjectBingoIntroEff.h"
 #include "hud/versus/UIObjectGameResult.h"
 #include "hud/versus/UIObjectMatchGameResult.h"
 #include "hud/versus/UIObjectRushGameResult.h"
@@ -435,6 +437,35 @@ Widget& WidgetOn(std::string_view panel, std::string_view name) {
   SceneObject* object = host->Node().FindDescendant(name);
   if (!object || !object->GetComponent<Widget>()) throw std::runtime_error("No widget");
   return *object->GetComponent<Widget>();
+}
+
+// A card chosen at once was never offered on screen, so nothing of the choice shows as play starts. A choice that shows
+// ends in its order: the chosen card pulses first, and only once it has does the choice fade away.
+TEST_F(BingoHudTest, TheChoiceFadesOnlyOnceTheChosenCardHasPulsed) {
+  server->rival.aiLevel = 1;
+  server->rivalBoard.assign(16, 9);
+  AllowError("An analytics event needs a category and an action");
+  server->ServeBingoBoards(board);
+  Enter(CommonDefines::GameMode::PvP_Bingo, kBingo);
+  Step();
+  if (IsShown("PanelPopupBingoInfo")) ReadTheBingoRules();
+  bool isChoiceShown = false;
+  ASSERT_TRUE(RunUntil([&] {
+    isChoiceShown |= IsShown("InGamePvPBingo/scriptIntroEff");
+    return IsMyTurn();
+  }));
+  Run(1);
+  EXPECT_FALSE(isChoiceShown || IsShown("InGamePvPBingo/scriptIntroEff"));
+
+  auto& intro = WidgetOn<UIObjectBingoIntroEff>("InGamePvPBingo", "scriptIntroEff");
+  auto& choice = WidgetOn<Animation>("InGamePvPBingo", "scriptIntroEff");
+  auto& card = WidgetOn<Animation>("InGamePvPBingo", "choice0");
+  intro.Node().SetActive(true);
+  intro.Finish();
+  const float start = Time::Now();
+  ASSERT_TRUE(RunUntil([&] { return choice.IsPlaying("BingoOutro"); }, 2));
+  EXPECT_GE(Time::Now() - start, card.State()->Length() - 0.02f);
+  WaitUntilGone("InGamePvPBingo/scriptIntroEff", 2);
 }
 
 // A match end whose winner is neither player, or a draw, singles out nobody.
