@@ -17,6 +17,10 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface
 // picture of gigabytes must not be believed.
 constexpr int kLargestSide = 8192;
 
+// What libpng may set aside for one chunk beside the pixels (its text, its colour profile). No chunk's bytes can be
+// more than the file holds, and what is packed inside one unpacks to far less than this.
+constexpr size_t kLargestPackedChunk = size_t{1} << 20;
+
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Math::Clamp01(channel) * 255 + 0.5f); }
 
 // Whether a JPEG's frame header, which comes before its pixels, gives a size that may be read.
@@ -50,6 +54,7 @@ class PngReader {
     m_png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &Fail, &Warn);
     if (!m_png) return;
     png_set_user_limits(m_png, kLargestSide, kLargestSide);
+    png_set_chunk_malloc_max(m_png, std::max(bytes.size(), kLargestPackedChunk));
     m_info = png_create_info_struct(m_png);
   }
   ~PngReader() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
