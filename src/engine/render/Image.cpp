@@ -17,10 +17,6 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface
 // picture of gigabytes must not be believed.
 constexpr int kLargestSide = 8192;
 
-// What libpng may set aside for one chunk beside the pixels (its text, its colour profile). No chunk's bytes can be
-// more than the file holds, and what is packed inside one unpacks to far less than this.
-constexpr size_t kLargestPackedChunk = size_t{1} << 20;
-
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Math::Clamp01(channel) * 255 + 0.5f); }
 
 // Whether a JPEG's frame header, which comes before its pixels, gives a size that may be read.
@@ -46,6 +42,19 @@ bool HasReadableJpegSize(std::string_view bytes) {
   return false;
 }
 
+// Whether each of a PNG's chunks lies inside the file. libpng sets aside room for a text chunk as long as its length
+// says before it reads a byte of it, so a few bytes claiming a chunk of half a gigabyte must not reach it.
+bool ChunksFitTheFile(std::string_view bytes) {
+  constexpr size_t kSignature = 8, kLengthAndType = 8, kDigest = 4;
+  for (size_t at = kSignature; at + kLengthAndType <= bytes.size();) {
+    uint32_t length = 0;
+    for (size_t i = 0; i < 4; ++i) length = length << 8 | static_cast<uint8_t>(bytes[at + i]);
+    if (length > bytes.size() - at - kLengthAndType) return false;
+    at += kLengthAndType + length + kDigest;
+  }
+  return true;
+}
+
 // A PNG straight into the image's rows, so that a large picture is never held twice while it is read. The samples
 // are taken as they are, with no gamma applied, and 16 bits are cut to their top 8.
 class PngReader {
@@ -54,7 +63,6 @@ class PngReader {
     m_png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &Fail, &Warn);
     if (!m_png) return;
     png_set_user_limits(m_png, kLargestSide, kLargestSide);
-    png_set_chunk_malloc_max(m_png, std::max(bytes.size(), kLargestPackedChunk));
     m_info = png_create_info_struct(m_png);
   }
   ~PngReader() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
@@ -90,6 +98,7 @@ class PngReader {
 
  private:
   bool Begin() {
+    if (!ChunksFitTheFile(m_bytes)) return false;
     png_set_read_fn(m_png, this, &Take);
     png_read_info(m_png, m_info);
     png_set_expand(m_png);  // palettes, grey below 8 bits and transparency to full channels
