@@ -187,16 +187,28 @@ class TriangleCulling {
         kClearlyAway * (glm::distance(m_eye, section.bounds.Center()) + glm::length(section.bounds.Size()) / 2);
     const size_t count = section.faces.size();
     const Vec4* faces = section.faces.data();
-    const Mesh::SwayingFace* swaying = section.swaying.data();
-    const Mesh::SwayingFace* const swayingEnd = swaying + section.swaying.size();
+    const Vec4 eye(-m_away * m_eye, m_away);  // a face's height over the eye, times m_away, is its dot product with this
+    const std::span<const Mesh::SwayingFace> swaying = section.swaying;
+    size_t nextSwaying = 0;
     for (size_t run = 0; run < section.runs.size(); ++run) {
+      const size_t first = run * Mesh::kRunSize, end = std::min(count, first + Mesh::kRunSize);
       if (!isWhollyInside && !CanSee(section.runs[run])) continue;
-      for (size_t triangle = run * Mesh::kRunSize; triangle < std::min(count, (run + 1) * Mesh::kRunSize); ++triangle) {
-        const Vec4 face = faces[triangle];
-        bool isAway = m_away * (face.w - glm::dot(Vec3(face), m_eye)) > margin;
-        while (swaying != swayingEnd && swaying->triangle < triangle) ++swaying;
-        if (swaying != swayingEnd && swaying->triangle == triangle) isAway = isAway && SwaysAway(*swaying, margin);
-        std::copy_n(corners + 3 * triangle, 3, out);
+      while (nextSwaying < swaying.size() && swaying[nextSwaying].triangle < first) ++nextSwaying;
+      const size_t swayingAt = nextSwaying < swaying.size() ? swaying[nextSwaying].triangle : count;
+      if (swayingAt >= end) {
+        for (size_t triangle = first; triangle < end; ++triangle) {
+          CopyTriangle(corners + 3 * triangle, out);
+          out += glm::dot(faces[triangle], eye) > margin ? 0 : 3;
+        }
+        continue;
+      }
+      for (size_t triangle = first; triangle < end; ++triangle) {
+        bool isAway = glm::dot(faces[triangle], eye) > margin;
+        if (nextSwaying < swaying.size() && swaying[nextSwaying].triangle == triangle) {
+          isAway = isAway && SwaysAway(swaying[nextSwaying], margin);
+          ++nextSwaying;
+        }
+        CopyTriangle(corners + 3 * triangle, out);
         out += isAway ? 0 : 3;
       }
     }
@@ -204,6 +216,13 @@ class TriangleCulling {
   }
 
  private:
+  // Three stores: a copy of so few through the library calls memmove for each triangle.
+  static void CopyTriangle(const uint32_t* from, uint32_t* to) {
+    to[0] = from[0];
+    to[1] = from[1];
+    to[2] = from[2];
+  }
+
   // Moving each corner by up to its sway along one direction changes the triple product of the corners seen from the
   // eye (the normal's cross product times the eye's height over the plane) by a sum linear in each move, as two
   // moves along the same direction span no volume; and the cross product's length by at most twice the moves times
@@ -242,7 +261,8 @@ class TriangleCulling {
 }  // namespace
 
 // However many sections are in sight, they make one draw call.
-void CameraPass::AddSections(Item item, bool translucent) {
+void CameraPass::AddSections(const Item& whole, bool translucent) {
+  Item item{.call = whole.call, .queue = whole.queue, .order = whole.order};
   const std::span<const Mesh::Section> sections = item.call.mesh->Sections();
   std::vector<std::pair<float, const Mesh::Section*>> seen;
   size_t corners = 0;
@@ -258,11 +278,12 @@ void CameraPass::AddSections(Item item, bool translucent) {
   if (sections.size() > 1 || !sections.front().runs.empty()) {
     std::ranges::sort(seen);
     const TriangleCulling culling(m_view, item.call.placement, !item.call.material->isTwoSided);
-    item.indices.resize(corners);
-    uint32_t* kept = item.indices.data();
+    // Written over at once, so not cleared first.
+    item.indices = std::make_unique_for_overwrite<uint32_t[]>(corners);
+    uint32_t* kept = item.indices.get();
     for (const auto& [order, section] : seen) kept = culling.Keep(*section, kept);
-    item.indices.resize(static_cast<size_t>(kept - item.indices.data()));
-    if (item.indices.empty()) return;
+    item.indexCount = static_cast<size_t>(kept - item.indices.get());
+    if (item.indexCount == 0) return;
   }
   m_items.push_back(std::move(item));
 }
@@ -273,7 +294,7 @@ void CameraPass::DrawItems(const std::optional<GlDevice::Clip>& clip, bool isFla
   // depth of every pixel, which a software renderer pays for one by one, to show the same.
   std::ranges::stable_partition(m_items, &CameraPass::IsBehindAll);
   for (Item& item : std::exchange(m_items, {})) {
-    item.call.indices = item.indices;
+    item.call.indices = std::span(item.indices.get(), item.indexCount);
     item.call.clip = clip;
     item.call.testsDepth = !(isFlat && item.call.blends) && !IsBehindAll(item);
     Submit(item.call);
