@@ -80,6 +80,20 @@ TEST_F(ModelTest, AScatterPutsItsFarTwinsWhereItsKindsWouldStandFarOff) {
   EXPECT_LT(far, 35);
 }
 
+// A ground shadow is its caster's outline with a feathered edge, of up to seven corners, and of five far off, where it
+// lies a few pixels deep.
+TEST_F(ModelTest, AGroundShadowHasFewerCornersFarOff) {
+  const auto shadowTriangles = [&](const std::string& at) {
+    const MeshData mesh = Build(R"(<Cylinder radius="1" height="2" sides="12" shadow="0.5" at=")" + at + R"("/>)");
+    size_t count = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) count += mesh.vertices[mesh.indices[i]].color.a < 255;
+    return count;
+  };
+  EXPECT_EQ(shadowTriangles("0 0 0"), 7 * 2 + 5u);
+  EXPECT_EQ(shadowTriangles("0 0 30"), 7 * 2 + 5u);
+  EXPECT_EQ(shadowTriangles("30 0 40"), 5 * 2 + 3u);
+}
+
 TEST_F(ModelTest, TerrainHeightsLieOnItsFacets) {
   const Terrain terrain({.area = {-40, -40, 80, 80}, .cells = {5, 4}, .hills = 30, .hillSize = 20});
   for (const Surface::Face& face : terrain.Facets().faces) {
