@@ -187,7 +187,8 @@ class TriangleCulling {
         kClearlyAway * (glm::distance(m_eye, section.bounds.Center()) + glm::length(section.bounds.Size()) / 2);
     const size_t count = section.faces.size();
     const Vec4* faces = section.faces.data();
-    const Vec4 eye(-m_away * m_eye, m_away);  // a face's height over the eye, times m_away, is its dot product with this
+    // A face's height over the eye, times m_away, is its dot product with this.
+    const Vec4 eye(-m_away * m_eye, m_away);
     const std::span<const Mesh::SwayingFace> swaying = section.swaying;
     size_t nextSwaying = 0;
     for (size_t run = 0; run < section.runs.size(); ++run) {
@@ -255,7 +256,7 @@ class TriangleCulling {
   std::array<Vec4, 6> m_planes;
   Vec3 m_eye{0};
   Vec3 m_swayReach{0};  // the most that a corner sways, in the mesh's own space
-  float m_away = 0;  // 1 or -1: the sign of a triangle's height over the eye that the driver culls; 0: none culled
+  float m_away = 0;     // 1 or -1: the sign of a triangle's height over the eye that the driver culls; 0: none culled
 };
 
 }  // namespace
