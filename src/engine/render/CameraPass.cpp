@@ -153,6 +153,8 @@ namespace {
 // A triangle whose front is turned away from the eye by less than this (the sine of the angle) is left to the driver,
 // which rounds its corners to the pixel grid first.
 constexpr float kClearlyAway = 0.02f;
+// How far along the world's x a corner of full sway moves at most as it is drawn (the mesh vertex shader's sway).
+constexpr float kSwayReach = 0.4f;
 
 // What of a mesh's sections in sight the driver would throw away unseen: triangles that face away from the eye where
 // the driver culls those, and runs of them that lie wholly outside the picture. Worked out in the mesh's own space.
@@ -172,6 +174,8 @@ class TriangleCulling {
     const bool frontIsClockwise = view.isMirrored == (glm::determinant(placement) < 0);
     m_eye = -glm::inverse(glm::transpose(linear)) * offset;
     m_away = (determinant > 0) == frontIsClockwise ? 1.f : -1.f;
+    m_swayReach = glm::inverse(glm::mat3(placement)) * Vec3(kSwayReach, 0, 0);
+    if (!std::isfinite(glm::length(m_swayReach))) m_away = 0;
   }
 
   // Writes the kept corners from `out` on and returns where they end.
@@ -183,12 +187,29 @@ class TriangleCulling {
         kClearlyAway * (glm::distance(m_eye, section.bounds.Center()) + glm::length(section.bounds.Size()) / 2);
     const size_t count = section.faces.size();
     const Vec4* faces = section.faces.data();
+    // A face's height over the eye, times m_away, is its dot product with this.
+    const Vec4 eye(-m_away * m_eye, m_away);
+    const std::span<const Mesh::SwayingFace> swaying = section.swaying;
+    size_t nextSwaying = 0;
     for (size_t run = 0; run < section.runs.size(); ++run) {
+      const size_t first = run * Mesh::kRunSize, end = std::min(count, first + Mesh::kRunSize);
       if (!isWhollyInside && !CanSee(section.runs[run])) continue;
-      for (size_t triangle = run * Mesh::kRunSize; triangle < std::min(count, (run + 1) * Mesh::kRunSize); ++triangle) {
-        const Vec4 face = faces[triangle];
-        const bool isAway = m_away * (face.w - glm::dot(Vec3(face), m_eye)) > margin;
-        std::copy_n(corners + 3 * triangle, 3, out);
+      while (nextSwaying < swaying.size() && swaying[nextSwaying].triangle < first) ++nextSwaying;
+      const size_t swayingAt = nextSwaying < swaying.size() ? swaying[nextSwaying].triangle : count;
+      if (swayingAt >= end) {
+        for (size_t triangle = first; triangle < end; ++triangle) {
+          CopyTriangle(corners + 3 * triangle, out);
+          out += glm::dot(faces[triangle], eye) > margin ? 0 : 3;
+        }
+        continue;
+      }
+      for (size_t triangle = first; triangle < end; ++triangle) {
+        bool isAway = glm::dot(faces[triangle], eye) > margin;
+        if (nextSwaying < swaying.size() && swaying[nextSwaying].triangle == triangle) {
+          isAway = isAway && SwaysAway(swaying[nextSwaying], margin);
+          ++nextSwaying;
+        }
+        CopyTriangle(corners + 3 * triangle, out);
         out += isAway ? 0 : 3;
       }
     }
@@ -196,6 +217,28 @@ class TriangleCulling {
   }
 
  private:
+  // Three stores: a copy of so few through the library calls memmove for each triangle.
+  static void CopyTriangle(const uint32_t* from, uint32_t* to) {
+    to[0] = from[0];
+    to[1] = from[1];
+    to[2] = from[2];
+  }
+
+  // Moving each corner by up to its sway along one direction changes the triple product of the corners seen from the
+  // eye (the normal's cross product times the eye's height over the plane) by a sum linear in each move, as two
+  // moves along the same direction span no volume; and the cross product's length by at most twice the moves times
+  // the two edges. So a triangle that faces away by more than that whatever its sway faces away as it is drawn.
+  bool SwaysAway(const Mesh::SwayingFace& face, float margin) const {
+    if (m_away == 0) return false;
+    const Vec3 a = face.corners[0] - m_eye, b = face.corners[1] - m_eye, c = face.corners[2] - m_eye;
+    const Vec3 bc = glm::cross(b, c);
+    const float height = m_away * glm::dot(a, bc);
+    const float turn = std::abs(glm::dot(m_swayReach, bc)) + std::abs(glm::dot(m_swayReach, glm::cross(c, a))) +
+                       std::abs(glm::dot(m_swayReach, glm::cross(a, b)));
+    const float longest = face.normalLength + 2 * glm::length(m_swayReach) * face.sway * face.edges;
+    return height - face.sway * turn > margin * longest;
+  }
+
   bool CanSee(const Bounds& bounds) const {
     const Vec3 centre = bounds.Center(), half = bounds.Size() / 2.f;
     return std::ranges::all_of(m_planes, [&](Vec4 plane) {
@@ -212,13 +255,15 @@ class TriangleCulling {
 
   std::array<Vec4, 6> m_planes;
   Vec3 m_eye{0};
-  float m_away = 0;  // 1 or -1: the sign of a triangle's height over the eye that the driver culls; 0: none culled
+  Vec3 m_swayReach{0};  // the most that a corner sways, in the mesh's own space
+  float m_away = 0;     // 1 or -1: the sign of a triangle's height over the eye that the driver culls; 0: none culled
 };
 
 }  // namespace
 
 // However many sections are in sight, they make one draw call.
-void CameraPass::AddSections(Item item, bool translucent) {
+void CameraPass::AddSections(const Item& whole, bool translucent) {
+  Item item{.call = whole.call, .queue = whole.queue, .order = whole.order};
   const std::span<const Mesh::Section> sections = item.call.mesh->Sections();
   std::vector<std::pair<float, const Mesh::Section*>> seen;
   size_t corners = 0;
@@ -234,11 +279,12 @@ void CameraPass::AddSections(Item item, bool translucent) {
   if (sections.size() > 1 || !sections.front().runs.empty()) {
     std::ranges::sort(seen);
     const TriangleCulling culling(m_view, item.call.placement, !item.call.material->isTwoSided);
-    item.indices.resize(corners);
-    uint32_t* kept = item.indices.data();
+    // Written over at once, so not cleared first.
+    item.indices = std::make_unique_for_overwrite<uint32_t[]>(corners);
+    uint32_t* kept = item.indices.get();
     for (const auto& [order, section] : seen) kept = culling.Keep(*section, kept);
-    item.indices.resize(static_cast<size_t>(kept - item.indices.data()));
-    if (item.indices.empty()) return;
+    item.indexCount = static_cast<size_t>(kept - item.indices.get());
+    if (item.indexCount == 0) return;
   }
   m_items.push_back(std::move(item));
 }
@@ -249,7 +295,7 @@ void CameraPass::DrawItems(const std::optional<GlDevice::Clip>& clip, bool isFla
   // depth of every pixel, which a software renderer pays for one by one, to show the same.
   std::ranges::stable_partition(m_items, &CameraPass::IsBehindAll);
   for (Item& item : std::exchange(m_items, {})) {
-    item.call.indices = item.indices;
+    item.call.indices = std::span(item.indices.get(), item.indexCount);
     item.call.clip = clip;
     item.call.testsDepth = !(isFlat && item.call.blends) && !IsBehindAll(item);
     Submit(item.call);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/Graphics.h"
@@ -19,7 +20,8 @@ class CameraPass {
  private:
   struct Item {
     GlDevice::Call call;
-    std::vector<uint32_t> indices;
+    std::unique_ptr<uint32_t[]> indices;  // of those in sight, where not all: the first indexCount
+    size_t indexCount = 0;
     int queue = 0;
     float order = 0;  // solid things near to far, blended ones far to near
   };
@@ -28,7 +30,7 @@ class CameraPass {
   void Add(Renderer& renderer);
   void AddJoined(std::span<Renderer* const> joining);
   void Add(const Mesh& mesh, const Material& material, const Mat4& placement);
-  void AddSections(Item item, bool translucent);
+  void AddSections(const Item& whole, bool translucent);
   void DrawItems(const std::optional<GlDevice::Clip>& clip, bool isFlat);
   static bool IsBehindAll(const Item& item);
   void DrawOverlay(std::span<const Overlay::Batch> batches);

@@ -53,7 +53,8 @@ void Mesh::Uploaded() const {
 }
 
 // A swaying corner moves as it is drawn, so neither the triangle's facing nor its run's bounds are known ahead: such a
-// run counts as being wherever its section is.
+// run counts as being wherever its section is, and such a triangle keeps where it rests, for the pass to bound its
+// facing by the most that it sways.
 void Mesh::DescribeTriangles(Section& section) const {
   const size_t count = section.indices.size() / 3;
   section.faces.reserve(count);
@@ -64,18 +65,24 @@ void Mesh::DescribeTriangles(Section& section) const {
     for (size_t triangle = first; triangle < std::min(first + kRunSize, count); ++triangle) {
       const uint32_t* corners = &section.indices[3 * triangle];
       std::array<Vec3, 3> at;
-      bool moves = false;
+      uint8_t sway = 0;
       for (int corner = 0; corner < 3; ++corner) {
         const Vertex& vertex = m_data.vertices[corners[corner]];
         at[corner] = vertex.position;
-        moves |= vertex.finish.sway != 0;
+        sway = std::max(sway, vertex.finish.sway);
         run.Add(vertex.position);
       }
       const Vec3 normal = glm::cross(at[1] - at[0], at[2] - at[0]);
       const float length = glm::length(normal);
-      section.faces.push_back(moves || !(length > 0) ? Vec4(0)
-                                                     : Vec4(normal / length, glm::dot(normal / length, at[0])));
-      sways |= moves;
+      section.faces.push_back(length > 0 ? Vec4(normal / length, glm::dot(normal / length, at[0])) : Vec4(0));
+      if (sway != 0 && length > 0) {
+        section.swaying.push_back({.triangle = static_cast<uint32_t>(triangle),
+                                   .corners = at,
+                                   .sway = static_cast<float>(sway) / 255,
+                                   .normalLength = length,
+                                   .edges = glm::distance(at[1], at[0]) + glm::distance(at[2], at[0])});
+      }
+      sways |= sway != 0;
     }
     if (sways) run = section.bounds;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "base/Ref.h"
@@ -9,17 +10,29 @@
 // Triangles that renderers and colliders share.
 class Mesh : public Asset, public Trackable {
  public:
+  // A triangle whose corners sway along the world's x as it is drawn, by at most `sway` of the full reach each: its
+  // place in the section, where it rests, and the length of its normal's cross product and of its two edges from the
+  // first corner, from which a pass bounds how far the sway can turn it.
+  struct SwayingFace {
+    uint32_t triangle = 0;
+    std::array<Vec3, 3> corners;
+    float sway = 0;
+    float normalLength = 0;
+    float edges = 0;
+  };
+
   // Triangles that lie near each other and are culled together.
   struct Section {
     std::vector<uint32_t> indices;
     Bounds bounds;
     bool isTranslucent = false;  // by their vertex colours: shadows, halos, glass
     // In a mesh of many sections, or a section of a few hundred triangles: each triangle's plane, as its unit normal
-    // and that normal's dot product with its corners, or zero where its shape moves as it is drawn (swaying in the
-    // breeze); and the bounds of each run of kRunSize triangles in their order, so that a pass can leave out those that
-    // face away or lie outside.
+    // and that normal's dot product with its corners (all zero for one without area), where it rests; the bounds of
+    // each run of kRunSize triangles in their order; and, in their order too, the triangles whose shape moves as they
+    // are drawn (swaying in the breeze). So a pass can leave out those that face away or lie outside.
     std::vector<Vec4> faces;
     std::vector<Bounds> runs;
+    std::vector<SwayingFace> swaying;
   };
   static constexpr size_t kRunSize = 8;
 

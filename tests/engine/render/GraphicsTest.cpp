@@ -362,6 +362,42 @@ TEST_F(GraphicsTest, MergedSceneryLeavesOutWhatFacesAwayAndShowsTheSame) {
   }
 }
 
+// Swaying crowns move as they are drawn, so only what faces away however far they sway is left out: at the same moment,
+// the picture is the one that the parts drew on their own. Near and small, the sway turns the triangles much, and where
+// the scenery's own x lies along the world's, turned off it and mirrored.
+TEST_F(GraphicsTest, SwayingSceneryLeavesOutOnlyWhatFacesAwayHoweverItSways) {
+  struct Case {
+    const char* eye;
+    const char* scenery;
+    bool isFarAndLarge;
+  };
+  for (const auto& [eye, scenery, isFarAndLarge] :
+       {Case{R"(at="0 3 0" rotation="0 -25 0")", R"(at="0 0 20" scale="-1 1 1")", true},
+        Case{R"(at="5 0 0")", R"(at="5 0 1.5" scale="0.2 0.2 0.2")", false},
+        Case{R"(at="5 0.2 0" rotation="10 0 0")", R"(at="5 0 1.5" rotation="0 20 0" scale="0.2 0.2 0.2")", false},
+        Case{R"(at="5 0.2 0")", R"(at="5 0 1.5" scale="-0.2 0.4 0.2")", false}}) {
+    SCOPED_TRACE(scenery);
+    const std::string parts = R"(<Repeat count="40"><Node at="{i}0 0 0" rotation="0 {i}7 0">
+                                   <Mesh><Sphere sides="10" rings="6" sway="1"/></Mesh></Node></Repeat>)";
+    SceneObject& camera = Spawn(std::string("<Camera ") + eye + "/>");
+    SceneObject& apart = Spawn(std::string("<Node ") + scenery + ">" + parts + "</Node>");
+    SceneObject& merged = Spawn(std::string("<StaticScenery ") + scenery + ">" + parts + "</StaticScenery>");
+    Step();
+    merged.SetActive(false);
+    const Graphics::Cost drawnApart = Graphics::DrawFrame();
+    const std::vector<Color32> picture = Graphics::Capture().pixels;
+    apart.SetActive(false);
+    merged.SetActive(true);
+    const Graphics::Cost drawn = Graphics::DrawFrame();
+    EXPECT_EQ(drawn.drawCalls, 1);
+    EXPECT_GT(drawnApart.triangles, 0);
+    EXPECT_LE(drawn.triangles * (isFarAndLarge ? 4 : 1), drawnApart.triangles * (isFarAndLarge ? 3 : 1));
+    EXPECT_TRUE(Graphics::Capture().pixels == picture);
+    merged.SetActive(false);
+    camera.SetActive(false);
+  }
+}
+
 // A lone model of a few hundred triangles, such as the bow in the archer's hand, is culled as merged scenery is: the
 // same picture as from two halves too small to cull, with what faces away left out.
 TEST_F(GraphicsTest, AModelOfAFewHundredTrianglesLeavesOutWhatFacesAway) {

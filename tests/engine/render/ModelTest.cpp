@@ -59,6 +59,41 @@ TEST_F(ModelTest, AScatterOfModelsKeepsItsRulesAndItsSeed) {
   EXPECT_FALSE(specks == scatter("2"));
 }
 
+// Far off, a simpler twin stands where its kind would, as it would: the same places, turns and sizes as without it.
+TEST_F(ModelTest, AScatterPutsItsFarTwinsWhereItsKindsWouldStandFarOff) {
+  const std::string speck = R"(<Polygon points="0 0 0, 0 1 0, 0 2 0.001" color="#FF0000"/>)";
+  const std::string twin = R"(<Polygon points="0 0 0, 0 1 0, 0 2 0.001" color="#0000FF"/>)";
+  const auto scatter = [&](const std::string& kinds) {
+    return Build(R"(<Scatter area="-20 0, 20 30" count="40" spacing="1" seed="3">)" + kinds + "</Scatter>").vertices;
+  };
+  const std::vector<Vertex> alone = scatter(speck);
+  const std::vector<Vertex> twinned = scatter(speck + R"(<Far beyond="15">)" + twin + "</Far>");
+  ASSERT_EQ(twinned.size(), alone.size());
+  int far = 0;
+  for (size_t i = 0; i < alone.size(); ++i) {
+    EXPECT_EQ(twinned[i].position, alone[i].position);
+    const bool isFar = glm::length(Vec2(alone[i - i % 3].position.x, alone[i - i % 3].position.z)) >= 15;
+    far += isFar && i % 3 == 0;
+    EXPECT_EQ(twinned[i].color, isFar ? (Color32{0, 0, 255, 255}) : alone[i].color) << i;
+  }
+  EXPECT_GT(far, 5);
+  EXPECT_LT(far, 35);
+}
+
+// A ground shadow is its caster's outline with a feathered edge, of up to seven corners, and of five far off, where it
+// lies a few pixels deep.
+TEST_F(ModelTest, AGroundShadowHasFewerCornersFarOff) {
+  const auto shadowTriangles = [&](const std::string& at) {
+    const MeshData mesh = Build(R"(<Cylinder radius="1" height="2" sides="12" shadow="0.5" at=")" + at + R"("/>)");
+    size_t count = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) count += mesh.vertices[mesh.indices[i]].color.a < 255;
+    return count;
+  };
+  EXPECT_EQ(shadowTriangles("0 0 0"), 7 * 2 + 5u);
+  EXPECT_EQ(shadowTriangles("0 0 30"), 7 * 2 + 5u);
+  EXPECT_EQ(shadowTriangles("30 0 40"), 5 * 2 + 3u);
+}
+
 TEST_F(ModelTest, TerrainHeightsLieOnItsFacets) {
   const Terrain terrain({.area = {-40, -40, 80, 80}, .cells = {5, 4}, .hills = 30, .hillSize = 20});
   for (const Surface::Face& face : terrain.Facets().faces) {

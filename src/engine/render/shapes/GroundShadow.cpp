@@ -5,6 +5,10 @@
 namespace {
 
 constexpr size_t kMostCorners = 7;
+// Far off a patch lies a few pixels deep, where its feathered outline shows no corners: from this far from the mesh's
+// origin (where a landscape's archer stands) on, it has fewer.
+constexpr size_t kMostFarCorners = 5;
+constexpr float kFar = 40;
 constexpr float kLift = 0.03f;
 constexpr float kFeather = 0.3f;  // to each side of the outline, as a share of its inner radius
 
@@ -49,7 +53,10 @@ MeshData GroundShadow::Cast(std::span<const Vertex> caster, const std::function<
   }
   std::vector<Vec2> outline = ConvexHull(std::move(points));
   if (outline.size() < 3) return {};
-  while (outline.size() > kMostCorners) DropFlattestCorner(outline);
+  Vec2 middle;
+  for (const Vec2& corner : outline) middle += corner / static_cast<float>(outline.size());
+  const size_t most = glm::length(middle) >= kFar ? kMostFarCorners : kMostCorners;
+  while (outline.size() > most) DropFlattestCorner(outline);
 
   const auto count = static_cast<uint32_t>(outline.size());
   Vec2 centre;

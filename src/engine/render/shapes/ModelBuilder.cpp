@@ -185,20 +185,33 @@ ModelBuilder::Piece ModelBuilder::MakeTerrain(const DataNode& element, const Pai
 
 ModelBuilder::Piece ModelBuilder::MakeScatter(const DataNode& element, const Paint& paint, const Terrain* ground) {
   Allow(element, "area clear count spacing size yaw shade");
-  if (element.children.empty()) element.Fail("there is nothing to scatter");
-  std::vector<Piece> kinds;
+  // A <Far> child holds a simpler twin of each kind, in their order, which stands in its place from `beyond` on.
+  std::vector<Piece> kinds, farKinds;
+  float beyond = 0;
   Paint kindPaint = paint;
   for (const DataNode& child : element.children) {
+    if (child.tag == "Far") {
+      child.Allow("beyond");
+      beyond = child.Require<float>("beyond");
+      for (const DataNode& twin : child.children) {
+        kindPaint.seed = Noise::Mix(kindPaint.seed, 1);
+        farKinds.push_back(Place(twin, kindPaint, nullptr));
+      }
+      continue;
+    }
     kindPaint.seed = Noise::Mix(kindPaint.seed, 1);
     kinds.push_back(Place(child, kindPaint, nullptr));
   }
+  if (kinds.empty()) element.Fail("there is nothing to scatter");
+  if (!farKinds.empty() && farKinds.size() != kinds.size()) element.Fail("<Far> needs one twin for each kind");
 
   const Vec2 size = element.Get("size", Vec2(1));
   const float yaw = element.Get("yaw", 180.f), shade = element.Get("shade", 0.f);
   SeededRandom random(paint.seed);
   Piece all;
   for (const Vec2& place : ScatterPlaces(element, random)) {
-    Piece thing = kinds[random.Range(0, static_cast<int>(kinds.size()))];
+    const int kind = random.Range(0, static_cast<int>(kinds.size()));
+    Piece thing = !farKinds.empty() && glm::length(place) >= beyond ? farKinds[kind] : kinds[kind];
     const float level = 1 + random.Range(-shade, shade), warmth = random.Range(-shade, shade);
     Tint(thing.mesh, {level + warmth, level, level - warmth / 2, 1});
     const Quat turn = Math::AngleAxis(random.Range(-yaw, yaw), kUp);
