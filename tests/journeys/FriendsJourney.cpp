@@ -106,6 +106,7 @@ TEST_F(FriendsJourney, AVenueTabWithoutVenuesHidesOnlyTheWayBack) {
   EXPECT_FALSE(IsShown("PanelPopupSelectVenue/0"));
   EXPECT_FALSE(IsShown("PanelPopupSelectVenue/btnLeft"));
   EXPECT_TRUE(IsShown("PanelPopupSelectVenue/btnRight")) << "the empty tab leaves the other arrow alone";
+  EXPECT_TRUE(IsShown("PanelPopupSelectVenue/objEmptyNoti")) << "not a bare box";
   Tap("PanelPopupSelectVenue/btnClose");
   WaitUntilGone("PanelPopupSelectVenue");
 }

@@ -41,6 +41,8 @@ void UIObjectMultiHotdealItem::SetData(int StoreTableID, const std::string& ImgI
   WWWManager::Instance().LoadWWWAsync(m_url, {this, &UIObjectMultiHotdealItem::OnWWWCallback});
   goCoverPurchased->SetActive(false);
   goCoverTimeout->SetActive(false);
+  btnBuy->SetActive(true);
+  labelRemainingTime->Node().SetActive(true);
   UpdateBtnDisplay();
 
   if (!UserManager::Instance().IsPurchasable(StoreTableID)) return ShowCover(true, {});
@@ -64,6 +66,9 @@ void UIObjectMultiHotdealItem::UpdateBtnDisplay() {
 void UIObjectMultiHotdealItem::ShowCover(bool isSoldOut, std::string_view term) {
   goCoverPurchased->SetActive(isSoldOut);
   goCoverTimeout->SetActive(!isSoldOut);
+  // The cover takes the button's place and says what the time line would, so neither stays to be read or pressed.
+  btnBuy->SetActive(false);
+  labelRemainingTime->Node().SetActive(false);
   term.empty() ? labelRemainingTime->SetText({}) : labelRemainingTime->SetTerm(term);
   m_IsBuyOk = false;
   m_isChecking = false;

@@ -1,6 +1,7 @@
 #include "economy/equipment/PanelEquipment.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/Format.h"
@@ -50,6 +51,7 @@
 #include "shell/ui/boxes/PanelPopupMessage.h"
 #include "shell/ui/lists/CustomUIWrapContent.h"
 #include "shell/ui/lists/ShortListFit.h"
+#include "shell/visual/TallScreenGrowth.h"
 #include "social/network/FacebookInterface.h"
 #include "social/profile/UIObjectProfile.h"
 
@@ -58,6 +60,9 @@ namespace {
 using enum Enum_EquipType;
 
 constexpr float kCentreDelay = 0.01f;
+constexpr float kSlotPitch = 172, kWellPadding = 12, kWellWidth = 188;  // as the lists and the well have them
+constexpr float kLargestSlot = 1.25f;
+constexpr float kSlotGrowthSpan = 1600;  // of extra height, for slots a quarter larger: a 9:21 screen has 400
 constexpr Enum_EquipType kKinds[] = {Bow, Arrow, Crosshair, Arm};
 const std::vector<int> kNoItems;
 
@@ -215,9 +220,28 @@ void PanelEquipment::FitToLayout(bool isOnTop) {
   if (RenderTextureManager* preview = RenderTextureManager::Instance_noneCreate(); preview && isOnTop) {
     preview->ShowOn(*texItemView, *texItemViewPremium);
   }
-  constexpr float kItem = 172, kPadding = 12;  // as the lists and the well have them
-  const float need = kItem * static_cast<float>(ListOf(m_menu).size()) + kPadding;
+  const auto count = static_cast<float>(ListOf(m_menu).size());
+  FitSlots(count);
+  const float need = std::floor(kSlotPitch * m_slotScale) * count + kWellPadding;
   if (std::exchange(m_wellNeed, need) != need) ShortListFit::Fit(*objListWell, *objListWell, need);
+}
+
+// On a tall screen a short list's slots grow, and the well with them, so that the list does not end halfway down the
+// preview beside it. A list that fills the row already, and a screen no taller than 9:16, keep the usual slots.
+void PanelEquipment::FitSlots(float count) {
+  const SceneObject* rowObject = objListWell->Node().Parent();
+  const Widget* row = rowObject ? rowObject->GetComponent<Widget>() : nullptr;
+  if (!row || count <= 0 || row->Size().y <= 0) return;
+  const float largest = std::min(kLargestSlot, 1 + TallScreenGrowth::ExtraHeight() / kSlotGrowthSpan);
+  const float scale = std::clamp((row->Size().y - kWellPadding) / (kSlotPitch * count), 1.f, largest);
+  if (std::abs(scale - m_slotScale) < 0.01f) return;
+  m_slotScale = scale;
+  objListWell->SetWidth(std::round(kWellWidth * scale));
+  for (const Ref<CustomUIWrapContent>& list : wrapContent) {
+    list->itemSize = static_cast<int>(std::floor(kSlotPitch * scale));
+    for (SceneObject* slot : list->Node().Children()) slot->SetLocalScale({scale, scale, 1});
+  }
+  if (CustomUIWrapContent* list = CurrentList()) list->ResetContents(static_cast<int>(count));
 }
 
 void PanelEquipment::UpdateProfile() {

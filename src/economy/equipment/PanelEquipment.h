@@ -80,6 +80,7 @@ class PanelEquipment final : public UIPopupPanelAttach {
   // The turning item's texture takes the shape of its picture while the screen is on top, and the list's well stands
   // only as tall as its items.
   void FitToLayout(bool isOnTop);
+  void FitSlots(float count);
   void SelectEquipped(Enum_EquipType kind);
   RowPtr<TableHeader_ItemBase> Selected() const;
   CustomUIWrapContent* CurrentList() const;
@@ -128,6 +129,7 @@ class PanelEquipment final : public UIPopupPanelAttach {
   Ref<Picture> texItemViewPremium;
   Ref<Widget> objListWell;
   float m_wellNeed = 0;
+  float m_slotScale = 1;
   Ref<SceneObject> objLoading;
   Ref<Label> labelItemName;
   Ref<Label> labelItemNamePremium;

@@ -40,7 +40,7 @@ void RenderTextureManager::OnAwaken() {
 void RenderTextureManager::OnDestroyed() { ClearObject(); }
 
 bool RenderTextureManager::FitTo(Vec2 pictureSize) {
-  constexpr float kTallest = 0.5f, kWidest = 2, kCloseEnough = 0.04f;
+  constexpr float kTallest = 0.4f, kWidest = 2, kCloseEnough = 0.04f;
   if (pictureSize.x <= 0 || pictureSize.y <= 0 || !m_texture) return false;
   const float aspect = std::clamp(pictureSize.x / pictureSize.y, kTallest, kWidest);
   const float current = static_cast<float>(m_texture->Width()) / static_cast<float>(m_texture->Height());

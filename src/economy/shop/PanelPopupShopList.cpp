@@ -21,6 +21,10 @@ namespace {
 constexpr float kRowPitch = 420;     // a card's height and the gap under it, at the least
 constexpr float kColumnPitch = 256;  // a card's width and the gap beside it
 constexpr float kRowGap = 16;
+constexpr float kColumnGap = 24;
+constexpr float kUsualWidth = 720;           // a 9:16 page's
+constexpr float kMostWidening = 1.4f;        // a card grows across up to this
+constexpr float kSquarest = 0.8f;            // and no wider than this share of its height
 constexpr float kMostGrowth = 1.5f;          // past this a card would be more paper than goods
 constexpr int kMostColumns = 3;              // the list keeps slots for four rows of three
 constexpr Vec2 kArt{140, 136};               // the goods' picture on the shortest card
@@ -120,13 +124,21 @@ void PanelPopupShopList::FitToView() {
     enlarging = std::clamp(std::min(widest, view.y / rows / (kColumnPitch * kTallestCard)), 1.f, kMostEnlarging);
   }
   const float pitch = std::clamp(view.y / enlarging / std::min(rows, rowsInView), kRowPitch, kRowPitch * kMostGrowth);
+  // A page wider than 9:16 whose rows cannot grow as a whole, for want of height, has its cards grow across instead,
+  // into the room that the usual page lacks, so that its columns do not stand in a narrow strip between bare sides.
+  const float across = view.x * kSideRoom / (columns * enlarging) / kColumnPitch;
+  const float beyondUsual = 1 + std::max(0.f, view.x - kUsualWidth) / (columns * enlarging * kColumnPitch);
+  const float widening =
+      std::clamp(std::min({across, beyondUsual, pitch * kSquarest / kColumnPitch}), 1.f, kMostWidening);
   wrapContent->itemSize = static_cast<int>(pitch * enlarging);
-  wrapContent->otherItemSize = static_cast<int>(kColumnPitch * enlarging);
+  wrapContent->otherItemSize = static_cast<int>(kColumnPitch * widening * enlarging);
   // A taller card has a larger picture of its goods, so that it is not mostly empty paper.
   const float art = std::clamp(kArt.y + pitch - kRowPitch - kBonusRoom, kArt.y, kMostArt);
   for (SceneObject* slot : wrapContent->Node().Children()) {
     slot->SetLocalScale({enlarging, enlarging, 1});
-    if (auto* card = slot->GetComponent<Widget>()) card->SetHeight(std::floor(pitch) - kRowGap);
+    if (auto* card = slot->GetComponent<Widget>()) {
+      card->SetSize({std::floor(kColumnPitch * widening) - kColumnGap, std::floor(pitch) - kRowGap});
+    }
     SceneObject* picture = slot->FindDescendant("art");
     if (auto* frame = picture ? picture->GetComponent<Widget>() : nullptr) frame->SetSize({std::max(kArt.x, art), art});
   }

@@ -160,6 +160,7 @@ void PanelPopupPvPSelect::LoadData(GameMode target_mode) {
   if (auto* smooth = scriptCenter->Node().GetComponentInParent<UIScrollViewSmooth>()) {
     smooth->Initialize(m_listItems, static_cast<int>(m_listData.size()));
   }
+  objEmptyNoti->SetActive(m_listData.empty());
   CheckVenue(m_listData.empty() ? 0 : m_listData[start].ID);
 }
 

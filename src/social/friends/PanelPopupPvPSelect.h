@@ -80,6 +80,7 @@ class PanelPopupPvPSelect final : public UINetPopupPanel {
   Ref<SceneObject> objBingoOn;
   Ref<SceneObject> objBingoOff;
   Ref<SceneObject> objBingoLocked;
+  Ref<SceneObject> objEmptyNoti;  // over a tab without venues
 
   std::array<TypeData, 3> typeData;
   std::vector<StageData> m_listData;
@@ -94,6 +95,6 @@ class PanelPopupPvPSelect final : public UINetPopupPanel {
 
   COMPONENT(PanelPopupPvPSelect, UINetPopupPanel, scriptProfile, wrapContent, scriptCenter, btnClose, btnLeft, btnRight,
             btnClassic, btnRush, btnBingo, objClassicOn, objClassicOff, objRushOn, objRushOff, objRushLocked,
-            objBingoOn, objBingoOff, objBingoLocked);
+            objBingoOn, objBingoOff, objBingoLocked, objEmptyNoti);
   MESSAGES(OnCheckBtnState);
 };

@@ -185,10 +185,13 @@ TEST_F(OfferPopupTest, TheGroupListsWhatCanBeBoughtFirstAndTheSoldOutLast) {
 
   const auto card = [](int index) { return Format("PanelPopupSpecialOfferMulti/wrapContent/{0}", index); };
   EXPECT_TRUE(IsShown(card(2) + "/goCoverPurchased"));
+  EXPECT_FALSE(IsShown(card(2) + "/btnBuy")) << "the cover stands in the button's place, not over it";
+  EXPECT_TRUE(IsShown(card(0) + "/btnBuy"));
   EXPECT_THAT(TextOf(card(1) + "/labelRemainingTime"), testing::StartsWith("13h 59min"));
-  Tap(card(2) + "/btnBuy");
+  TapAt(PointOf(card(2) + "/goCoverPurchased"));
   Run(0.5f);
   EXPECT_EQ(server.Account().Cash, 50) << "sold out";
+  EXPECT_FALSE(IsShown("PanelPopupMessage"));
 
   Tap(card(0) + "/btnBuy");
   WaitFor("PanelPopupMessage");

@@ -26,6 +26,7 @@
 #include "platform/outside/Outside.h"
 #include "shell/assets/ResourceManager.h"
 #include "shell/ui/UIPopupPanelManager.h"
+#include "shell/ui/lists/CustomUIWrapContent.h"
 #include "support/core/TestTables.h"
 #include "support/game/SocialScript.h"
 
@@ -327,21 +328,24 @@ TEST_F(EquipmentScreenTest, EveryKindFitsEveryShapeOfScreen) {
   OpenEquipment();
   for (const auto& [width, height, shape] : {std::tuple{540, 1260, "Tall"}, {768, 1024, "Tablet"}}) {
     Screen::Resize(width, height);
-    for (const auto& [tab, kind] :
-         {std::pair{"tabBow", "Bows"}, {"tabArrow", "Arrows"}, {"tabScope", "Sights"}, {"tabArm", "Bracers"}}) {
+    for (const auto& [tab, kind, list] : {std::tuple{"tabBow", "Bows", "listBow"},
+                                          {"tabArrow", "Arrows", "listArrow"},
+                                          {"tabScope", "Sights", "listScope"},
+                                          {"tabArm", "Bracers", "listArm"}}) {
       Tap(Format("PanelEquipment/{0}", tab));
       Run(2);
       EXPECT_TRUE(RenderTextureManager::Instance_noneCreate()->LoadedObject()) << kind;
       EXPECT_THAT(ScreenAudit::Findings(), testing::IsEmpty()) << shape << " " << kind;
       // The turning item is drawn in the shape of its picture, so none of it is cut off; on the tall screen every
-      // list is short, and its well is as tall as its items and no taller.
+      // list is short, and its well is as tall as its items, grown into the room, and no taller.
       const Picture& view = *Shown("PanelEquipment/texItemView").GetComponent<Picture>();
       const Texture& texture = *view.GetTexture();
       EXPECT_NEAR(view.Width() / view.Height(), static_cast<float>(texture.Width()) / texture.Height(), 0.05f)
           << shape << " " << kind;
       const float well = Shown("PanelEquipment/objListWell").GetComponent<Widget>()->Height() - 12;
       if (std::string_view(shape) == "Tall") {
-        EXPECT_NEAR(std::remainder(well, 172), 0, 0.5f) << kind << " " << well;
+        const int slot = Shown(Format("PanelEquipment/{0}", list)).GetComponent<CustomUIWrapContent>()->itemSize;
+        EXPECT_NEAR(std::remainder(well, static_cast<float>(slot)), 0, 0.5f) << kind << " " << well;
       }
       TakePicture(Format("Equipment{0}{1}", shape, kind));
     }
