@@ -316,7 +316,7 @@ TEST_F(GraphicsTest, AHeldFrameHandsThePicturesThatLeaveBackAtOnce) {
   const size_t before = heapInUse();
   Graphics::HoldFrame(std::chrono::minutes(1), Graphics::NextScreen::Apart);
   EXPECT_EQ(Graphics::PictureBytes(), 0);
-  EXPECT_GE(before - std::min(before, heapInUse()), 3 * kSheet * 9 / 10);
+  EXPECT_GE(before - std::min(before, heapInUse()), 3 * kSheet * 3 / 4);  // half of it or less when kept
   Graphics::ReleaseFrame();
 }
 

@@ -381,6 +381,8 @@ size_t GlDevice::PictureBytes() const { return m_state->textures.Bytes(); }
 
 void GlDevice::ForgetScreen(bool keepsShared) {
   if (m_state->frame) m_state->frame->StopSmoothing();
+  // The batches go one right after the other: the program they draw with is made first.
+  m_state->Use("", ShaderSources::kFullScreenVertex, ShaderSources::kCopyFragment);
   const size_t heldBefore = HeapInUse(), picturesBefore = m_state->textures.Bytes();
   if (m_state->textures.LeaveScreen(kLargePicture, keepsShared)) {
     m_state->CycleBatches(heldBefore, picturesBefore - m_state->textures.Bytes());
