@@ -189,12 +189,12 @@ struct GlDevice::State {
     if (bytes > kLargePicture && textures.DropUnused(kUnusedFrames, kLargePicture)) malloc_trim(0);
   }
 
-  // The renderer gives a deleted picture's storage back only once no batch of its work names the picture, and each
-  // batch names the pictures that the last draw sampled, as well as those that its own draws do. Batches of clears
-  // alone, four in a row as before, let the map's pictures go in most starts, but in about one in ten its sheets
-  // (39 MB) stayed until the stage's first frames had drawn, on top of the stage's pictures and smoothed frame, and in
-  // about half its sky (4.7 MB) until the end. So batches that each draw a pixel from no picture, on a canvas of one
-  // pixel, are sent until the heap shows what left given back, or for at most so many.
+  // The renderer gives a deleted picture's storage back only once its batches of work no longer name the picture,
+  // which can be frames later. Four batches of clears in a row let the map's pictures go in most starts, but in about
+  // one in ten its sheets (39 MB) stayed until the stage's first frames had drawn, on top of the stage's pictures and
+  // smoothed frame, and in about half its sky (4.7 MB) until the end; more clears did not help. Batches that each draw
+  // a pixel from no picture, on a canvas of one pixel, let them go when they follow one another without a wait, so
+  // they are sent until the heap shows what left given back, or for at most so many.
   void CycleBatches(size_t heldBefore, size_t leaving) {
     constexpr int kMostBatches = 16;
     constexpr size_t kSlack = size_t{1} << 20;  // what else the heap may take or give back meanwhile
