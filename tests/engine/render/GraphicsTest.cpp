@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -290,6 +292,32 @@ TEST_F(GraphicsTest, AHeldFrameKeepsOnlyTheLargePicturesThatTwoScreensInARowShow
   Graphics::ReleaseFrame();
   PixelAt();
   EXPECT_EQ(Graphics::PictureBytes(), 2 * kSheet);
+}
+
+// The storage of the pictures that leave goes back to the system while the frame is held, not some frames into the
+// next screen: the renderer keeps a deleted picture's storage for as long as a batch of its work names it, and the
+// next screen's pictures and smoothed frame would otherwise come on top of the last one's.
+TEST_F(GraphicsTest, AHeldFrameHandsThePicturesThatLeaveBackAtOnce) {
+  const auto heapInUse = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.hblkhd + heap.uordblks;
+  };
+  constexpr int kSide = 1024;
+  constexpr size_t kSheet = size_t{4} * kSide * kSide;
+  AddCamera(R"(orthographic="true")");
+  for (const char* at : {"-0.5 0 5", "0.5 0 5", "0 0.5 5"}) {
+    MeshRenderer& sheet = AddSheet("#FFFFFF", R"(at=")" + std::string(at) + R"(" scale="0.3")");
+    sheet.OwnMaterial().texture = Texture::FromImage(Image(kSide, kSide, {255, 255, 255, 255}));
+    sheet.OwnMaterial().texture->mipmapLevels = 0;  // the renderer keeps a picture whose levels it made longer still
+  }
+  for (int frame = 0; frame < 3; ++frame) PixelAt();
+  ASSERT_EQ(Graphics::PictureBytes(), 3 * kSheet);
+
+  const size_t before = heapInUse();
+  Graphics::HoldFrame(std::chrono::minutes(1), Graphics::NextScreen::Apart);
+  EXPECT_EQ(Graphics::PictureBytes(), 0);
+  EXPECT_GE(before - std::min(before, heapInUse()), 3 * kSheet * 3 / 4);  // half of it or less when kept
+  Graphics::ReleaseFrame();
 }
 
 TEST_F(GraphicsTest, AnOverlayDrawsInItsOwnOrderWithinItsClips) {

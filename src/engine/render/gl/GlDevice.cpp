@@ -140,6 +140,12 @@ class Copies {
   std::unordered_map<const Trackable*, Past> m_past;
 };
 
+// What the heap holds, the blocks mapped on their own included: the renderer keeps the pictures' storage there.
+size_t HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.hblkhd + heap.uordblks;
+}
+
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 GlCanvas& Sized(std::optional<GlCanvas>& canvas, glm::ivec2 size) {
@@ -183,18 +189,24 @@ struct GlDevice::State {
     if (bytes > kLargePicture && textures.DropUnused(kUnusedFrames, kLargePicture)) malloc_trim(0);
   }
 
-  // The renderer can keep a deleted picture's storage long after: in about one start in four, the title's backdrop
-  // (8.6 MB) stayed in memory through the map and the stage, until the work that last drew it was replaced. A few
-  // small batches of work sent one after the other, on a canvas of one pixel, let it go at once.
-  void CycleBatches() {
-    constexpr int kBatches = 4;
+  // The renderer gives a deleted picture's storage back only once its batches of work no longer name the picture,
+  // which can be frames later. Four batches of clears in a row let the map's pictures go in most starts, but in about
+  // one in ten its sheets (39 MB) stayed until the stage's first frames had drawn, on top of the stage's pictures and
+  // smoothed frame, and in about half its sky (4.7 MB) until the end; more clears did not help. Batches that each draw
+  // a pixel from no picture, on a canvas of one pixel, let them go when they follow one another without a wait, so
+  // they are sent until the heap shows what left given back, or for at most so many.
+  void CycleBatches(size_t heldBefore, size_t leaving) {
+    constexpr int kMostBatches = 16;
+    constexpr size_t kSlack = size_t{1} << 20;  // what else the heap may take or give back meanwhile
     GLint drawingOn = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawingOn);
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     GlCanvas& scratch = Sized(this->scratch, {1, 1});
-    for (int batch = 0; batch < kBatches; ++batch) {
+    for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);
+    for (int batch = 0; batch < kMostBatches && HeapInUse() + leaving > heldBefore + kSlack; ++batch) {
       scratch.Bind(false, Color(0, 0, 0, 0));
+      FillWith(ShaderSources::kCopyFragment, 0);
       glFlush();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, drawingOn);
@@ -369,8 +381,11 @@ size_t GlDevice::PictureBytes() const { return m_state->textures.Bytes(); }
 
 void GlDevice::ForgetScreen(bool keepsShared) {
   if (m_state->frame) m_state->frame->StopSmoothing();
+  // The batches go one right after the other: the program they draw with is made first.
+  m_state->Use("", ShaderSources::kFullScreenVertex, ShaderSources::kCopyFragment);
+  const size_t heldBefore = HeapInUse(), picturesBefore = m_state->textures.Bytes();
   if (m_state->textures.LeaveScreen(kLargePicture, keepsShared)) {
-    m_state->CycleBatches();
+    m_state->CycleBatches(heldBefore, picturesBefore - m_state->textures.Bytes());
     malloc_trim(0);
   }
   m_state->framesUntilTrim = kSettlingFrames;
