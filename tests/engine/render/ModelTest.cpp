@@ -59,10 +59,11 @@ TEST_F(ModelTest, AScatterOfModelsKeepsItsRulesAndItsSeed) {
   EXPECT_FALSE(specks == scatter("2"));
 }
 
-// Far off, a simpler twin stands where its kind would, as it would: the same places, turns and sizes as without it.
+// Far off, a simpler twin stands where its kind would, as it would: the same places, turns and sizes as without it,
+// and a rough one roughened alike, so that the corners that the two share stay where they were.
 TEST_F(ModelTest, AScatterPutsItsFarTwinsWhereItsKindsWouldStandFarOff) {
-  const std::string speck = R"(<Polygon points="0 0 0, 0 1 0, 0 2 0.001" color="#FF0000"/>)";
-  const std::string twin = R"(<Polygon points="0 0 0, 0 1 0, 0 2 0.001" color="#0000FF"/>)";
+  const std::string speck = R"(<Polygon points="0 0 0, 0 1 0, 0 2 0.001" rough="0.3" color="#FF0000"/>)";
+  const std::string twin = R"(<Polygon points="0 0 0, 0 1 0, 0 2 0.001" rough="0.3" color="#0000FF"/>)";
   const auto scatter = [&](const std::string& kinds) {
     return Build(R"(<Scatter area="-20 0, 20 30" count="40" spacing="1" seed="3">)" + kinds + "</Scatter>").vertices;
   };

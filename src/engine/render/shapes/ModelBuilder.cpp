@@ -185,25 +185,29 @@ ModelBuilder::Piece ModelBuilder::MakeTerrain(const DataNode& element, const Pai
 
 ModelBuilder::Piece ModelBuilder::MakeScatter(const DataNode& element, const Paint& paint, const Terrain* ground) {
   Allow(element, "area clear count spacing size yaw shade");
-  // A <Far> child holds a simpler twin of each kind, in their order, which stands in its place from `beyond` on.
+  // A <Far> child holds a simpler twin of each kind, in their order, which stands in its place from `beyond` on. A
+  // twin is painted with its kind's seed, so that what the two share (a rough crown's corners) lies in the same place.
   std::vector<Piece> kinds, farKinds;
-  float beyond = 0;
+  std::vector<Paint> kindPaints;
+  const DataNode* far = nullptr;
   Paint kindPaint = paint;
   for (const DataNode& child : element.children) {
     if (child.tag == "Far") {
-      child.Allow("beyond");
-      beyond = child.Require<float>("beyond");
-      for (const DataNode& twin : child.children) {
-        kindPaint.seed = Noise::Mix(kindPaint.seed, 1);
-        farKinds.push_back(Place(twin, kindPaint, nullptr));
-      }
+      far = &child;
       continue;
     }
     kindPaint.seed = Noise::Mix(kindPaint.seed, 1);
+    kindPaints.push_back(kindPaint);
     kinds.push_back(Place(child, kindPaint, nullptr));
   }
   if (kinds.empty()) element.Fail("there is nothing to scatter");
-  if (!farKinds.empty() && farKinds.size() != kinds.size()) element.Fail("<Far> needs one twin for each kind");
+  float beyond = 0;
+  if (far) {
+    far->Allow("beyond");
+    beyond = far->Require<float>("beyond");
+    if (far->children.size() != kinds.size()) element.Fail("<Far> needs one twin for each kind");
+    for (size_t i = 0; i < kinds.size(); ++i) farKinds.push_back(Place(far->children[i], kindPaints[i], nullptr));
+  }
 
   const Vec2 size = element.Get("size", Vec2(1));
   const float yaw = element.Get("yaw", 180.f), shade = element.Get("shade", 0.f);
