@@ -18,6 +18,10 @@
 #include "support/engine/Driver.h"
 #include "support/engine/Pixels.h"
 
+#ifdef __SANITIZE_ADDRESS__
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 class FixedOverlay final : public Overlay {
@@ -299,8 +303,12 @@ TEST_F(GraphicsTest, AHeldFrameKeepsOnlyTheLargePicturesThatTwoScreensInARowShow
 // next screen's pictures and smoothed frame would otherwise come on top of the last one's.
 TEST_F(GraphicsTest, AHeldFrameHandsThePicturesThatLeaveBackAtOnce) {
   const auto heapInUse = [] {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();  // the sanitizer's own heap, which the C library's figures miss
+#else
     const struct mallinfo2 heap = mallinfo2();
     return heap.hblkhd + heap.uordblks;
+#endif
   };
   constexpr int kSide = 1024;
   constexpr size_t kSheet = size_t{4} * kSide * kSide;

@@ -140,10 +140,19 @@ class Copies {
   std::unordered_map<const Trackable*, Past> m_past;
 };
 
-// What the heap holds, the blocks mapped on their own included: the renderer keeps the pictures' storage there.
+#ifdef __SANITIZE_ADDRESS__
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+// What the heap holds, the blocks mapped on their own included: the renderer keeps the pictures' storage there. Under
+// the address sanitizer every block comes from the sanitizer's own heap, which the C library's figures do not see.
 size_t HeapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+  return __sanitizer_get_current_allocated_bytes();
+#else
   const struct mallinfo2 heap = mallinfo2();
   return heap.hblkhd + heap.uordblks;
+#endif
 }
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
