@@ -1,20 +1,15 @@
 #include "soak/Census.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <array>
 #include <functional>
 
 #include "base/Format.h"
+#include "base/Heap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/runtime/World.h"
 #include "engine/widgets/Widget.h"
-
-#ifdef __SANITIZE_ADDRESS__
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace {
 
@@ -33,21 +28,12 @@ void Count(const SceneObject& object, Census& census) {
   for (int i = 0; i < object.ChildCount(); ++i) Count(object.Child(i), census);
 }
 
-std::size_t HeapInUse() {
-#ifdef __SANITIZE_ADDRESS__
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-#endif
-}
-
 }  // namespace
 
 Census Census::Take() {
   Census census;
   for (const SceneObject* scene : World::Get().AllScenes()) Count(*scene, census);
-  census.heapBytes = HeapInUse();
+  census.heapBytes = Heap::InUse();
   return census;
 }
 

@@ -1,13 +1,12 @@
 #include "engine/render/Graphics.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
 
 #include "base/Files.h"
+#include "base/Heap.h"
 #include "engine/input/Device.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Atmosphere.h"
@@ -17,10 +16,6 @@
 #include "engine/scene/Scenes.h"
 #include "support/engine/Driver.h"
 #include "support/engine/Pixels.h"
-
-#ifdef __SANITIZE_ADDRESS__
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace {
 
@@ -302,14 +297,6 @@ TEST_F(GraphicsTest, AHeldFrameKeepsOnlyTheLargePicturesThatTwoScreensInARowShow
 // next screen: the renderer keeps a deleted picture's storage for as long as a batch of its work names it, and the
 // next screen's pictures and smoothed frame would otherwise come on top of the last one's.
 TEST_F(GraphicsTest, AHeldFrameHandsThePicturesThatLeaveBackAtOnce) {
-  const auto heapInUse = [] {
-#ifdef __SANITIZE_ADDRESS__
-    return __sanitizer_get_current_allocated_bytes();  // the sanitizer's own heap, which the C library's figures miss
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.hblkhd + heap.uordblks;
-#endif
-  };
   constexpr int kSide = 1024;
   constexpr size_t kSheet = size_t{4} * kSide * kSide;
   AddCamera(R"(orthographic="true")");
@@ -321,10 +308,10 @@ TEST_F(GraphicsTest, AHeldFrameHandsThePicturesThatLeaveBackAtOnce) {
   for (int frame = 0; frame < 3; ++frame) PixelAt();
   ASSERT_EQ(Graphics::PictureBytes(), 3 * kSheet);
 
-  const size_t before = heapInUse();
+  const size_t before = Heap::InUse();
   Graphics::HoldFrame(std::chrono::minutes(1), Graphics::NextScreen::Apart);
   EXPECT_EQ(Graphics::PictureBytes(), 0);
-  EXPECT_GE(before - std::min(before, heapInUse()), 3 * kSheet * 3 / 4);  // half of it or less when kept
+  EXPECT_GE(before - std::min(before, Heap::InUse()), 3 * kSheet * 3 / 4);  // half of it or less when kept
   Graphics::ReleaseFrame();
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "base/Heap.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/GlCanvas.h"
@@ -140,21 +141,6 @@ class Copies {
   std::unordered_map<const Trackable*, Past> m_past;
 };
 
-#ifdef __SANITIZE_ADDRESS__
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
-// What the heap holds, the blocks mapped on their own included: the renderer keeps the pictures' storage there. Under
-// the address sanitizer every block comes from the sanitizer's own heap, which the C library's figures do not see.
-size_t HeapInUse() {
-#ifdef __SANITIZE_ADDRESS__
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  const struct mallinfo2 heap = mallinfo2();
-  return heap.hblkhd + heap.uordblks;
-#endif
-}
-
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 GlCanvas& Sized(std::optional<GlCanvas>& canvas, glm::ivec2 size) {
@@ -213,7 +199,7 @@ struct GlDevice::State {
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     GlCanvas& scratch = Sized(this->scratch, {1, 1});
     for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);
-    for (int batch = 0; batch < kMostBatches && HeapInUse() + leaving > heldBefore + kSlack; ++batch) {
+    for (int batch = 0; batch < kMostBatches && Heap::InUse() + leaving > heldBefore + kSlack; ++batch) {
       scratch.Bind(false, Color(0, 0, 0, 0));
       FillWith(ShaderSources::kCopyFragment, 0);
       glFlush();
@@ -392,7 +378,7 @@ void GlDevice::ForgetScreen(bool keepsShared) {
   if (m_state->frame) m_state->frame->StopSmoothing();
   // The batches go one right after the other: the program they draw with is made first.
   m_state->Use("", ShaderSources::kFullScreenVertex, ShaderSources::kCopyFragment);
-  const size_t heldBefore = HeapInUse(), picturesBefore = m_state->textures.Bytes();
+  const size_t heldBefore = Heap::InUse(), picturesBefore = m_state->textures.Bytes();
   if (m_state->textures.LeaveScreen(kLargePicture, keepsShared)) {
     m_state->CycleBatches(heldBefore, picturesBefore - m_state->textures.Bytes());
     malloc_trim(0);
