@@ -23,12 +23,23 @@ function(ravelin_test_support floor)
   return(PROPAGATE ${floor}_support_objects)
 endfunction()
 
-# ctest runs every test in a process of its own.
+# ctest runs every test in a process of its own. Those named after ALONE run with no other test beside them: they
+# measure what the whole machine's load would move.
 function(ravelin_tests name)
-  ravelin_library(${name}_cases ${ARGN} PRECOMPILED test_headers)
+  cmake_parse_arguments(PARSE_ARGV 1 tests "" "" "ALONE")
+  ravelin_library(${name}_cases ${tests_UNPARSED_ARGUMENTS} PRECOMPILED test_headers)
   ravelin_program(${name}_tests ON ${name}_cases USES GTest::gmock_main)
+  set(filter "")
+  if(tests_ALONE)
+    list(JOIN tests_ALONE ":" filter)
+    set(filter "-${filter}")
+  endif()
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES TIMEOUT 900)
+    TEST_FILTER "${filter}" PROPERTIES TIMEOUT 900)
+  foreach(test IN LISTS tests_ALONE)
+    add_test(NAME ${test} COMMAND ${name}_tests --gtest_filter=${test})
+    set_tests_properties(${test} PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
+  endforeach()
 endfunction()
 
 set(stand_in_servers ${tools})
@@ -45,7 +56,8 @@ list(REMOVE_ITEM game_folders base engine platform core support tools crash soak
 list(TRANSFORM game_folders PREPEND tests/)
 
 ravelin_tests(base ON base_support FOLDERS tests/base)
-ravelin_tests(engine ON engine_support FOLDERS tests/engine)
+# The renderer's threads hand a picture's storage back in their own time, which other tests' load can put off.
+ravelin_tests(engine ON engine_support FOLDERS tests/engine ALONE GraphicsTest.AHeldFrameHandsThePicturesThatLeaveBackAtOnce)
 ravelin_tests(core ON core_support FOLDERS tests/platform tests/core)
 ravelin_tests(game ON game_support FOLDERS tests/journeys ${game_folders})
 

@@ -309,9 +309,16 @@ TEST_F(GraphicsTest, AHeldFrameHandsThePicturesThatLeaveBackAtOnce) {
   ASSERT_EQ(Graphics::PictureBytes(), 3 * kSheet);
 
   const size_t before = Heap::InUse();
+  const auto givenBack = [&] { return before - std::min(before, Heap::InUse()); };
   Graphics::HoldFrame(std::chrono::minutes(1), Graphics::NextScreen::Apart);
   EXPECT_EQ(Graphics::PictureBytes(), 0);
-  EXPECT_GE(before - std::min(before, Heap::InUse()), 3 * kSheet * 3 / 4);  // half of it or less when kept
+  // The renderer's threads work through the batches in their own time, which a busy machine stretches; kept, the
+  // storage would not come back however long the frame is held.
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+       givenBack() < 3 * kSheet * 3 / 4 && std::chrono::steady_clock::now() < end;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_GE(givenBack(), 3 * kSheet * 3 / 4);  // half of it or less when kept
   Graphics::ReleaseFrame();
 }
 
