@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Budget.h"
@@ -44,6 +45,20 @@ class GameProcess {
     if (m_log >= 0) ::close(m_log);
   }
 
+  // Asks the game to close, as the window's close button does, and waits for it to finish: what it leaves behind,
+  // such as the driver's compiled shaders, is then on the disk. A game that has not closed in a while is killed.
+  void Close() {
+    constexpr auto kPatience = std::chrono::seconds(10);
+    if (m_pid <= 0) return;
+    ::kill(m_pid, SIGTERM);
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (::waitpid(m_pid, nullptr, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > until) return;  // the destructor kills it
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    m_pid = 0;
+  }
+
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
 
@@ -65,12 +80,17 @@ class GameProcess {
 
 constexpr char kFirstFrameLine[] = "The first frame is on screen";
 
-// From the start of the process to its first frame, with the program and its content already read once.
+// From the start of the process to its first frame, as a player starts the game again: the program and its content
+// were read once, and the graphics driver kept the shaders that it compiled then in its cache, beside the game's.
 void FirstFrame(benchmark::State& state) {
   TemporaryHome home;
   home.SetVariable("SDL_VIDEODRIVER", "offscreen");
   home.SetVariable("SDL_AUDIODRIVER", "dummy");
-  if (!GameProcess().WaitForLine(kFirstFrameLine)) state.SkipWithError("The game drew no frame");
+  home.SetVariable("MESA_SHADER_CACHE_DISABLE", "false");
+  std::filesystem::create_directories(home.Path() / "cache");  // the driver keeps no cache in a folder that is missing
+  GameProcess earlier;
+  if (!earlier.WaitForLine(kFirstFrameLine)) state.SkipWithError("The game drew no frame");
+  earlier.Close();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     GameProcess game;

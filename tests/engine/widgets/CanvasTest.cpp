@@ -145,6 +145,24 @@ TEST_F(CanvasTest, WhereASpriteIsOneColourItIsDrawnWithoutItsPictureAndLooksTheS
   EXPECT_TRUE(pictures[0].pixels == pictures[1].pixels);
 }
 
+// Drawn at a sixteenth of its size, a picture of single-pixel checks reads as their mean grey, on both roads to its
+// smaller levels: made by the game for a small picture, by the card for a large one. A picture that is odd in both
+// directions keeps its last row and column in the mean.
+TEST_F(CanvasTest, APictureDrawnSmallShowsTheMeanOfItsFineDetail) {
+  Show(R"(<Picture id="small" size="32 32"/>)");
+  for (const glm::ivec2& size : {glm::ivec2(512, 512), glm::ivec2(511, 513), glm::ivec2(2048, 2048)}) {
+    Image checks(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) checks.At(x, y) = (x + y) % 2 ? Color32{} : Color32{0, 0, 0, 255};
+    }
+    Get<Picture>("small").SetTexture(Texture::FromImage(std::move(checks)));
+    const Color32 middle = PixelAt(0, 0);
+    EXPECT_NEAR(middle.r, 128, 8) << size.x << "x" << size.y;
+    EXPECT_EQ(middle.r, middle.g);
+    EXPECT_EQ(middle.g, middle.b);
+  }
+}
+
 // A backdrop that covers the screen is sampled from its full level alone, so it does without the others; one drawn
 // small keeps them.
 TEST_F(CanvasTest, APictureThatGoesWithoutItsSmallerLevelsLooksTheSameWhereItIsDrawnLarge) {

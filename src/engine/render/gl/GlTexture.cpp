@@ -1,6 +1,8 @@
 #include "engine/render/gl/GlTexture.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,27 +26,65 @@ Image Premultiplied(Image image) {
 // Rows of the widest sheet (4096) that make a band of about a megabyte.
 constexpr int kBandRows = 64;
 
+// The next smaller level: each pixel the mean of the two by two that it covers, as the card makes them.
+Image Halved(const Image& image) {
+  Image half(std::max(1, image.width / 2), std::max(1, image.height / 2));
+  const auto at = [&](int x, int y) -> const Color32& {
+    return image.pixels[static_cast<size_t>(std::min(y, image.height - 1)) * image.width + std::min(x, image.width - 1)];
+  };
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const std::array<Color32, 4> four{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                        at(2 * x + 1, 2 * y + 1)};
+      const auto mean = [&](uint8_t Color32::*channel) {
+        return static_cast<uint8_t>((four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) / 4);
+      };
+      half.pixels[static_cast<size_t>(y) * half.width + x] =
+          {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+    }
+  }
+  return half;
+}
+
+// The smaller levels of a picture up to this size are made here. The software renderer would first compile a
+// drawing program to make them, and that costs the first frame, whose pictures are small, about a tenth of a second.
+constexpr int kMostPixelsHalvedHere = 1 << 20;
+
 }  // namespace
 
 // The card sets aside the whole picture first and is then given it a band at a time, so that a large picture is
 // never held in memory beside its copy on the card. A damaged file leaves one clear pixel.
 void GlTexture::Upload(const Texture& texture) {
   const int width = texture.Width(), height = texture.Height();
+  std::optional<Image> whole;
+  if (texture.mipmapLevels > 0 && width * height <= kMostPixelsHalvedHere) whole.emplace(width, height);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   bool fits = true;
   const bool isRead = texture.ForEachBand(kBandRows, [&](int firstRow, Image& band) {
     fits &= band.width == width && firstRow + band.height <= height;
     if (!fits) return;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height - firstRow - band.height, band.width, band.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, Premultiplied(std::move(band)).pixels.data());
+    const int fromBottom = height - firstRow - band.height;
+    const Image ready = Premultiplied(std::move(band));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fromBottom, ready.width, ready.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    ready.pixels.data());
+    if (whole) std::ranges::copy(ready.pixels, whole->pixels.begin() + static_cast<ptrdiff_t>(fromBottom) * width);
   });
   constexpr size_t kLevelsOverBase = 3;  // the smaller levels together add a third
   m_bytes = size_t{4} * width * height;
   if (texture.mipmapLevels > 0) m_bytes += m_bytes / kLevelsOverBase;
-  if (isRead && fits) return;
-  constexpr Color32 kClear{0, 0, 0, 0};
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &kClear);
-  m_bytes = sizeof(Color32);
+  if (!isRead || !fits) {
+    constexpr Color32 kClear{0, 0, 0, 0};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &kClear);
+    m_bytes = sizeof(Color32);
+  } else if (whole) {
+    for (int level = 1; level <= texture.mipmapLevels && whole->width * whole->height > 1; ++level) {
+      *whole = Halved(*whole);
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, whole->width, whole->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   whole->pixels.data());
+    }
+  } else if (texture.mipmapLevels > 0) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
 }
 
 // One byte a pixel, drawn as premultiplied white: every channel reads the coverage. Rows go bottom first, a band at a
@@ -109,7 +149,6 @@ void GlTexture::Bind(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmapLevels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     Upload(texture);
-    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   } else if (patched.height > 0) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.Height() - firstRow - patched.height, patched.width, patched.height,
                     GL_RGBA, GL_UNSIGNED_BYTE, Premultiplied(patched).pixels.data());
