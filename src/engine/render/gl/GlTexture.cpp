@@ -30,17 +30,19 @@ constexpr int kBandRows = 64;
 Image Halved(const Image& image) {
   Image half(std::max(1, image.width / 2), std::max(1, image.height / 2));
   const auto at = [&](int x, int y) -> const Color32& {
-    return image.pixels[static_cast<size_t>(std::min(y, image.height - 1)) * image.width + std::min(x, image.width - 1)];
+    const int row = std::min(y, image.height - 1), column = std::min(x, image.width - 1);
+    return image.pixels[static_cast<size_t>(row) * image.width + column];
   };
   for (int y = 0; y < half.height; ++y) {
     for (int x = 0; x < half.width; ++x) {
       const std::array<Color32, 4> four{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
                                         at(2 * x + 1, 2 * y + 1)};
       const auto mean = [&](uint8_t Color32::*channel) {
-        return static_cast<uint8_t>((four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) / 4);
+        const int sum = four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel;
+        return static_cast<uint8_t>((sum + 2) / 4);
       };
-      half.pixels[static_cast<size_t>(y) * half.width + x] =
-          {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+      half.pixels[static_cast<size_t>(y) * half.width + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b),
+                                                              mean(&Color32::a)};
     }
   }
   return half;
