@@ -146,8 +146,7 @@ TEST_F(CanvasTest, WhereASpriteIsOneColourItIsDrawnWithoutItsPictureAndLooksTheS
 }
 
 // Drawn at a sixteenth of its size, a picture of single-pixel checks reads as their mean grey, on both roads to its
-// smaller levels: made by the game for a small picture, by the card for a large one. A picture that is odd in both
-// directions keeps its last row and column in the mean.
+// smaller levels: made by the game for a small picture, by the card for a large one; and with sides of odd length.
 TEST_F(CanvasTest, APictureDrawnSmallShowsTheMeanOfItsFineDetail) {
   Show(R"(<Picture id="small" size="32 32"/>)");
   for (const glm::ivec2& size : {glm::ivec2(512, 512), glm::ivec2(511, 513), glm::ivec2(2048, 2048)}) {
