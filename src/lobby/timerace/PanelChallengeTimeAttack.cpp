@@ -14,6 +14,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchArea.h"
 #include "engine/widgets/Widget.h"
@@ -43,6 +44,10 @@ constexpr std::string_view kFlagSequence = "flag";
 constexpr float kBandHeight = 156, kCellPitch = 150;
 constexpr float kBandShare = 0.12f;  // of the height that a screen taller than 9:16 has more
 constexpr float kLargestBand = 1.3f;
+constexpr float kMapHeight = 220;  // the map's at 9:16, where the road climbs and falls by kRoadRise about its middle
+constexpr float kRoadRise = 30;
+constexpr float kRiseShare = 0.25f;  // of the height that a taller map has more
+constexpr float kBedLead = 4;        // the bed under a leg reaches this far past each of its ends
 
 void ShowNewVersionNotice() {
   if (auto* notice = PopupUI::Instance().GetPanel<PanelPopupNewVersion>("PanelPopupNewVersion")) {
@@ -144,11 +149,43 @@ void PanelChallengeTimeAttack::RedrawRecord() {
 }
 
 void PanelChallengeTimeAttack::SetMapIcon() {
+  FitRoad();
+  DrawProgress();
+  AniUtility::ResetPlay(animMap);
+}
+
+void PanelChallengeTimeAttack::DrawProgress() {
   const SingleHistory* history = TimeRaceSeason::History();
   const int current = history ? history->GetChallengeCurrentStage(true) : 0;
   TimeRaceProgress::Of(static_cast<int>(m_list_challengeData.size()), current)
       .Draw(sprMapLine, sprMapIcon, *myFlag, true);
-  AniUtility::ResetPlay(animMap);
+}
+
+// On a tall screen the map grows, and its road climbs and falls further, so that it does not run as a thin line
+// through an empty sky; the stops keep their places across. True when the road was laid anew.
+bool PanelChallengeTimeAttack::FitRoad() {
+  const auto* map = scriptTimeAttackMap->GetComponent<Widget>();
+  if (!map || map->Height() <= 0 || map->Height() == m_roadHeight) return false;
+  m_roadHeight = map->Height();
+  const float rise = kRoadRise + std::max(0.f, m_roadHeight - kMapHeight) * kRiseShare;
+  for (size_t i = 0; i < sprMapIcon.size(); ++i) {
+    Vec3 at = sprMapIcon[i]->LocalPosition();
+    at.y = i % 2 == 0 ? -rise : rise;
+    sprMapIcon[i]->SetLocalPosition(at);
+  }
+  for (size_t i = 0; i < sprMapLine.size() && i + 1 < sprMapIcon.size(); ++i) {
+    const Vec3 from = sprMapIcon[i]->LocalPosition(), way = sprMapIcon[i + 1]->LocalPosition() - from;
+    const float length = std::hypot(way.x, way.y);
+    const Quat turn = Math::Euler({0, 0, glm::degrees(std::atan2(way.y, way.x))});
+    sprMapLine[i]->Node().SetLocalPosition(from);
+    sprMapLine[i]->Node().SetLocalRotation(turn);
+    sprMapLine[i]->SetWidth(length);
+    if (i >= sprMapBed.size()) continue;
+    sprMapBed[i]->Node().SetLocalPosition(from - way / length * kBedLead);
+    sprMapBed[i]->Node().SetLocalRotation(turn);
+    sprMapBed[i]->SetWidth(length + 2 * kBedLead);
+  }
+  return true;
 }
 
 void PanelChallengeTimeAttack::PopupChallengeTimeAttackInfo() {
@@ -229,16 +266,28 @@ Sequence PanelChallengeTimeAttack::EndinTimer() {
 }
 
 // On a tall screen the band of stages grows as a whole, its buttons with it, rather than staying a thin strip over a
-// wide stretch of field.
+// wide stretch of field. A season whose stages all fit in the band stands in its middle, not against its left end.
 void PanelChallengeTimeAttack::FitBand() {
+  if (FitRoad()) DrawProgress();
   const float scale = std::min(1 + TallScreenGrowth::ExtraHeight() * kBandShare / kBandHeight, kLargestBand);
-  auto* band = objScrollView->GetComponent<Widget>();
-  if (scale == m_bandScale || !band) return;
-  m_bandScale = scale;
-  band->SetHeight(std::round(kBandHeight * scale));
-  wrapContent->itemSize = static_cast<int>(std::round(kCellPitch * scale));
-  for (const Ref<SceneObject>& cell : m_listTrans) cell->SetLocalScale({scale, scale, 1});
-  wrapContent->ResetContents(static_cast<int>(m_list_challengeData.size()));
+  auto* band = objScrollView->GetComponent<ScrollView>();
+  if (!band) return;
+  const int count = static_cast<int>(m_list_challengeData.size());
+  bool isChanged = false;
+  if (scale != m_bandScale) {
+    isChanged = true;
+    m_bandScale = scale;
+    band->SetHeight(std::round(kBandHeight * scale));
+    wrapContent->itemSize = static_cast<int>(std::round(kCellPitch * scale));
+    for (const Ref<SceneObject>& cell : m_listTrans) cell->SetLocalScale({scale, scale, 1});
+  }
+  const bool fits =
+      count > 0 && band->Width() > 0 && static_cast<float>(count * wrapContent->itemSize) <= band->Width();
+  if (const Pivot start = fits ? Pivot::Center : Pivot::TopLeft; band->contentPivot != start) {
+    isChanged = true;
+    band->contentPivot = start;
+  }
+  if (isChanged) wrapContent->ResetContents(count);
 }
 
 void PanelChallengeTimeAttack::ShowFlagAnimation() {

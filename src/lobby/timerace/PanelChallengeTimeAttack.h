@@ -53,16 +53,19 @@ class PanelChallengeTimeAttack final : public UIPopupPanelAttach {
 
   void SetMapData();
   void SetMapIcon();
+  void DrawProgress();
   void PopupChallengeTimeAttackInfo();
   void SetTimeAttackNoti();
   void RedrawRecord();
   void UpdateProfile();
   void FitBand();
+  bool FitRoad();
   Sequence EndinTimer();
   Sequence FlagSequence();
 
   std::vector<Ref<SceneObject>> sprMapIcon;
   std::vector<Ref<Sprite>> sprMapLine;
+  std::vector<Ref<Sprite>> sprMapBed;  // under each leg of the road
   Ref<SceneObject> myFlag;
   OptionalRef<Picture> texMyPic;
   Ref<Animation> animMap;
@@ -80,11 +83,13 @@ class PanelChallengeTimeAttack final : public UIPopupPanelAttach {
   std::int64_t m_date = 0;  // the season's end, in ticks; 0 while none is known
   int m_period = 0;
   float m_bandScale = 1;
+  float m_roadHeight = 0;  // the map's height that the road was laid for
   bool m_bPopupNextStage = false;
   UIObjectMenu::ClickHook m_callback;
   std::vector<RowPtr<TableHeader_ChallengeData>> m_list_challengeData;
   std::vector<Ref<SceneObject>> m_listTrans;
 
-  COMPONENT(PanelChallengeTimeAttack, UIPopupPanelAttach, sprMapIcon, sprMapLine, myFlag, texMyPic, animMap, flagAnim,
-            scriptTimeAttackMap, scriptTimeRecord, labelRankingResetTime, btnRanking, wrapContent, objScrollView);
+  COMPONENT(PanelChallengeTimeAttack, UIPopupPanelAttach, sprMapIcon, sprMapLine, sprMapBed, myFlag, texMyPic, animMap,
+            flagAnim, scriptTimeAttackMap, scriptTimeRecord, labelRankingResetTime, btnRanking, wrapContent,
+            objScrollView);
 };
