@@ -52,11 +52,18 @@ bool RenderTextureManager::FitTo(Vec2 pictureSize) {
                                     static_cast<int>(std::round(side / std::min(aspect, 1.f))));
   m_texture->name = TEX_NAME;
   cameraPreview->target = m_texture;
-  // A picture taller than the equipment screen's at 9:16 brings the item closer, rather than leaving it small amid
-  // more of the stage; the camera then sees that much less far across than on a square.
-  constexpr float kUsualTallest = 0.85f, kClosest = 1.25f;
-  cameraPreview->narrowestAspect = 1 / std::clamp(1 + kUsualTallest - aspect, 1.f, kClosest);
+  FrameItem();
   return true;
+}
+
+// A picture taller than the equipment screen's at 9:16 brings the item closer, rather than leaving it small amid more
+// of the stage; the camera then sees that much less far across than on a square. A bow or a sight, which fills the
+// stage across already as it turns, comes less close than an arrow or a bracer.
+void RenderTextureManager::FrameItem() {
+  constexpr float kUsualTallest = 0.85f, kClosestWide = 1.25f, kClosest = 1.5f;
+  if (!m_texture || m_texture->Height() <= 0) return;
+  const float aspect = static_cast<float>(m_texture->Width()) / static_cast<float>(m_texture->Height());
+  cameraPreview->narrowestAspect = 1 / std::clamp(1 + kUsualTallest - aspect, 1.f, m_isWide ? kClosestWide : kClosest);
 }
 
 void RenderTextureManager::ShowOn(Picture& picture, Picture& premiumTwin) {
@@ -72,6 +79,8 @@ void RenderTextureManager::Activate(const TableHeader_ItemBase& item) {
   const bool isPremium = item.EquipClass == Enum_EquipClass::Premium;
   objBgPremium->SetActive(isPremium);
   objBg->SetActive(!isPremium);
+  m_isWide = item.EquipType == Enum_EquipType::Bow || item.EquipType == Enum_EquipType::Crosshair;
+  FrameItem();
 
   switch (item.EquipType) {
     case Enum_EquipType::Bow:

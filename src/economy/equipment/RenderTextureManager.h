@@ -44,6 +44,7 @@ class RenderTextureManager final : public VolatileComponentSingleton<RenderTextu
   void OnAwaken() override;
   void OnDestroyed() override;
 
+  void FrameItem();
   void ClearObject();
   void ProcessCallback(SceneObject* model, CtrlType type);
   void OnBow(const RowPtr<TableHeader_BowResource>& row, SceneObject* model);
@@ -61,6 +62,7 @@ class RenderTextureManager final : public VolatileComponentSingleton<RenderTextu
 
   Ref<SceneObject> m_loadedObject;
   std::shared_ptr<Texture> m_texture;
+  bool m_isWide = false;               // the item on the stage is a bow or a sight
   std::shared_ptr<Texture> m_retired;  // the one before a refit, kept while a frame in flight may still draw it
   AssetLoaderBow m_loaderBow;
   AssetLoaderArrow m_loaderArrow;
