@@ -5,12 +5,14 @@
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Preferences.h"
+#include "core/tables/StageRows.h"
 #include "engine/input/Screen.h"
 #include "engine/widgets/ScreenAudit.h"
 #include "engine/widgets/Widget.h"
 #include "lobby/timerace/PanelChallengeTimeAttack.h"
 #include "lobby/timerace/UIObjectChallengeTimeAttack.h"
 #include "play/phases/PhaseManager.h"
+#include "support/core/TestTables.h"
 #include "support/game/RaceServer.h"
 #include "support/game/VersusDriver.h"
 
@@ -91,6 +93,20 @@ TEST_F(PanelChallengeTimeAttackTest, OnATallScreenTheBandOfStagesGrowsAsAWhole) 
   EXPECT_THAT(ScreenAudit::Findings(), testing::IsEmpty());
   Tap("PanelChallengeTimeAttack/wrapContent/0");
   WaitFor("PanelPopupTimeAttackInfo/btnStart");
+  Screen::Resize(720, 1280);
+}
+
+// On a wide screen a season short enough to fit its band stands in the middle of it, under the record, rather than
+// against its left end.
+TEST_F(PanelChallengeTimeAttackTest, OnAWideScreenAShortSeasonStandsInTheMiddleOfItsBand) {
+  TestTables::Edit<TableHeader_ChallengePreset>(RaceServer::kPreset,
+                                                [](auto& preset) { preset.ChallengeIds = "1,2,3"; });
+  Screen::Resize(960, 1280);
+  EnterTheMap();
+  Run(0.5f);
+  const float middle =
+      (PointOf("PanelChallengeTimeAttack/wrapContent/0").x + PointOf("PanelChallengeTimeAttack/wrapContent/2").x) / 2;
+  EXPECT_NEAR(middle, PointOf("PanelChallengeTimeAttack/record").x, 1);
   Screen::Resize(720, 1280);
 }
 
