@@ -44,9 +44,8 @@ constexpr std::string_view kFlagSequence = "flag";
 constexpr float kBandHeight = 156, kCellPitch = 150;
 constexpr float kBandShare = 0.12f;  // of the height that a screen taller than 9:16 has more
 constexpr float kLargestBand = 1.3f;
-constexpr float kMapHeight = 220;  // the map's at 9:16, where the road climbs and falls by kRoadRise about its middle
-constexpr float kRoadRise = 30;
-constexpr float kRiseShare = 0.25f;  // of the height that a taller map has more
+constexpr float kRoadRise = 30;      // about the map's middle, at 9:16
+constexpr float kRiseShare = 0.15f;  // of the height that a taller screen has more, of which the map takes 0.6
 constexpr float kBedLead = 4;        // the bed under a leg reaches this far past each of its ends
 
 void ShowNewVersionNotice() {
@@ -162,12 +161,13 @@ void PanelChallengeTimeAttack::DrawProgress() {
 }
 
 // On a tall screen the map grows, and its road climbs and falls further, so that it does not run as a thin line
-// through an empty sky; the stops keep their places across. True when the road was laid anew.
+// through an empty sky; the stops keep their places across. It is reckoned from the screen rather than from the map,
+// which is laid out a frame later. True when the road was laid anew.
 bool PanelChallengeTimeAttack::FitRoad() {
-  const auto* map = scriptTimeAttackMap->GetComponent<Widget>();
-  if (!map || map->Height() <= 0 || map->Height() == m_roadHeight) return false;
-  m_roadHeight = map->Height();
-  const float rise = kRoadRise + std::max(0.f, m_roadHeight - kMapHeight) * kRiseShare;
+  const float extra = TallScreenGrowth::ExtraHeight();
+  if (extra == m_roadExtra) return false;
+  m_roadExtra = extra;
+  const float rise = kRoadRise + extra * kRiseShare;
   for (size_t i = 0; i < sprMapIcon.size(); ++i) {
     Vec3 at = sprMapIcon[i]->LocalPosition();
     at.y = i % 2 == 0 ? -rise : rise;

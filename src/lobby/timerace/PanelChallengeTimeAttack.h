@@ -83,7 +83,7 @@ class PanelChallengeTimeAttack final : public UIPopupPanelAttach {
   std::int64_t m_date = 0;  // the season's end, in ticks; 0 while none is known
   int m_period = 0;
   float m_bandScale = 1;
-  float m_roadHeight = 0;  // the map's height that the road was laid for
+  float m_roadExtra = -1;  // the screen's extra height that the road was laid for
   bool m_bPopupNextStage = false;
   UIObjectMenu::ClickHook m_callback;
   std::vector<RowPtr<TableHeader_ChallengeData>> m_list_challengeData;
