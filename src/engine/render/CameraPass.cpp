@@ -224,19 +224,23 @@ class TriangleCulling {
     to[2] = from[2];
   }
 
-  // Moving each corner by up to its sway along one direction changes the triple product of the corners seen from the
-  // eye (the normal's cross product times the eye's height over the plane) by a sum linear in each move, as two
+  // Moving each corner by up to its own sway along one direction changes the triple product of the corners seen from
+  // the eye (the normal's cross product times the eye's height over the plane) by a sum linear in each move, as two
   // moves along the same direction span no volume; and the cross product's length by at most twice the moves times
-  // the two edges. So a triangle that faces away by more than that whatever its sway faces away as it is drawn.
+  // the two edges. So a triangle that faces away by more than that whatever its sway faces away as it is drawn. A
+  // blade's foot stays put, so only its tip counts, which moves along the blade's own breadth.
   bool SwaysAway(const Mesh::SwayingFace& face, float margin) const {
     if (m_away == 0) return false;
     const Vec3 a = face.corners[0] - m_eye, b = face.corners[1] - m_eye, c = face.corners[2] - m_eye;
     const Vec3 bc = glm::cross(b, c);
     const float height = m_away * glm::dot(a, bc);
-    const float turn = std::abs(glm::dot(m_swayReach, bc)) + std::abs(glm::dot(m_swayReach, glm::cross(c, a))) +
-                       std::abs(glm::dot(m_swayReach, glm::cross(a, b)));
-    const float longest = face.normalLength + 2 * glm::length(m_swayReach) * face.sway * face.edges;
-    return height - face.sway * turn > margin * longest;
+    const auto [swayA, swayB, swayC] = face.sways;
+    const float turn = swayA * std::abs(glm::dot(m_swayReach, bc)) +
+                       swayB * std::abs(glm::dot(m_swayReach, glm::cross(c, a))) +
+                       swayC * std::abs(glm::dot(m_swayReach, glm::cross(a, b)));
+    const float most = std::max({swayA, swayB, swayC});
+    const float longest = face.normalLength + 2 * glm::length(m_swayReach) * most * face.edges;
+    return height - turn > margin * longest;
   }
 
   bool CanSee(const Bounds& bounds) const {

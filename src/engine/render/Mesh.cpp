@@ -65,10 +65,12 @@ void Mesh::DescribeTriangles(Section& section) const {
     for (size_t triangle = first; triangle < std::min(first + kRunSize, count); ++triangle) {
       const uint32_t* corners = &section.indices[3 * triangle];
       std::array<Vec3, 3> at;
+      std::array<float, 3> cornerSways;
       uint8_t sway = 0;
       for (int corner = 0; corner < 3; ++corner) {
         const Vertex& vertex = m_data.vertices[corners[corner]];
         at[corner] = vertex.position;
+        cornerSways[corner] = static_cast<float>(vertex.finish.sway) / 255;
         sway = std::max(sway, vertex.finish.sway);
         run.Add(vertex.position);
       }
@@ -78,7 +80,7 @@ void Mesh::DescribeTriangles(Section& section) const {
       if (sway != 0 && length > 0) {
         section.swaying.push_back({.triangle = static_cast<uint32_t>(triangle),
                                    .corners = at,
-                                   .sway = static_cast<float>(sway) / 255,
+                                   .sways = cornerSways,
                                    .normalLength = length,
                                    .edges = glm::distance(at[1], at[0]) + glm::distance(at[2], at[0])});
       }

@@ -10,13 +10,13 @@
 // Triangles that renderers and colliders share.
 class Mesh : public Asset, public Trackable {
  public:
-  // A triangle whose corners sway along the world's x as it is drawn, by at most `sway` of the full reach each: its
-  // place in the section, where it rests, and the length of its normal's cross product and of its two edges from the
-  // first corner, from which a pass bounds how far the sway can turn it.
+  // A triangle whose corners sway along the world's x as it is drawn, each by at most its share of the full reach
+  // (a blade's foot not at all): its place in the section, where it rests, and the length of its normal's cross
+  // product and of its two edges from the first corner, from which a pass bounds how far the sway can turn it.
   struct SwayingFace {
     uint32_t triangle = 0;
     std::array<Vec3, 3> corners;
-    float sway = 0;
+    std::array<float, 3> sways{};
     float normalLength = 0;
     float edges = 0;
   };

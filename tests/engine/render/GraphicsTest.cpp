@@ -428,6 +428,32 @@ TEST_F(GraphicsTest, SwayingSceneryLeavesOutOnlyWhatFacesAwayHoweverItSways) {
   }
 }
 
+// A blade sways at its tip alone, along its own breadth where it stands across the view, so the back of a tuft seen
+// from the front is left out however it sways, and the picture is the one that the tufts drew on their own.
+TEST_F(GraphicsTest, SwayingBladesLeaveOutTheirBacksSeenFromTheFront) {
+  const std::string tufts = R"(<Repeat count="50"><Node at="{i} 0 0" rotation="0 {i} 0"><Mesh sway="0.4">
+                                 <Group copies="2" turn="0 180 0">
+                                   <Polygon points="-0.1 0 0, 0.02 0.8 0, 0.1 0 0"/>
+                                   <Polygon points="-0.26 0 0.06, -0.42 0.56 0.06, -0.08 0 0.06"/>
+                                 </Group>
+                               </Mesh></Node></Repeat>)";
+  const std::string placing = R"(at="-6 0 3" scale="0.25 0.25 0.25")";
+  SceneObject& camera = Spawn(R"(<Camera at="0 0.5 -22"/>)");
+  SceneObject& apart = Spawn("<Node " + placing + ">" + tufts + "</Node>");
+  SceneObject& merged = Spawn("<StaticScenery " + placing + ">" + tufts + "</StaticScenery>");
+  Step();
+  merged.SetActive(false);
+  const Graphics::Cost drawnApart = Graphics::DrawFrame();
+  const std::vector<Color32> picture = Graphics::Capture().pixels;
+  apart.SetActive(false);
+  merged.SetActive(true);
+  const Graphics::Cost drawn = Graphics::DrawFrame();
+  EXPECT_EQ(drawnApart.triangles, 200);
+  EXPECT_LE(drawn.triangles * 10, drawnApart.triangles * 6);
+  EXPECT_TRUE(Graphics::Capture().pixels == picture);
+  camera.SetActive(false);
+}
+
 // A lone model of a few hundred triangles, such as the bow in the archer's hand, is culled as merged scenery is: the
 // same picture as from two halves too small to cull, with what faces away left out.
 TEST_F(GraphicsTest, AModelOfAFewHundredTrianglesLeavesOutWhatFacesAway) {

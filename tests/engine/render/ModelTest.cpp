@@ -81,8 +81,8 @@ TEST_F(ModelTest, AScatterPutsItsFarTwinsWhereItsKindsWouldStandFarOff) {
   EXPECT_LT(far, 35);
 }
 
-// A ground shadow is its caster's outline with a feathered edge, of up to seven corners, and of five far off, where it
-// lies a few pixels deep.
+// A ground shadow is its caster's outline with a feathered edge, of up to seven corners, of five far off, where it
+// lies a few pixels deep, and of four farther, where it is a pixel or two.
 TEST_F(ModelTest, AGroundShadowHasFewerCornersFarOff) {
   const auto shadowTriangles = [&](const std::string& at) {
     const MeshData mesh = Build(R"(<Cylinder radius="1" height="2" sides="12" shadow="0.5" at=")" + at + R"("/>)");
@@ -93,6 +93,8 @@ TEST_F(ModelTest, AGroundShadowHasFewerCornersFarOff) {
   EXPECT_EQ(shadowTriangles("0 0 0"), 7 * 2 + 5u);
   EXPECT_EQ(shadowTriangles("0 0 30"), 7 * 2 + 5u);
   EXPECT_EQ(shadowTriangles("30 0 40"), 5 * 2 + 3u);
+  EXPECT_EQ(shadowTriangles("0 0 95"), 5 * 2 + 3u);
+  EXPECT_EQ(shadowTriangles("-60 0 90"), 4 * 2 + 2u);
 }
 
 TEST_F(ModelTest, TerrainHeightsLieOnItsFacets) {

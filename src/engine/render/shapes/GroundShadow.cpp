@@ -9,6 +9,9 @@ constexpr size_t kMostCorners = 7;
 // origin (where a landscape's archer stands) on, it has fewer.
 constexpr size_t kMostFarCorners = 5;
 constexpr float kFar = 40;
+// Farther still it is a pixel or two deep, a soft band whose ends are all that shows.
+constexpr size_t kMostFartherCorners = 4;
+constexpr float kFarther = 100;
 constexpr float kLift = 0.03f;
 constexpr float kFeather = 0.3f;  // to each side of the outline, as a share of its inner radius
 
@@ -55,7 +58,8 @@ MeshData GroundShadow::Cast(std::span<const Vertex> caster, const std::function<
   if (outline.size() < 3) return {};
   Vec2 middle;
   for (const Vec2& corner : outline) middle += corner / static_cast<float>(outline.size());
-  const size_t most = glm::length(middle) >= kFar ? kMostFarCorners : kMostCorners;
+  const float away = glm::length(middle);
+  const size_t most = away >= kFarther ? kMostFartherCorners : away >= kFar ? kMostFarCorners : kMostCorners;
   while (outline.size() > most) DropFlattestCorner(outline);
 
   const auto count = static_cast<uint32_t>(outline.size());
