@@ -50,7 +50,9 @@ Image Halved(const Image& image) {
 
 // The smaller levels of a picture up to this size are made here. The software renderer would first compile a
 // drawing program to make them, and that costs the first frame, whose pictures are small, about a tenth of a second.
-constexpr int kMostPixelsHalvedHere = 1 << 20;
+// A picture held whole for it takes no more room than a band of the widest sheet: a larger block, once freed, would
+// have the heap keep blocks of that size for itself from then on (6 MB more at a stage for a million pixels).
+constexpr int kMostPixelsHalvedHere = 1 << 18;
 
 }  // namespace
 
