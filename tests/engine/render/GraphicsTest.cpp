@@ -39,6 +39,22 @@ class GraphicsTest : public Driver {
                   R"("><Quad size="2"/></Mesh></Node>)")
                 .GetComponent<MeshRenderer>();
   }
+
+  // The same scenery as parts on their own and merged, each drawn at the same moment, the merged one left showing.
+  struct ApartAndMerged {
+    Graphics::Cost apart, merged;
+    bool isSamePicture;
+  };
+  ApartAndMerged DrawApartThenMerged(SceneObject& apart, SceneObject& merged) {
+    Step();
+    merged.SetActive(false);
+    const Graphics::Cost drawnApart = Graphics::DrawFrame();
+    const std::vector<Color32> picture = Graphics::Capture().pixels;
+    apart.SetActive(false);
+    merged.SetActive(true);
+    const Graphics::Cost drawnMerged = Graphics::DrawFrame();
+    return {drawnApart, drawnMerged, Graphics::Capture().pixels == picture};
+  }
 };
 
 TEST_F(GraphicsTest, NearHidesFarAndBackFacesAreNotDrawn) {
@@ -412,17 +428,11 @@ TEST_F(GraphicsTest, SwayingSceneryLeavesOutOnlyWhatFacesAwayHoweverItSways) {
     SceneObject& camera = Spawn(std::string("<Camera ") + eye + "/>");
     SceneObject& apart = Spawn(std::string("<Node ") + scenery + ">" + parts + "</Node>");
     SceneObject& merged = Spawn(std::string("<StaticScenery ") + scenery + ">" + parts + "</StaticScenery>");
-    Step();
-    merged.SetActive(false);
-    const Graphics::Cost drawnApart = Graphics::DrawFrame();
-    const std::vector<Color32> picture = Graphics::Capture().pixels;
-    apart.SetActive(false);
-    merged.SetActive(true);
-    const Graphics::Cost drawn = Graphics::DrawFrame();
+    const auto [drawnApart, drawn, isSamePicture] = DrawApartThenMerged(apart, merged);
     EXPECT_EQ(drawn.drawCalls, 1);
     EXPECT_GT(drawnApart.triangles, 0);
     EXPECT_LE(drawn.triangles * (isFarAndLarge ? 4 : 1), drawnApart.triangles * (isFarAndLarge ? 3 : 1));
-    EXPECT_TRUE(Graphics::Capture().pixels == picture);
+    EXPECT_TRUE(isSamePicture);
     merged.SetActive(false);
     camera.SetActive(false);
   }
@@ -441,16 +451,10 @@ TEST_F(GraphicsTest, SwayingBladesLeaveOutTheirBacksSeenFromTheFront) {
   SceneObject& camera = Spawn(R"(<Camera at="0 0.5 -22"/>)");
   SceneObject& apart = Spawn("<Node " + placing + ">" + tufts + "</Node>");
   SceneObject& merged = Spawn("<StaticScenery " + placing + ">" + tufts + "</StaticScenery>");
-  Step();
-  merged.SetActive(false);
-  const Graphics::Cost drawnApart = Graphics::DrawFrame();
-  const std::vector<Color32> picture = Graphics::Capture().pixels;
-  apart.SetActive(false);
-  merged.SetActive(true);
-  const Graphics::Cost drawn = Graphics::DrawFrame();
+  const auto [drawnApart, drawn, isSamePicture] = DrawApartThenMerged(apart, merged);
   EXPECT_EQ(drawnApart.triangles, 200);
   EXPECT_LE(drawn.triangles * 10, drawnApart.triangles * 6);
-  EXPECT_TRUE(Graphics::Capture().pixels == picture);
+  EXPECT_TRUE(isSamePicture);
   camera.SetActive(false);
 }
 
