@@ -20,11 +20,14 @@ install_packages() {
   "${apt[@]}" install --yes --no-install-recommends "${missing[@]}"
 }
 
+# How many compiles and tests run at once: every core, unless RAVELIN_JOBS says fewer.
+job_count() { echo "${RAVELIN_JOBS:-$(nproc)}"; }
+
 # build PRESET [TARGET...]
 build() {
   local preset=$1 folder=build
   shift
   [[ $preset == default ]] || folder=build-$preset
   [[ -f $folder/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
-  cmake --build --preset "$preset" --parallel "$(nproc)" --target "${@:-all}"
+  cmake --build --preset "$preset" --parallel "$(job_count)" --target "${@:-all}"
 }
