@@ -1,5 +1,6 @@
 #include "base/DeviceId.h"
 
+#include <cctype>
 #include <system_error>
 
 #include "base/Cipher.h"
@@ -7,9 +8,8 @@
 #include "base/Format.h"
 #include "base/Hex.h"
 #include "base/Log.h"
-#include "base/Paths.h"
 #include "base/PerRun.h"
-#include "base/Text.h"
+#include "base/SaveFolder.h"
 
 namespace DeviceId {
 namespace {
@@ -18,30 +18,39 @@ constexpr size_t kUniqueDigits = 32;
 constexpr size_t kSecureDigits = 16;
 constexpr size_t kDigits = kUniqueDigits + kSecureDigits;
 
-// The id in a stored file, when it holds one.
-std::optional<std::string> IdIn(const std::optional<std::string>& stored) {
-  if (!stored) return std::nullopt;
-  const std::string_view digits = Text::Trim(*stored);
-  if (digits.size() != kDigits || digits.find_first_not_of("0123456789abcdef") != std::string::npos)
-    return std::nullopt;
-  return std::string(digits);
+std::string AsStored(const std::string& digits) { return digits + "\n"; }
+
+// A name beside the id's that no earlier damage has taken.
+std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
+  std::error_code ignored;
+  std::filesystem::path aside = path.string() + ".damaged";
+  for (int number = 2; std::filesystem::exists(aside, ignored); ++number) {
+    aside = Format("{0}.damaged{1}", path.string(), number);
+  }
+  return aside;
 }
 
+// The file is always replaced whole, so that it holds either the old id or the new one.
 std::string LoadOrCreate() {
-  const std::filesystem::path path = Paths::Data() / "device-id";
+  const std::filesystem::path path = SaveFolder::Path() / "device-id";
   const std::optional<std::string> stored = Files::TryRead(path);
-  if (auto digits = IdIn(stored)) return *digits;
+  const std::optional<std::string> found = stored ? Read(*stored) : std::nullopt;
+  if (found && *stored == AsStored(*found)) return *found;
 
-  const std::string digits = Hex::Encode(Cipher::RandomBytes(kDigits / 2));
+  const std::string digits = found.value_or(Hex::Encode(Cipher::RandomBytes(kDigits / 2)));
   try {
-    // The saves are enciphered with the old id, so what is left of it is kept.
-    if (stored) {
-      std::filesystem::rename(path, path.string() + ".damaged");
-      Log::Warning(Format("The device id is damaged and has been set aside as {0}.damaged", path.string()));
-      Files::Write(path, digits + "\n");
-    } else if (!Files::Create(path, digits + "\n")) {
+    if (found) {
+      Files::Write(path, AsStored(digits), Files::Readers::Owner);
+      Log::Warning(Format("The device id in {0} was damaged; its digits could still be read", path.string()));
+    } else if (stored) {
+      // The saves are enciphered with the old id, so what is left of it is kept.
+      const std::filesystem::path aside = FreeAsideName(path);
+      Files::Write(aside, *stored, Files::Readers::Owner);
+      Files::Write(path, AsStored(digits), Files::Readers::Owner);
+      Log::Warning(Format("The device id is damaged and has been set aside as {0}", aside.string()));
+    } else if (!Files::Create(path, AsStored(digits), Files::Readers::Owner)) {
       // A copy of the game started at the same moment made it first; the saves must share one id.
-      if (auto made = IdIn(Files::TryRead(path))) return *made;
+      if (const auto made = Files::TryRead(path); made && Read(*made)) return *Read(*made);
     }
   } catch (const std::system_error& error) {
     Log::Error(Format("The device id cannot be saved: {0}", error.what()));
@@ -54,6 +63,28 @@ struct State {
 };
 
 }  // namespace
+
+std::optional<std::string> Read(std::string_view stored) {
+  std::optional<std::string> found;
+  bool isAmbiguous = false;
+  std::string run;
+  const auto endRun = [&] {
+    if (run.size() == kDigits) {
+      isAmbiguous |= found && *found != run;
+      found = run;
+    }
+    run.clear();
+  };
+  for (const char character : stored) {
+    if (std::isxdigit(static_cast<unsigned char>(character))) {
+      run += static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    } else {
+      endRun();
+    }
+  }
+  endRun();
+  return isAmbiguous ? std::nullopt : found;
+}
 
 std::string Unique() { return PerRun<State>().digits.substr(0, kUniqueDigits); }
 std::string Secure() { return PerRun<State>().digits.substr(kUniqueDigits); }

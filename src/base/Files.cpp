@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 class OpenFile {
  public:
-  OpenFile(const fs::path& path, int flags) : m_path(path), m_descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+  OpenFile(const fs::path& path, int flags, Readers readers = Readers::Anyone)
+      : m_path(path), m_descriptor(open(path.c_str(), flags | O_CLOEXEC, readers == Readers::Owner ? 0600 : 0666)) {
     if (m_descriptor < 0) Fail("open");
   }
   ~OpenFile() { close(m_descriptor); }
@@ -83,11 +84,11 @@ std::optional<std::string> TryRead(const fs::path& path) {
   }
 }
 
-void Write(const fs::path& path, std::string_view bytes) {
+void Write(const fs::path& path, std::string_view bytes, Readers readers) {
   const fs::path folder = CreateFolderOf(path);
   const fs::path draft = folder / Format(".{0}.{1}.tmp", path.filename().string(), gettid());
   try {
-    OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, readers);
     file.WriteAll(bytes);
     file.FlushToDisk();
     fs::rename(draft, path);
@@ -98,12 +99,12 @@ void Write(const fs::path& path, std::string_view bytes) {
   OpenFile(folder, O_RDONLY | O_DIRECTORY).FlushToDisk();
 }
 
-bool Create(const fs::path& path, std::string_view bytes) {
+bool Create(const fs::path& path, std::string_view bytes, Readers readers) {
   const fs::path folder = CreateFolderOf(path);
   const fs::path draft = folder / Format(".{0}.{1}.tmp", path.filename().string(), gettid());
   bool isCreated = false;
   try {
-    OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, readers);
     file.WriteAll(bytes);
     file.FlushToDisk();
     // Unlike a rename, a link never replaces what another process made in the meantime. A file system without
@@ -124,9 +125,9 @@ bool Create(const fs::path& path, std::string_view bytes) {
   return isCreated;
 }
 
-void Append(const fs::path& path, std::string_view bytes) {
+void Append(const fs::path& path, std::string_view bytes, Readers readers) {
   CreateFolderOf(path);
-  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND, readers).WriteAll(bytes);
 }
 
 }  // namespace Files

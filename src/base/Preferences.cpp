@@ -2,13 +2,15 @@
 
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <utility>
 
+#include "base/Files.h"
 #include "base/Format.h"
 #include "base/Log.h"
-#include "base/Paths.h"
 #include "base/PerRun.h"
 #include "base/PreferenceFile.h"
+#include "base/SaveFolder.h"
 
 namespace Preferences {
 namespace {
@@ -74,11 +76,21 @@ class Store {
 
   std::optional<PreferenceFile::Error> Open(Access access) {
     try {
+      if (access == Access::ReadWrite) MakeFileForOwner();
       m_values = m_file.emplace(m_path, access).Load();
       return std::nullopt;
     } catch (const PreferenceFile::Error& error) {
       m_file.reset();
       return error;
+    }
+  }
+
+  // SQLite would make the file readable by anyone, and its journals take the file's permissions.
+  void MakeFileForOwner() const {
+    try {
+      if (!std::filesystem::exists(m_path)) Files::Create(m_path, "", Files::Readers::Owner);
+    } catch (const std::system_error&) {
+      // Opening the file tells what is wrong.
     }
   }
 
@@ -113,7 +125,7 @@ class Store {
     Log::Error(Format("Progress cannot be saved to {0}: {1}", m_path.string(), error.what()));
   }
 
-  const std::filesystem::path m_path = Paths::Data() / "preferences.db";
+  const std::filesystem::path m_path = SaveFolder::Path() / "preferences.db";
   std::recursive_mutex m_mutex;  // a handler of the log may read a preference
   std::optional<PreferenceFile> m_file;
   PreferenceFile::Values m_values;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -229,4 +230,5 @@ class GlobalData : public Singleton<GlobalData> {
   // The saga map reads the record several times a frame, so it is deciphered only when its stored text changes.
   mutable std::string m_storedSagaText;
   mutable std::optional<JSONSaga> m_storedSaga;
+  mutable std::set<CommonDefines::GameMode> m_sagaAsideRead;  // the records kept aside are read once a run
 };

@@ -63,7 +63,7 @@ AnyUserLog FromLine(std::string_view line) {
 void UserLogCache::Save(const AnyUserLog& log) {
   const std::lock_guard lock(m_fileLock);
   try {
-    Files::Append(m_file, ToLine(log));
+    Files::Append(m_file, ToLine(log), Files::Readers::Owner);
   } catch (const std::exception& error) {
     Debug::LogWarning(Format("An analytics record was dropped: {0}", error.what()));
   }
@@ -86,7 +86,7 @@ void UserLogCache::Resend(const std::function<bool(const AnyUserLog&)>& send) {
   if (kept.empty()) {
     std::filesystem::remove(m_file);
   } else {
-    Files::Write(m_file, kept);
+    Files::Write(m_file, kept, Files::Readers::Owner);
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include "Version.h"
 #include "base/Clock.h"
-#include "base/Paths.h"
 #include "base/Preferences.h"
+#include "base/SaveFolder.h"
 #include "core/GlobalData.h"
 #include "core/SceneUtility.h"
 #include "core/account/AccountManager.h"
@@ -34,7 +34,7 @@ UserLogManager& UserLogManager::Instance() {
 }
 
 std::filesystem::path UserLogManager::LogFilePath() {
-  std::filesystem::path path = Paths::Data() / "log.txt";
+  std::filesystem::path path = SaveFolder::Path() / "log.txt";
   Debug::Log(Format("LogFile Path : {0}", path.string()));
   return path;
 }

@@ -1,7 +1,9 @@
 // GlobalData's keeping of the saga record.
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/Clock.h"
+#include "base/Hex.h"
 #include "base/JsonMapping.h"
 #include "base/Preferences.h"
 #include "base/Settings.h"
@@ -43,34 +45,57 @@ std::optional<std::string> FromByteList(std::string_view list) {
   return bytes;
 }
 
-std::optional<JSONSaga> Damaged(std::string_view reason) {
-  Debug::LogError(Format("The stored saga record is damaged: {0}", reason));
+// A stored record that cannot be read: why, for the one error that tells of it.
+struct Unread {
+  std::string reason;
+};
+
+std::optional<JSONSaga> ParseRecord(std::string_view text, Unread& unread) {
+  try {
+    const Json json = Json::Parse(text);
+    if (json.IsObject()) return FromJson<JSONSaga>(json);
+    unread.reason = "it is no JSON object";
+  } catch (const JsonError& error) {
+    unread.reason = error.what();
+  }
   return std::nullopt;
 }
 
-std::optional<JSONSaga> ParseRecord(std::string_view text) {
-  try {
-    const Json json = Json::Parse(text);
-    if (!json.IsObject()) return Damaged("it is no JSON object");
-    return FromJson<JSONSaga>(json);
-  } catch (const JsonError& error) {
-    return Damaged(error.what());
+std::optional<JSONSaga> ReadRecord(std::string_view stored, Unread& unread) {
+  if (stored.empty()) return std::nullopt;
+  if (Text::Contains(stored, "{")) return ParseRecord(stored, unread);
+
+  const auto ciphertext = FromByteList(stored);
+  if (!ciphertext) {
+    unread.reason = "it is no list of bytes";
+    return std::nullopt;
   }
+  const auto text = Utility::DecryptTextFromMemory(*ciphertext, Settings::Get(kIvSetting));
+  if (!text) unread.reason = "it does not decipher with this device's id and the saga_record_iv setting";
+  return text ? ParseRecord(*text, unread) : std::nullopt;
 }
 
 std::optional<JSONSaga> ReadRecord(std::string_view stored) {
-  if (stored.empty()) return std::nullopt;
-  if (Text::Contains(stored, "{")) return ParseRecord(stored);
-
-  const auto ciphertext = FromByteList(stored);
-  if (!ciphertext) return Damaged("it is no list of bytes");
-  const auto text = Utility::DecryptTextFromMemory(*ciphertext, Settings::Get(kIvSetting));
-  return text ? ParseRecord(*text) : std::nullopt;
+  Unread ignored;
+  return ReadRecord(stored, ignored);
 }
 
 std::optional<std::string> Encipher(const JSONSaga& record) {
   const auto ciphertext = Utility::EncryptTextToMemory(ToJson(record).ToString(), Settings::Get(kIvSetting));
   return ciphertext ? std::optional(ToByteList(*ciphertext)) : std::nullopt;
+}
+
+// `record` with the better medal of the two on each stage; the hearts stay `record`'s.
+JSONSaga BestOfBoth(const JSONSaga& record, const JSONSaga& other) {
+  std::vector<int> grades = record.Grades();
+  const std::vector<int> otherGrades = other.Grades();
+  grades.resize(std::max(grades.size(), otherGrades.size()));
+  for (size_t i = 0; i < otherGrades.size(); ++i) grades[i] = std::max(grades[i], otherGrades[i]);
+  JSONSaga merged = record;
+  merged.SetGrades(grades);
+  merged.time = std::max(record.time, other.time);
+  merged.totalplaycount = std::max(record.totalplaycount, other.totalplaycount);
+  return merged;
 }
 
 // Another copy of the game on this home saved its record since this one read it: each stage keeps the better medal.
@@ -92,6 +117,65 @@ std::string KeepBestOfBoth(const std::string& theirs, const std::string& ours, c
   return Encipher(merged).value_or(ours);
 }
 
+// Records that could not be read, such as after the device id was lost, are kept beside the record, each in
+// hexadecimal and joined by commas, until they read again.
+std::string AsideKey(GameMode startupChoice) { return std::string(StorageKey(startupChoice)) + "_Unread"; }
+
+std::vector<std::string> KeptAside(GameMode startupChoice) {
+  std::vector<std::string> pieces;
+  for (std::string& piece : Text::Split(Preferences::GetString(AsideKey(startupChoice)), ',')) {
+    if (!piece.empty()) pieces.push_back(std::move(piece));
+  }
+  return pieces;
+}
+
+void KeepAside(GameMode startupChoice, const std::string& stored, const Unread& unread) {
+  std::vector<std::string> pieces = KeptAside(startupChoice);
+  const std::string piece = Hex::Encode(stored);
+  if (std::ranges::find(pieces, piece) != pieces.end()) return;
+  pieces.push_back(piece);
+  Preferences::SetString(AsideKey(startupChoice), Text::Join(pieces, ","));
+  Debug::LogError(
+      Format("The stored saga record cannot be read ({0}); it is kept as {1} and read again at the next "
+             "start",
+             unread.reason, AsideKey(startupChoice)));
+}
+
+// At the first look of a run: the records kept aside that read again, such as with the old device id back, join the
+// stored one. One that still does not read stays; so does another player's.
+void BringBackWhatReadsAgain(GameMode startupChoice) {
+  const std::vector<std::string> pieces = KeptAside(startupChoice);
+  if (pieces.empty()) return;
+  const std::string stored = Preferences::GetString(StorageKey(startupChoice));
+  Unread unread;
+  const std::optional<JSONSaga> current = ReadRecord(stored, unread);
+  std::optional<JSONSaga> merged = current;
+  std::vector<std::string> stillAside;
+  for (const std::string& piece : pieces) {
+    std::optional<JSONSaga> found;
+    try {
+      found = ReadRecord(Hex::Decode(piece));
+    } catch (const std::invalid_argument&) {
+    }
+    if (found && (!merged || merged->pid == found->pid)) {
+      merged = merged ? BestOfBoth(*merged, *found) : *found;
+    } else {
+      stillAside.push_back(piece);
+    }
+  }
+  if (stillAside.size() == pieces.size()) return;
+  const std::optional<std::string> enciphered = Encipher(*merged);
+  if (!enciphered) return;
+
+  // A stored record that no longer reads goes aside before it is replaced; a kill in between loses nothing.
+  if (!stored.empty() && !current) KeepAside(startupChoice, stored, unread);
+  Preferences::SetString(StorageKey(startupChoice), *enciphered);
+  if (!stored.empty() && !current) stillAside.push_back(Hex::Encode(stored));
+  Preferences::SetString(AsideKey(startupChoice), Text::Join(stillAside, ","));
+  Debug::LogWarning(
+      Format("A saga record kept aside in {0} reads again and has been brought back", AsideKey(startupChoice)));
+}
+
 int CountCleared(std::string_view grades) {
   if (grades.empty()) return 0;
   const auto isCleared = [](const std::string& entry) { return entry != kNotCleared; };
@@ -101,6 +185,10 @@ int CountCleared(std::string_view grades) {
 }  // namespace
 
 std::optional<JSONSaga> GlobalData::GetSagaDataInLocal() const {
+  if (!m_sagaAsideRead.contains(game_mode2)) {
+    m_sagaAsideRead.insert(game_mode2);
+    BringBackWhatReadsAgain(game_mode2);
+  }
   std::string stored = Preferences::GetString(StorageKey(game_mode2));
   if (stored != m_storedSagaText) {
     m_storedSaga = ReadRecord(stored);
@@ -110,11 +198,16 @@ std::optional<JSONSaga> GlobalData::GetSagaDataInLocal() const {
 }
 
 void GlobalData::SaveSagaDataInLocal(const JSONSaga& record) {
+  // A record that cannot be read now may read again later, so it is never written over.
+  const std::string stored = Preferences::GetString(StorageKey(game_mode2));
+  if (Unread unread; !stored.empty() && !(stored == m_storedSagaText && m_storedSaga) && !ReadRecord(stored, unread)) {
+    KeepAside(game_mode2, stored, unread);
+  }
   // Stored before the web calls: they block, and a player who closes the frozen app must keep the medal.
-  if (const std::optional<std::string> stored = Encipher(record)) {
-    Preferences::SetString(StorageKey(game_mode2), *stored, [&](const std::string& theirs, const std::string& ours) {
-      return KeepBestOfBoth(theirs, ours, record);
-    });
+  if (const std::optional<std::string> enciphered = Encipher(record)) {
+    Preferences::SetString(
+        StorageKey(game_mode2), *enciphered,
+        [&](const std::string& theirs, const std::string& ours) { return KeepBestOfBoth(theirs, ours, record); });
   }
   if (game_mode2 == GameMode::Offline) return;
 

@@ -3,7 +3,9 @@
 #include <iterator>
 
 #include "base/Clock.h"
+#include "base/Files.h"
 #include "base/Format.h"
+#include "base/Hex.h"
 #include "base/Paths.h"
 #include "base/PreferenceFile.h"
 #include "base/Preferences.h"
@@ -21,11 +23,18 @@ namespace {
 
 class SagaStorageTest : public AccountTest {
  protected:
-  SagaStorageTest() {
+  SagaStorageTest() { SetTables(); }
+
+  static void SetTables() {
     SetConfig({{"ChallengeSaga_Stamina_Max", "5"},
                {"ChallengeSaga_Stamina_Cycle_Time", "5m"},
                {"ChallengeSaga_Stamina_Cycle_Time_b", "10m"}});
     TestTables::Set<TableHeader_ChallengeSagaData>({{.ID = 1}, {.ID = 2}, {.ID = 3}});
+  }
+
+  void Restart() {
+    AccountTest::Restart();
+    SetTables();
   }
 
   static JSONSaga Stored() { return Session().GetSagaDataInLocal().value(); }
@@ -115,18 +124,77 @@ TEST_F(SagaStorageTest, LoginFillsWithGoldOrReportsTheLocalLead) {
   EXPECT_THAT(TakeCalls(), ElementsAre("clear 2"));
 }
 
-TEST_F(SagaStorageTest, ADamagedRecordIsLoggedOnceAndRebuiltAtLogin) {
+TEST_F(SagaStorageTest, ADamagedRecordIsKeptAsideOnceAndLoginBuildsANewOne) {
   const std::string damaged[] = {R"({"sagadata":"1,)",         R"({"stamina":"many"})",    "1,2,3", "1,2,300", "hello",
                                  EncipherWithOpenssl("noise"), EncipherWithOpenssl("null")};
   for (const std::string& text : damaged) {
     SCOPED_TRACE(text);
     errors.clear();
+    Preferences::DeleteKey("SagaData_Unread");
     Preferences::SetString("SagaData", text);
     EXPECT_FALSE(Session().GetSagaDataInLocal());
     Session().ServerData(2);
     EXPECT_EQ(Stored().sagadata, "3,3,0");
-    EXPECT_LE(errors.size(), 1u);
+    EXPECT_EQ(Preferences::GetString("SagaData_Unread"), Hex::Encode(text));
+    Restart();
+    Session().ServerData(2);
+    Store({.sagadata = "3,3,1"});
+    EXPECT_EQ(Preferences::GetString("SagaData_Unread"), Hex::Encode(text)) << "it stays, and is told of once";
+    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("kept as SagaData_Unread")));
   }
+}
+
+// The record of each id comes back with that id, however often the id changes.
+TEST_F(SagaStorageTest, ARecordComesBackWithItsDeviceId) {
+  const std::filesystem::path idFile = Paths::Data() / "device-id";
+  const std::string firstId = CommonDefines::DeviceID().empty() ? "" : Files::Read(idFile);
+  const std::string otherId = std::string(48, '7') + "\n";
+  const auto restartWith = [&](const std::string& id) {
+    Files::Write(idFile, id);
+    Restart();
+    Session().game_mode2 = CommonDefines::GameMode::Offline;
+  };
+  restartWith(firstId);
+  Store({.sagadata = "3,2,0", .stamina = 4});
+
+  restartWith(otherId);
+  EXPECT_FALSE(Session().GetSagaDataInLocal());
+  Session().CreateSagaDataInLocal();
+  Store({.sagadata = "0,3,1", .stamina = 2});
+
+  restartWith(firstId);
+  EXPECT_EQ(Stored().sagadata, "3,2,0");
+  EXPECT_EQ(Stored().stamina, 4);
+  Store({.sagadata = "3,2,2"});
+
+  restartWith(otherId);
+  EXPECT_EQ(Stored().sagadata, "0,3,1");
+  restartWith(firstId);
+  EXPECT_EQ(Stored().sagadata, "3,2,2");
+  EXPECT_EQ(Text::Split(Preferences::GetString("SagaData_Offline_Unread"), ',').size(), 1u);
+  EXPECT_EQ(errors.size(), 4u) << "one for each record set aside";
+}
+
+TEST_F(SagaStorageTest, ARecordComesBackWithTheRightSettingAndJoinsOneThatReads) {
+  Store({.sagadata = "2,2,2"});
+  Restart();
+  Settings::Set("saga_record_iv", "wrongkey");
+  Session().ServerData(1);
+  EXPECT_EQ(Stored().sagadata, "3,0,0");
+
+  Restart();
+  Session().ServerData(1);
+  EXPECT_EQ(Stored().sagadata, "2,2,2");
+  EXPECT_EQ(Text::Split(Preferences::GetString("SagaData_Unread"), ',').size(), 1u)
+      << "what was saved with the wrong setting waits for it";
+
+  // Plain text reads with any key, so the record kept aside joins it medal by medal.
+  Preferences::SetString("SagaData", R"({"sagadata":"1,3,1","stamina":1})");
+  Restart();
+  Settings::Set("saga_record_iv", "wrongkey");
+  EXPECT_EQ(Stored().sagadata, "3,3,1");
+  EXPECT_EQ(Stored().stamina, 1);
+  EXPECT_EQ(Preferences::GetString("SagaData_Unread"), "");
 }
 
 TEST_F(SagaStorageTest, PlainJsonIsReadAndAFailedSaveLeavesIt) {

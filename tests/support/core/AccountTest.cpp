@@ -6,7 +6,14 @@
 #include "core/ports/AccountPort.h"
 #include "core/ports/SagaServerPort.h"
 
-AccountTest::AccountTest() {
+AccountTest::AccountTest() { Prepare(); }
+
+void AccountTest::Restart() {
+  home.Restart();
+  Prepare();
+}
+
+void AccountTest::Prepare() {
   Clock::SetVirtual(DateTime(2024, 5, 15, 12, 0, 0, DateTimeKind::Utc));  // a Wednesday
   Clock::SetUtcOffset({});
   Log::Written() += [this](const Log::Entry& entry) {

@@ -27,9 +27,14 @@ class AccountTest : public testing::Test {
   // What the back end was asked since the last call, such as "buy 2 x9 later" or "clear 3".
   std::vector<std::string> TakeCalls() { return std::exchange(m_calls, {}); }
 
+  // As if the program had been started again, with the same back end; the tables are the test's to set again.
+  void Restart();
+
   TemporaryHome home;
   std::vector<std::string> errors;  // logged so far
 
  private:
+  void Prepare();
+
   std::vector<std::string> m_calls;
 };
