@@ -1,5 +1,10 @@
 #include "base/Clock.h"
+#include "base/Files.h"
 #include "base/Format.h"
+#include "base/Hex.h"
+#include "base/Paths.h"
+#include "base/Preferences.h"
+#include "base/Text.h"
 #include "core/GlobalData.h"
 #include "core/account/HeartRules.h"
 #include "core/tables/StageRows.h"
@@ -11,6 +16,7 @@ namespace {
 
 constexpr int kFirstStage = 1;
 constexpr Vec2 kWideOfTheTarget{4, 0};
+constexpr Vec2 kOffTheGold{0.6f, 0};
 
 class SagaJourney : public ArcheryDriver {
  protected:
@@ -49,6 +55,34 @@ class SagaJourney : public ArcheryDriver {
     EXPECT_TRUE(IsShown("PanelPopupChallengeResult/objFail"));
     BackToTheMap();
   }
+
+  // Signed in, the reward popup comes before the result's buttons.
+  std::string WinTheFirstStage(Vec2 offset = {}) {
+    OpenStage(kFirstStage);
+    StartTheStage();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          if (IsOwnTurn() && NearestTarget()) ShootAtCentre(offset);
+          if (IsShown("PanelPopupRewardComplete/btnOk")) Tap("PanelPopupRewardComplete/btnOk");
+          return IsShown("PanelPopupChallengeResult/btnMenu");
+        },
+        180));
+    WaitFor("PanelPopupChallengeResult/btnNext");
+    BackToTheMap();
+    return MedalShownOn(kFirstStage);
+  }
+
+  // Another device as the account server sees it, since the id changed; the player takes the account along.
+  void StartSignedInOnAChangedId() {
+    Launch();
+    WaitFor("PanelPopupDeviceChange");
+    Tap("_btnDeviceChange");
+    WaitForMainScene();
+    Tap("PanelSingleSelect/btnSagaPlay");
+    WaitFor("PanelSagaSelect/trail");
+  }
+
+  static std::filesystem::path IdFile() { return Paths::Data() / "device-id"; }
 
   int HeartsShown() const { return std::stoi(TextOf("PanelSagaSelect/objStaminaRoot")); }
   std::string MedalShownOn(int stage) const {
@@ -106,7 +140,69 @@ TEST_F(SagaJourney, AMedalSurvivesARestartAndAPowerCut) {
   EXPECT_EQ(HeartsShown(), 5);
 }
 
+// The id file damaged so that its digits still read, then cut short, then put back by the player; then one byte of the
+// record damaged. The record that cannot be read is kept, and the medals come back with the id.
+TEST_F(SagaJourney, MedalsOutliveADamagedDeviceIdAndRecord) {
+  AllowError("The stored saga record cannot be read");
+  OpenTheMap();
+  const std::string won = WinTheFirstStage();
+  ASSERT_NE(won, "none");
+  const std::string id = Files::Read(IdFile());
+
+  Files::Write(IdFile(), "\xEF\xBB\xBF" + Text::ToUpper(id) + "\r\n\r\n");
+  Restart();
+  OpenTheMap();
+  EXPECT_EQ(MedalShownOn(kFirstStage), won);
+
+  Files::Write(IdFile(), id.substr(0, 20));
+  Restart();
+  OpenTheMap();
+  EXPECT_EQ(MedalShownOn(kFirstStage), "none");
+  EXPECT_NE(WinTheFirstStage(), "none");
+
+  Files::Write(IdFile(), id);
+  Restart();
+  OpenTheMap();
+  EXPECT_EQ(MedalShownOn(kFirstStage), won);
+
+  std::string record = Preferences::GetString("SagaData_Offline");
+  record[0] = record[0] == '1' ? '2' : '1';
+  Preferences::SetString("SagaData_Offline", record);
+  Restart();
+  OpenTheMap();
+  EXPECT_EQ(MedalShownOn(kFirstStage), "none");
+  EXPECT_TRUE(Text::Contains(Preferences::GetString("SagaData_Offline_Unread"), Hex::Encode(record)))
+      << "the damaged record is kept byte for byte";
+}
+
 }  // namespace
+
+// Signed in, the account's count of stages fills the map while the id is lost, and the medals come back with it.
+TEST_F(SagaJourney, SignedInMedalsOutliveADamagedDeviceId) {
+  AllowError("The stored saga record cannot be read");
+  TestAccountServer server;
+  server.SetTutorialStep(1);
+  StartSignedIn();
+  Tap("PanelSingleSelect/btnSagaPlay");
+  WaitFor("PanelSagaSelect/trail");
+  const std::string won = WinTheFirstStage(kOffTheGold);
+  ASSERT_EQ(won, "IconMedalSilver") << "a medal that the account's count cannot stand in for";
+  const std::int64_t chips = server.Account().Chip;
+  const std::string id = Files::Read(IdFile());
+
+  Files::Write(IdFile(), "");
+  Restart();
+  StartSignedInOnAChangedId();
+  EXPECT_EQ(MedalShownOn(kFirstStage), "IconMedalGold") << "a cleared stage counts as gold";
+  EXPECT_EQ(MedalShownOn(kFirstStage + 1), "none");
+
+  Files::Write(IdFile(), id);
+  Restart();
+  StartSignedInOnAChangedId();
+  EXPECT_EQ(MedalShownOn(kFirstStage), won);
+  EXPECT_EQ(server.Account().Chip, chips);
+  EXPECT_EQ(server.Account().StageID, 1);
+}
 
 // Signed in, a medal pays its chips through the account, and the popup says how many.
 TEST_F(SagaJourney, SignedInAMedalPaysItsChips) {

@@ -168,46 +168,101 @@ bool Ledger::Take(const std::string& line) {
   if (isShown && what == "end") return true;
   if (words[0] == "trouble") {
     troubles.push_back(line);
-  } else if (words[0] == "pending" && words.size() > 2 && words[1] == "spend") {
-    pendingSpend += number(2);
-  } else if (what == "chips") {
-    state.chips = number(at + 1);
-    if (!isShown) pendingSpend = 0, ++confirmations;
+  } else if (words[0] == "pending" && words.size() > 2) {
+    // pending spend 60 | pending chips +500 | pending cash -10 | pending goods 3 | pending stage 4
+    const std::string& kind = words[1];
+    const std::int64_t amount = kind == "spend" ? -number(2) : number(2);
+    if (kind == "stage") {
+      pendingStages.insert(static_cast<int>(amount));
+    } else if (kind == "goods") {
+      pendingGoods = amount < 0 || pendingGoods < 0 ? -1 : std::max(pendingGoods, amount);
+    } else {
+      Leeway& leeway = kind == "cash" ? cash : chips;
+      (amount < 0 ? leeway.down : leeway.up) += amount < 0 ? -amount : amount;
+    }
+  } else if (what == "chips" || what == "cash") {
+    (what == "chips" ? state.chips : state.cash) = number(at + 1);
+    if (!isShown) (what == "chips" ? chips : cash) = {}, ++confirmations;
   } else if (what == "item") {
     state.items[static_cast<int>(number(at + 1))] = static_cast<int>(number(at + 2));
-    if (!isShown) ++confirmations;
+    if (!isShown) pendingGoods = 0, ++confirmations;
   } else if (what == "medal") {
-    int& rank = state.medals[static_cast<int>(number(at + 1))];
+    const int stage = static_cast<int>(number(at + 1));
+    int& rank = state.medals[stage];
     rank = isShown ? MedalRank(words.at(at + 2)) : std::max(rank, MedalRank(words.at(at + 2)));
-    if (!isShown) ++confirmations;
+    if (!isShown) pendingStages.erase(stage), ++confirmations;
   }
   return false;
 }
 
-std::vector<std::string> Ledger::LossesIn(const State& found) const {
-  std::vector<std::string> losses;
-  if (confirmed.chips && found.chips && *found.chips < *confirmed.chips - pendingSpend) {
-    losses.push_back(
-        Format("chips: {0} confirmed, {1} under way, {2} found", *confirmed.chips, pendingSpend, *found.chips));
-  }
+std::vector<std::string> Ledger::FaultsIn(const State& found) const {
+  std::vector<std::string> faults;
+  const auto balance = [&](const char* name, const std::optional<std::int64_t>& had,
+                           const std::optional<std::int64_t>& has, const Leeway& leeway) {
+    if (!had || !has) return;
+    const bool isLost = *has < *had - leeway.down;
+    const bool isGained = leeway.up >= 0 && *has > *had + leeway.up;
+    if (isLost || isGained) {
+      faults.push_back(Format("{0} {1}: {2} confirmed, -{3} +{4} under way, {5} found", name,
+                              isLost ? "lost" : "gained", *had, leeway.down, leeway.up, *has));
+    }
+  };
+  balance("chips", confirmed.chips, found.chips, chips);
+  balance("cash", confirmed.cash, found.cash, cash);
+
+  int grown = 0;
   for (const auto& [id, count] : confirmed.items) {
     const int held = found.items.contains(id) ? found.items.at(id) : 0;
-    if (held < count) losses.push_back(Format("item {0}: {1} confirmed, {2} found", id, count, held));
-  }
-  for (const auto& [stage, rank] : confirmed.medals) {
-    const int held = found.medals.contains(stage) ? found.medals.at(stage) : 0;
-    if (!found.medals.empty() && held < rank) {
-      losses.push_back(Format("medal of stage {0}: rank {1} confirmed, {2} found", stage, rank, held));
+    if (held < count) faults.push_back(Format("item {0} lost: {1} confirmed, {2} found", id, count, held));
+    const bool isWithinAPurchase = pendingGoods < 0 || held - count <= pendingGoods;
+    if (held > count && (++grown > 1 || !isWithinAPurchase)) {
+      faults.push_back(
+          Format("item {0} gained: {1} confirmed, {2} under way, {3} found", id, count, pendingGoods, held));
     }
   }
+
+  int cleared = 0;
+  for (const auto& [stage, rank] : confirmed.medals) cleared += rank > 0;
+  if (!found.medals.empty()) {
+    for (const auto& [stage, rank] : confirmed.medals) {
+      const int held = found.medals.contains(stage) ? found.medals.at(stage) : 0;
+      if (held < rank)
+        faults.push_back(Format("medal of stage {0} lost: rank {1} confirmed, {2} found", stage, rank, held));
+    }
+    for (const auto& [stage, rank] : found.medals) {
+      const int had = confirmed.medals.contains(stage) ? confirmed.medals.at(stage) : 0;
+      if (rank > had && !pendingStages.contains(stage)) {
+        faults.push_back(Format("medal of stage {0} gained: rank {1} confirmed, {2} found", stage, had, rank));
+      }
+    }
+  }
+  if (found.cleared) {
+    const int most = cleared + static_cast<int>(pendingStages.size());
+    if (*found.cleared < clearedFloor) {
+      faults.push_back(
+          Format("cleared stages lost: {0} shown after the last start, {1} found", clearedFloor, *found.cleared));
+    } else if (*found.cleared > most) {
+      faults.push_back(Format("cleared stages gained: at most {0} won, {1} found", most, *found.cleared));
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> Ledger::LossesIn(const State& found) const {
+  std::vector<std::string> losses = FaultsIn(found);
+  std::erase_if(losses, [](const std::string& fault) { return !Text::Contains(fault, " lost"); });
   return losses;
 }
 
 void Ledger::Adopt(const State& found) {
   if (found.chips) confirmed.chips = found.chips;
+  if (found.cash) confirmed.cash = found.cash;
   for (auto& [id, count] : confirmed.items) count = found.items.contains(id) ? found.items.at(id) : 0;
   for (const auto& [stage, rank] : found.medals) confirmed.medals[stage] = std::max(confirmed.medals[stage], rank);
-  pendingSpend = 0;
+  clearedFloor = 0;
+  for (const auto& [stage, rank] : confirmed.medals) clearedFloor += rank > 0;
+  chips = {}, cash = {}, pendingGoods = 0;
+  pendingStages.clear();
 }
 
 namespace CrashRig {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,16 +62,27 @@ class AccountServerProcess {
 };
 
 // What the game side has said: the last confirmed state, what may be under way, and what it showed at its start.
+// Against it, a loss, a gain and a duplicate are all faults.
 struct Ledger {
   struct State {
     std::optional<std::int64_t> chips;
-    std::map<int, int> items;   // only the goods that were bought
-    std::map<int, int> medals;  // 0 none, 1 bronze, 2 silver, 3 gold
+    std::optional<std::int64_t> cash;
+    std::map<int, int> items;    // only the goods that were bought
+    std::map<int, int> medals;   // 0 none, 1 bronze, 2 silver, 3 gold
+    std::optional<int> cleared;  // the stages that the server counts as cleared
+  };
+
+  // How far a balance may have moved by what is under way; -1 is no bound.
+  struct Leeway {
+    std::int64_t down = 0;
+    std::int64_t up = 0;
   };
 
   // Takes one line of the player; true when it completes a report of what is shown.
   bool Take(const std::string& line);
-  // What a report shows that the confirmed state does not hold; empty when nothing was lost.
+  // What a report or the server holds that the confirmed state does not explain; empty when all is as it should be.
+  std::vector<std::string> FaultsIn(const State& found) const;
+  // Only the losses among them, for a home that another copy of the game shares.
   std::vector<std::string> LossesIn(const State& found) const;
   // From now on, what the restarted game showed is the confirmed state.
   void Adopt(const State& found);
@@ -79,7 +91,11 @@ struct Ledger {
 
   State confirmed;
   State shown;
-  std::int64_t pendingSpend = 0;
+  Leeway chips;
+  Leeway cash;
+  std::int64_t pendingGoods = 0;  // how many of one kind of goods a purchase under way may add; -1 any
+  std::set<int> pendingStages;
+  int clearedFloor = 0;  // the server has heard of the stages that the last restarted game showed
   int confirmations = 0;
   std::vector<std::string> troubles;
 };

@@ -1,6 +1,7 @@
 // The game and the account server killed with SIGKILL at random moments while a script plays: buying, winning medals
-// and spending chips. Whatever the screen had confirmed must be there after the restart. CRASH_KILLS sets how many
-// kills (./check crash: 200), CRASH_SEED the moments and the play.
+// and spending chips and cash. Whatever the screen had confirmed must be there after the restart, and on the server
+// after every kill: no chip, coin of cash, item or medal lost, and none gained that was not under way. CRASH_KILLS sets
+// how many kills (./check crash: 200), CRASH_SEED the moments and the play.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -50,7 +51,7 @@ class KillTest : public testing::Test {
     for (const std::string& line : m_game->Lines(wait)) {
       m_journal << line << std::endl;
       if (!m_ledger.Take(line)) continue;
-      for (const std::string& loss : m_ledger.LossesIn(m_ledger.shown)) ADD_FAILURE() << "After a restart, " << loss;
+      for (const std::string& fault : m_ledger.FaultsIn(m_ledger.shown)) ADD_FAILURE() << "After a restart, " << fault;
       if (m_serverChipsAtKill && m_ledger.shown.chips) {
         EXPECT_EQ(*m_ledger.shown.chips, *m_serverChipsAtKill) << "the restarted game shows the server's chips";
       }
@@ -61,13 +62,14 @@ class KillTest : public testing::Test {
     }
   }
 
-  // What the server holds must not have lost what the game confirmed.
+  // What the server holds must be what the game confirmed, give or take what was under way.
   void CheckTheServer(std::string_view after) {
     const Json account = m_server.Account(kSignInId);
-    Ledger::State held{.chips = account["Chip"].AsInt64()};
+    Ledger::State held{
+        .chips = account["Chip"].AsInt64(), .cash = account["Cash"].AsInt64(), .cleared = account["StageID"].AsInt()};
     for (const auto& [id, count] : account["Items"].Members()) held.items[std::stoi(id)] = count.AsInt();
-    for (const std::string& loss : m_ledger.LossesIn(held))
-      ADD_FAILURE() << "On the server after " << after << ", " << loss;
+    for (const std::string& fault : m_ledger.FaultsIn(held))
+      ADD_FAILURE() << "On the server after " << after << ", " << fault;
     ++m_checks;
     if (after == "a kill of the game") m_serverChipsAtKill = held.chips;
   }
@@ -134,7 +136,7 @@ TEST_F(KillTest, NothingConfirmedIsLostToAKill) {
       "Kills: %d of the game, %d of the server; %d starts, %d ended by themselves; %d things confirmed, "
       "%d checks\n",
       gameKills, serverKills, m_starts, selfEnded, m_ledger.confirmations, m_checks);
-  for (const std::string& trouble : m_ledger.troubles) std::printf("  %s\n", trouble.c_str());
+  for (const std::string& trouble : m_ledger.troubles) ADD_FAILURE() << "The script said: " << trouble;
   EXPECT_GT(m_ledger.confirmations, kills / 4) << "the script must get some play done between the kills";
 }
 

@@ -4,15 +4,18 @@
 // Its environment: CRASH_HOME (the home), CRASH_SEED, CRASH_ACTIONS (how many to play; all day by default),
 // CRASH_URL (the account server; offline without one) and CRASH_JOURNAL (the pipe's descriptor; standard output by
 // default). The lines it writes:
-//   shown chips 1200 | shown item 2001 3 | shown medal 4 IconMedalGold | shown end   what the game shows at start
-//   pending spend 300 | pending stage 4                                  what the next tap may do
-//   chips 900 | item 2001 4 | medal 4 IconMedalGold                      what the screen has confirmed (a medal as
+//   shown chips 1200 | shown cash 90 | shown item 2001 3 | shown medal 4 IconMedalGold | shown end
+//                                                                        what the game shows at start
+//   pending chips -300 | pending cash -10 | pending chips +5000 | pending goods 3 | pending stage 4
+//                                                                        what the next tap may do
+//   chips 900 | cash 80 | item 2001 4 | medal 4 IconMedalGold            what the screen has confirmed (a medal as
 //                                                                        soon as the result shows it)
 //   refused <message>                                                    a purchase that a message turned down
 //   trouble <what>                                                       a step that did not go as planned
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <csignal>
 
 #include <cstdlib>
@@ -28,6 +31,8 @@
 #include "core/account/GameItem.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
+#include "core/tables/StageRows.h"
+#include "core/tables/TableManager.h"
 #include "shell/ui/UIPopupPanel.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "support/game/ArcheryDriver.h"
@@ -117,6 +122,7 @@ class CrashPlayer : public ArcheryDriver {
     if (IsOnline()) {
       OpenTheShop();
       Say(Format("shown chips {0}", ChipsShown("ItemBarMain")));
+      Say(Format("shown cash {0}", Local().Cash()));  // the bar shows no cash
       for (const auto& [id, count] : Counts()) Say(Format("shown item {0} {1}", id, count));
       GoHome();
     }
@@ -159,7 +165,18 @@ class CrashPlayer : public ArcheryDriver {
     const std::map<int, int> countsBefore = Counts();
     const std::string price = Text::Replace(TextOf(Format("{0}/0/btnBuy/price", panel)), ",", "");
     const bool isForChips = Text::Contains(SpriteOf(Format("{0}/0/btnBuy/money", panel)), "Chip");
-    Say(Format("pending spend {0}", isForChips ? Text::TryParse<std::int64_t>(price).value_or(-1) : 0));
+    const std::int64_t cost = Text::TryParse<std::int64_t>(price).value_or(-1);
+    Say(Format("pending {0} -{1}", isForChips ? "chips" : "cash", cost));
+    // Chips come by the pack; so do goods. An amount that cannot be read allows any.
+    const std::string shownAmount = IsShown(Format("{0}/0/plain", panel)) ? TextOf(Format("{0}/0/plain", panel))
+                                                                          : TextOf(Format("{0}/0/bonus/amount", panel));
+    std::string digits;
+    for (const char character : shownAmount) {
+      if (std::isdigit(static_cast<unsigned char>(character))) digits += character;
+    }
+    const std::int64_t amount = Text::TryParse<std::int64_t>(digits).value_or(-1);
+    Say(std::string_view(panel) == "PanelShopChip" ? Format("pending chips +{0}", amount < 0 ? 1'000'000'000 : amount)
+                                                   : Format("pending goods {0}", amount));
     Tap(Format("{0}/0/btnBuy", panel));
     Run(0.5f);
     // At the most that may be held, or with the server just killed, a message says so and nothing is confirmed.
@@ -175,6 +192,7 @@ class CrashPlayer : public ArcheryDriver {
       if (countsBefore.contains(id) ? countsBefore.at(id) != count : count != 0) Say(Format("item {0} {1}", id, count));
     }
     Say(Format("chips {0}", shown));
+    Say(Format("cash {0}", Local().Cash()));
     GoHome();
   }
 
@@ -216,6 +234,10 @@ class CrashPlayer : public ArcheryDriver {
     std::set<int> played;
     for (bool goesOn = true; goesOn;) {
       Say(Format("pending stage {0}", stage));
+      if (const auto row = TableManager::GetData<TableHeader_ChallengeSagaData>(stage)) {
+        Say(Format("pending chips +{0}",
+                   std::max({row->GoldMedalCoinReward, row->SilverMedalCoinReward, row->BronzeMedalCoinReward})));
+      }
       Tap("PanelPopupStageInfo/btnStart");
       PlayToTheResult(stage);
       played.insert(stage);
