@@ -168,6 +168,9 @@ bool Ledger::Take(const std::string& line) {
   if (isShown && what == "end") return true;
   if (words[0] == "trouble") {
     troubles.push_back(line);
+  } else if (words[0] == "unsettled" && words.size() > 1) {
+    Leeway& leeway = words[1] == "cash" ? cash : chips;
+    (words[1] == "cash" ? unsettledCash : unsettledChips) = leeway;
   } else if (words[0] == "pending" && words.size() > 2) {
     // pending spend 60 | pending chips +500 | pending cash -10 | pending goods 3 | pending stage 4
     const std::string& kind = words[1];
@@ -182,7 +185,7 @@ bool Ledger::Take(const std::string& line) {
     }
   } else if (what == "chips" || what == "cash") {
     (what == "chips" ? state.chips : state.cash) = number(at + 1);
-    if (!isShown) (what == "chips" ? chips : cash) = {}, ++confirmations;
+    if (!isShown) (what == "chips" ? chips : cash) = what == "chips" ? unsettledChips : unsettledCash, ++confirmations;
   } else if (what == "item") {
     state.items[static_cast<int>(number(at + 1))] = static_cast<int>(number(at + 2));
     if (!isShown) pendingGoods = 0, ++confirmations;
@@ -261,7 +264,7 @@ void Ledger::Adopt(const State& found) {
   for (const auto& [stage, rank] : found.medals) confirmed.medals[stage] = std::max(confirmed.medals[stage], rank);
   clearedFloor = 0;
   for (const auto& [stage, rank] : confirmed.medals) clearedFloor += rank > 0;
-  chips = {}, cash = {}, pendingGoods = 0;
+  chips = {}, cash = {}, unsettledChips = {}, unsettledCash = {}, pendingGoods = 0;
   pendingStages.clear();
 }
 

@@ -11,6 +11,8 @@
 //   chips 900 | cash 80 | item 2001 4 | medal 4 IconMedalGold            what the screen has confirmed (a medal as
 //                                                                        soon as the result shows it)
 //   refused <message>                                                    a purchase that a message turned down
+//   unsettled chips                                                      a reward whose answer never came: what is
+//                                                                        under way stays so until the next start
 //   trouble <what>                                                       a step that did not go as planned
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -265,6 +267,7 @@ class CrashPlayer : public ArcheryDriver {
 
   void PlayToTheResult(int stage) {
     bool isPaid = false;
+    const std::int64_t chipsBefore = Local().Chip();
     bool isMedalSaid = false;
     const bool isDone = RunUntil(
         [&] {
@@ -275,7 +278,11 @@ class CrashPlayer : public ArcheryDriver {
           if (IsOwnTurn() && NearestTarget()) ShootAtCentre();
           if (CanTap("PanelPopupLevelupUnlock/btnOk")) Tap("PanelPopupLevelupUnlock/btnOk");
           if (IsShown("PanelPopupRewardComplete/btnOk")) {
-            if (!std::exchange(isPaid, true)) Say(Format("chips {0}", Local().Chip()));  // the popup says it is paid
+            // The popup says what was paid. Nothing paid while the server did not answer is no refusal: the write
+            // may have gone through, and the next start shows the server's balance.
+            if (!std::exchange(isPaid, true)) {
+              Say(Local().Chip() != chipsBefore ? Format("chips {0}", Local().Chip()) : "unsettled chips");
+            }
             Tap("PanelPopupRewardComplete/btnOk");
           }
           return IsShown("PanelPopupChallengeResult/btnMenu");
