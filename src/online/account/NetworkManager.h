@@ -25,6 +25,8 @@ class NetworkManager : public Singleton<NetworkManager> {
   using Receiver = Delegate<void(const Packet&)>;
 
   enum class Payment { FromBalance, ReportedByStore };
+  // A write that got no answer (a time-out, a closed connection, a body that does not read) may have been carried out.
+  enum class Outcome { Accepted, Refused, Unanswered };
 
   static std::string DeviceID();
 
@@ -91,10 +93,13 @@ class NetworkManager : public Singleton<NetworkManager> {
     std::int64_t cash = 0;
   };
 
+  // Each notes its outcome in m_lastWrite.
   bool WriteItem(int id, int count);
   bool WriteChip(std::int64_t chip);
   bool WriteCash(std::int64_t cash);
   bool WriteAdSeqCount(int count, DateTime lastAdTime);
+  bool Noted(Outcome outcome);
+  bool IsLastWriteUnanswered() const { return m_lastWrite == Outcome::Unanswered; }
 
   std::optional<UpdateOrAddNotify> Purchase(int shopTableId, Payment payment);
   bool BuyItem(int tableId, int count, Purse price);
@@ -103,8 +108,11 @@ class NetworkManager : public Singleton<NetworkManager> {
   bool Repair(int tableId);
   // Whether every balance that grows was written. After a failure one may have grown: see TakeBack.
   bool Grant(Purse amount);
-  // Returns to an earlier balance: on the server if it answers, on the device in any case.
+  // Returns to an earlier balance: on the server if it answers, on the device in any case. Only after a refusal: a
+  // write that got no answer may have been paid for.
   void TakeBack(Purse earlier);
+  // What a settlement whose last write got no answer tells the player. The next login brings the server's account.
+  void ReportUnconfirmed(std::string_view what) const;
 
   void OnAdClosed(bool isReward);
   bool IsAdSequenceExpired() const;
@@ -116,4 +124,5 @@ class NetworkManager : public Singleton<NetworkManager> {
   int _sequence_id = 0;             // the last step that was rewarded
   int _req_sequence_id = 0;
   DateTime _start_time;  // of the latest ad, in UTC
+  Outcome m_lastWrite = Outcome::Accepted;
 };
