@@ -116,17 +116,21 @@ std::string NetworkManager::DeviceID() { return DeviceId::Unique(); }
 void NetworkManager::Login(const Done& callback) {
   CUserLogWriter::SetApiURL(CommonDefines::ServerURL());
   const std::optional<CResponseLogin> account = FetchAccount();
-  if (account) {
-    LoadProfile(*account);
-    LoadEquip(account->EquipBow, account->EquipArrow, account->EquipScope, account->EquipGear);
-    GlobalData::Instance().ServerData(account->StageID);
-    GetNextDate();
-    // A count beyond the ladder would point past its steps.
-    const bool isOnLadder = account->AdSeqCount <= GlobalData::Instance().RewardCenterItemMaxCount;
-    if (!is_reward_reset && isOnLadder) UpdateAdInfo(account->AdSeqCount, account->LastAdTime);
-  }
+  if (account) LoadAccount(*account);
   callback(account.has_value());
   LogManager::Login();
+}
+
+void NetworkManager::LoadAccount(const CResponseLogin& account) {
+  // The account server tells another device no more than whose the account is; it comes whole once it is moved here.
+  m_isAccountElsewhere = account.ErrorCode == EErrorCode::MISMATCH_DEVICEID_ERROR;
+  LoadProfile(account);
+  LoadEquip(account.EquipBow, account.EquipArrow, account.EquipScope, account.EquipGear);
+  GlobalData::Instance().ServerData(account.StageID);
+  GetNextDate();
+  // A count beyond the ladder would point past its steps.
+  const bool isOnLadder = account.AdSeqCount <= GlobalData::Instance().RewardCenterItemMaxCount;
+  if (!is_reward_reset && isOnLadder) UpdateAdInfo(account.AdSeqCount, account.LastAdTime);
 }
 
 void NetworkManager::LoadEquip(int bow, int arrow, int scope, int gear) {
@@ -165,6 +169,9 @@ void NetworkManager::ChangeDevice(const Done& callback) {
 
   Debug::Log(Format("UserLog Success : Type({0}), IsChangeDevice({1})", request.UserLogType, answer->IsChangeDevice));
   if (answer->IsChangeDevice) AccountManager::Instance().LinkedDeviceID = DeviceID();
+  if (answer->IsChangeDevice && m_isAccountElsewhere) {
+    if (const std::optional<CResponseLogin> account = FetchAccount()) LoadAccount(*account);
+  }
   callback(true);
 }
 

@@ -13,6 +13,9 @@
 #include "core/messages/ItemRecords.h"
 
 class GameItem;
+namespace AccountWebAPI {
+struct CResponseLogin;
+}
 
 // The account back end. It keeps on the account server whatever must outlive the device, and settles on the device
 // what a socket server would: the local account changes only once the server has accepted the write.
@@ -101,6 +104,7 @@ class NetworkManager : public Singleton<NetworkManager> {
   bool Noted(Outcome outcome);
   bool IsLastWriteUnanswered() const { return m_lastWrite == Outcome::Unanswered; }
 
+  void LoadAccount(const AccountWebAPI::CResponseLogin& account);
   std::optional<UpdateOrAddNotify> Purchase(int shopTableId, Payment payment);
   bool BuyItem(int tableId, int count, Purse price);
   bool BuyCurrency(Purse amount, Purse price);
@@ -125,4 +129,5 @@ class NetworkManager : public Singleton<NetworkManager> {
   int _req_sequence_id = 0;
   DateTime _start_time;  // of the latest ad, in UTC
   Outcome m_lastWrite = Outcome::Accepted;
+  bool m_isAccountElsewhere = false;  // the last login found the account on another device
 };

@@ -63,7 +63,10 @@ Json TestAccountServer::Post(const auto& request) const {
 }
 
 CResponseLogin TestAccountServer::Account() const {
-  return FromJson<CResponseLogin>(Post(CLogin{CUserLog{0, m_signInId, kAnyDevice}, "test"}));
+  const CResponseLogin account = FromJson<CResponseLogin>(Post(CLogin{CUserLog{0, m_signInId, kAnyDevice}, "test"}));
+  // Any other device learns no more than which one holds the account.
+  if (account.DeviceID.empty() || account.DeviceID == kAnyDevice) return account;
+  return FromJson<CResponseLogin>(Post(CLogin{CUserLog{0, m_signInId, account.DeviceID}, "test"}));
 }
 
 CUserLog TestAccountServer::Head() const {
