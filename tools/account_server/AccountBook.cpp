@@ -127,6 +127,11 @@ AccountBook::Answer AccountBook::Login(const Json& request) {
   if (isNew) Create(request);
 
   Json account = Find(request);
+  // Whoever asks from another device learns only whose the account is, so that the player can move it.
+  if (IsLinkedElsewhere(account, request)) {
+    return {Code::DeviceMismatch, Json::Object{{"PID", account["PID"]}, {"GoogleID", account["GoogleID"]},
+                                               {"DeviceID", account["DeviceID"]}, {"IsNewPIDUser", false}}};
+  }
   Json items = Json::Object{};
   for (const Json& item : m_database.Run("SELECT * FROM items WHERE PID = ? ORDER BY ItemID", {account["PID"]})) {
     items.Set(item["ItemID"].AsString(), item["ItemCount"]);
@@ -134,7 +139,7 @@ AccountBook::Answer AccountBook::Login(const Json& request) {
   account.Set("Items", std::move(items));
   account.Set("IsResearchReward", account["IsResearchReward"].AsBool());
   account.Set("IsNewPIDUser", isNew);
-  return {IsLinkedElsewhere(account, request) ? Code::DeviceMismatch : Code::Success, account};
+  return {Code::Success, account};
 }
 
 void AccountBook::Create(const Json& request) {

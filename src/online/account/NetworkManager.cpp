@@ -53,18 +53,25 @@ void ShowBanNotice() {
   if (notice && !notice->IsIn()) UIPopupPanelManager::PlayPopup(notice);
 }
 
-bool Write(const auto& request, EErrorCode alsoAccepted = EErrorCode::SUCCESS) {
+// Only an error code in the envelope is a refusal: without one, nothing tells whether the server carried it out.
+using Outcome = NetworkManager::Outcome;
+
+Outcome Attempt(const auto& request, EErrorCode alsoAccepted = EErrorCode::SUCCESS) {
   const std::optional<CResponse> response = Post(request);
-  if (!response) return false;
+  if (!response) return Outcome::Unanswered;
 
   const EErrorCode code = response->ErrorCode;
-  if (code == EErrorCode::SUCCESS || code == alsoAccepted) return true;
+  if (code == EErrorCode::SUCCESS || code == alsoAccepted) return Outcome::Accepted;
   if (code == EErrorCode::MISMATCH_DEVICEID_ERROR) {
     ShowBanNotice();
   } else {
     LogRefusal(request.UserLogType, code);
   }
-  return false;
+  return Outcome::Refused;
+}
+
+bool Write(const auto& request, EErrorCode alsoAccepted = EErrorCode::SUCCESS) {
+  return Attempt(request, alsoAccepted) == Outcome::Accepted;
 }
 
 // With these codes the record is not the account, and its zeros would later be written back.
@@ -109,17 +116,21 @@ std::string NetworkManager::DeviceID() { return DeviceId::Unique(); }
 void NetworkManager::Login(const Done& callback) {
   CUserLogWriter::SetApiURL(CommonDefines::ServerURL());
   const std::optional<CResponseLogin> account = FetchAccount();
-  if (account) {
-    LoadProfile(*account);
-    LoadEquip(account->EquipBow, account->EquipArrow, account->EquipScope, account->EquipGear);
-    GlobalData::Instance().ServerData(account->StageID);
-    GetNextDate();
-    // A count beyond the ladder would point past its steps.
-    const bool isOnLadder = account->AdSeqCount <= GlobalData::Instance().RewardCenterItemMaxCount;
-    if (!is_reward_reset && isOnLadder) UpdateAdInfo(account->AdSeqCount, account->LastAdTime);
-  }
+  if (account) LoadAccount(*account);
   callback(account.has_value());
   LogManager::Login();
+}
+
+void NetworkManager::LoadAccount(const CResponseLogin& account) {
+  // The account server tells another device no more than whose the account is; it comes whole once it is moved here.
+  m_isAccountElsewhere = account.ErrorCode == EErrorCode::MISMATCH_DEVICEID_ERROR;
+  LoadProfile(account);
+  LoadEquip(account.EquipBow, account.EquipArrow, account.EquipScope, account.EquipGear);
+  GlobalData::Instance().ServerData(account.StageID);
+  GetNextDate();
+  // A count beyond the ladder would point past its steps.
+  const bool isOnLadder = account.AdSeqCount <= GlobalData::Instance().RewardCenterItemMaxCount;
+  if (!is_reward_reset && isOnLadder) UpdateAdInfo(account.AdSeqCount, account.LastAdTime);
 }
 
 void NetworkManager::LoadEquip(int bow, int arrow, int scope, int gear) {
@@ -158,6 +169,9 @@ void NetworkManager::ChangeDevice(const Done& callback) {
 
   Debug::Log(Format("UserLog Success : Type({0}), IsChangeDevice({1})", request.UserLogType, answer->IsChangeDevice));
   if (answer->IsChangeDevice) AccountManager::Instance().LinkedDeviceID = DeviceID();
+  if (answer->IsChangeDevice && m_isAccountElsewhere) {
+    if (const std::optional<CResponseLogin> account = FetchAccount()) LoadAccount(*account);
+  }
   callback(true);
 }
 
@@ -169,11 +183,16 @@ void NetworkManager::TrySendBuyItem(int id, int count, const Done& callback, boo
   callback(true);
 }
 
+bool NetworkManager::Noted(Outcome outcome) {
+  m_lastWrite = outcome;
+  return outcome == Outcome::Accepted;
+}
+
 bool NetworkManager::WriteItem(int id, int count) {
   LogAttempt("BuyItem", Format("{0},{1}", id, count));
-  if (!IsOffline() && !Write(CBuyItem{Identity(), id, count})) return false;
+  if (!IsOffline() && !Noted(Attempt(CBuyItem{Identity(), id, count}))) return false;
   delayItems.erase(id);  // or the next flush would put the older count back
-  return true;
+  return Noted(Outcome::Accepted);
 }
 
 void NetworkManager::TrySendEquipItem(int bow, int arrow, int scope, int gear, const Done& callback) {
@@ -186,12 +205,12 @@ void NetworkManager::TrySendUpdateCash(std::int64_t cash, const Done& callback) 
 
 bool NetworkManager::WriteChip(std::int64_t chip) {
   LogAttempt("UpdateChip", chip);
-  return IsOffline() || Write(CUpdateChip{Identity(), chip});
+  return Noted(IsOffline() ? Outcome::Accepted : Attempt(CUpdateChip{Identity(), chip}));
 }
 
 bool NetworkManager::WriteCash(std::int64_t cash) {
   LogAttempt("UpdateCash", cash);
-  return IsOffline() || Write(CUpdateCash{Identity(), cash});
+  return Noted(IsOffline() ? Outcome::Accepted : Attempt(CUpdateCash{Identity(), cash}));
 }
 
 // The API has no record for hearts, so there is nothing that could be accepted.
@@ -224,7 +243,7 @@ void NetworkManager::TrySendAdSeqCount(int count, DateTime lastAdTime, const Don
 
 bool NetworkManager::WriteAdSeqCount(int count, DateTime lastAdTime) {
   LogAttempt("AdSeqCount", Format("{0},{1}", count, lastAdTime.ToString()));
-  return Write(CUpdateAdSeqCount{Identity(), count, lastAdTime.ToFileTime()});
+  return Noted(Attempt(CUpdateAdSeqCount{Identity(), count, lastAdTime.ToFileTime()}));
 }
 
 void NetworkManager::ChangeTutorialStep(int tutorialStep, const Done& callback) {

@@ -13,6 +13,9 @@
 #include "core/messages/ItemRecords.h"
 
 class GameItem;
+namespace AccountWebAPI {
+struct CResponseLogin;
+}
 
 // The account back end. It keeps on the account server whatever must outlive the device, and settles on the device
 // what a socket server would: the local account changes only once the server has accepted the write.
@@ -25,6 +28,8 @@ class NetworkManager : public Singleton<NetworkManager> {
   using Receiver = Delegate<void(const Packet&)>;
 
   enum class Payment { FromBalance, ReportedByStore };
+  // A write that got no answer (a time-out, a closed connection, a body that does not read) may have been carried out.
+  enum class Outcome { Accepted, Refused, Unanswered };
 
   static std::string DeviceID();
 
@@ -91,11 +96,15 @@ class NetworkManager : public Singleton<NetworkManager> {
     std::int64_t cash = 0;
   };
 
+  // Each notes its outcome in m_lastWrite.
   bool WriteItem(int id, int count);
   bool WriteChip(std::int64_t chip);
   bool WriteCash(std::int64_t cash);
   bool WriteAdSeqCount(int count, DateTime lastAdTime);
+  bool Noted(Outcome outcome);
+  bool IsLastWriteUnanswered() const { return m_lastWrite == Outcome::Unanswered; }
 
+  void LoadAccount(const AccountWebAPI::CResponseLogin& account);
   std::optional<UpdateOrAddNotify> Purchase(int shopTableId, Payment payment);
   bool BuyItem(int tableId, int count, Purse price);
   bool BuyCurrency(Purse amount, Purse price);
@@ -103,8 +112,11 @@ class NetworkManager : public Singleton<NetworkManager> {
   bool Repair(int tableId);
   // Whether every balance that grows was written. After a failure one may have grown: see TakeBack.
   bool Grant(Purse amount);
-  // Returns to an earlier balance: on the server if it answers, on the device in any case.
+  // Returns to an earlier balance: on the server if it answers, on the device in any case. Only after a refusal: a
+  // write that got no answer may have been paid for.
   void TakeBack(Purse earlier);
+  // What a settlement whose last write got no answer tells the player. The next login brings the server's account.
+  void ReportUnconfirmed(std::string_view what) const;
 
   void OnAdClosed(bool isReward);
   bool IsAdSequenceExpired() const;
@@ -116,4 +128,6 @@ class NetworkManager : public Singleton<NetworkManager> {
   int _sequence_id = 0;             // the last step that was rewarded
   int _req_sequence_id = 0;
   DateTime _start_time;  // of the latest ad, in UTC
+  Outcome m_lastWrite = Outcome::Accepted;
+  bool m_isAccountElsewhere = false;  // the last login found the account on another device
 };

@@ -1,16 +1,19 @@
 // What NetworkManager settles in a socket server's place: purchases, equipment, item use, repairs and small rewards.
 #include <algorithm>
 
+#include "core/Debug.h"
 #include "core/account/Player.h"
 #include "core/account/Prices.h"
 #include "core/account/UserManager.h"
 #include "core/analytics/LogManager.h"
 #include "core/tables/AllRows.h"
 #include "core/tables/TableManager.h"
+#include "engine/widgets/Localization.h"
 #include "online/account/AccountNetworkFrame.h"
 #include "online/account/AccountScreens.h"
 #include "online/account/NetworkManager.h"
 #include "play/match/InGameManager.h"
+#include "shell/ui/boxes/PanelPopupMessage.h"
 
 namespace {
 
@@ -69,11 +72,18 @@ void NetworkManager::RequestPurchaseItem(const Receiver<Pack_PurchaseItems>& cal
   callback(result);
   AccountNetworkFrame::Instance().OnPurchaseItemResult(result);
   AccountScreens::OnPurchaseItemResult(result);
+  if (!bought && IsLastWriteUnanswered()) ReportUnconfirmed("RequestPurchaseItem");
+}
+
+void NetworkManager::ReportUnconfirmed(std::string_view what) const {
+  Debug::LogWarning(Format("{0} : no answer came, so it may have been recorded", what));
+  PanelPopupMessage::ShowOk({}, Localization::Get("MessageBox_PurchaseUnconfirmed"));
 }
 
 std::optional<UpdateOrAddNotify> NetworkManager::Purchase(int shopTableId, Payment payment) {
   const auto product = TableDataManager::GetShopDataByID(shopTableId);
   const auto item = product ? TableManager::GetItemData(shopTableId) : nullptr;
+  m_lastWrite = Outcome::Accepted;
   if (!item) return std::nullopt;
 
   Purse price;
@@ -93,29 +103,41 @@ std::optional<UpdateOrAddNotify> NetworkManager::Purchase(int shopTableId, Payme
   return UpdateOrAddNotify{item->ID, CommonDefines::NotifyType::ItemAdded, count};
 }
 
-// The goods are written before the price, so a failure between the two never costs the player.
+// The goods are written before the price, so a failure between the two never costs the player. Once the goods are
+// recorded, a price that got no answer counts as paid on the device: had it not been recorded, the next balance that
+// is written records it.
 bool NetworkManager::BuyItem(int tableId, int count, Purse price) {
-  if (!WriteItem(tableId, count) || !WritePrice(price)) return false;
+  if (!WriteItem(tableId, count)) return false;
+  const bool isPaid = WritePrice(price);
+  if (!isPaid && !IsLastWriteUnanswered()) return false;
   Local().AddItem(tableId, count);
   price.TakeFromLocalPlayer();
-  return true;
+  return isPaid;
 }
 
+// After a write that got no answer nothing is taken back: it may have been recorded.
 bool NetworkManager::BuyCurrency(Purse amount, Purse price) {
   const Purse before = Purse::OfLocalPlayer();
-  if (!Grant(amount) || !WritePrice(price)) {
+  if (!Grant(amount)) {
+    if (!IsLastWriteUnanswered()) TakeBack(before);
+    return false;
+  }
+  const bool isPaid = WritePrice(price);
+  if (!isPaid && !IsLastWriteUnanswered()) {
     TakeBack(before);
     return false;
   }
   price.TakeFromLocalPlayer();
-  return true;
+  return isPaid;
 }
 
 bool NetworkManager::WritePrice(Purse price) {
   const Purse balance = Purse::OfLocalPlayer();
   if (price.chip > 0 && !WriteChip(balance.chip - price.chip)) return false;
   if (price.cash > 0 && !WriteCash(balance.cash - price.cash)) {
-    if (price.chip > 0) WriteChip(balance.chip);
+    const Outcome cash = m_lastWrite;
+    if (price.chip > 0 && cash == Outcome::Refused) WriteChip(balance.chip);
+    m_lastWrite = cash;
     return false;
   }
   return true;
@@ -159,6 +181,7 @@ void NetworkManager::RequestUseItem(const Receiver<Pack_UseItem>& callback, int 
 void NetworkManager::RequestRecoverItem(const Receiver<Pack_ErroCodeInt32>& callback, int tableId) {
   AccountNetworkFrame& frame = AccountNetworkFrame::Instance();
   frame.RequestRecoverItem(tableId);
+  m_lastWrite = Outcome::Accepted;
   const bool isRepaired = Repair(tableId);
 
   const Pack_ErroCodeInt32 result{CodeOf(isRepaired), tableId};
@@ -166,6 +189,7 @@ void NetworkManager::RequestRecoverItem(const Receiver<Pack_ErroCodeInt32>& call
   if (isRepaired) LogManager::SendLog(eEventType::Repair_bow, tableId);
   AccountScreens::OnRecoverItemResult(result);
   callback(result);
+  if (!isRepaired && IsLastWriteUnanswered()) ReportUnconfirmed("RequestRecoverItem");
 }
 
 bool NetworkManager::Repair(int tableId) {
@@ -174,13 +198,15 @@ bool NetworkManager::Repair(int tableId) {
   if (!item || !refill) return false;
 
   const std::int64_t chipsLeft = Local().Chip() - StaticUtil::GetRecoverValue(*item, 0);
-  if (chipsLeft < 0 || !WriteItem(tableId, refill->Amount) || !WriteChip(chipsLeft)) return false;
+  if (chipsLeft < 0 || !WriteItem(tableId, refill->Amount)) return false;
+  const bool isPaid = WriteChip(chipsLeft);
+  if (!isPaid && !IsLastWriteUnanswered()) return false;  // as a purchase: the repair is recorded already
 
   item->DurablePoint = refill->Amount;
   Local().SetChip(chipsLeft);
   Local().AddItem(tableId, refill->Amount);
   UpdateProfile();
-  return true;
+  return isPaid;
 }
 
 void NetworkManager::RequestItemAutoRecoverUpdate(const Receiver<Pack_ErroCodeInt32>& /*callback*/,
@@ -196,7 +222,8 @@ void NetworkManager::RequestItemAutoRecover(int tableId) {
   const int cost = StaticUtil::GetRecoverValue(*item, 0);
   if (Local().GetDisplayChipValue() < cost) {
     item->IsAutoRecover = false;
-  } else if (UpdateChip(Local().Chip() - cost)) {
+  } else if (const std::int64_t chipsLeft = Local().Chip() - cost; UpdateChip(chipsLeft) || IsLastWriteUnanswered()) {
+    Local().SetChip(chipsLeft);  // a price that got no answer may have been paid, so the repair is the player's
     item->DurablePoint = refill->Amount;
     TrySendBuyItem(tableId, refill->Amount, {}, /*isDelay=*/true);
   }

@@ -60,8 +60,10 @@ void NetworkManager::ExecuteAd() {
   const auto reward = RewardOf(_req_sequence_id);
   if (!reward) return;
 
+  // After a write that got no answer nothing is taken back: it may have been recorded.
   const Purse before = Purse::OfLocalPlayer();
-  if (!Grant({reward->Chip, reward->Cash}) || !RecordAdStep()) return TakeBack(before);
+  if (!Grant({reward->Chip, reward->Cash})) return IsLastWriteUnanswered() ? void() : TakeBack(before);
+  if (!RecordAdStep() && !IsLastWriteUnanswered()) return TakeBack(before);
   AccountScreens::OnNotifyProgressiveVideoADInfo(progress);
   AccountScreens::OnRewardProgressiveVideoADResult({ErrCode::ErrorNone});
 }
@@ -69,9 +71,10 @@ void NetworkManager::ExecuteAd() {
 bool NetworkManager::RecordAdStep() {
   const auto next = TableManager::GetData<TableHeader_ProgressiveVideoAds>(_req_sequence_id + 1);
   const DateTime nextOpens = next ? Clock::UtcNow().AddSeconds(next->Cooltime) : GetNextDate();
-  if (!WriteAdSeqCount(_req_sequence_id, nextOpens)) return false;
-  UpdateAdInfo(_req_sequence_id, nextOpens.ToFileTime());
-  return true;
+  const bool isRecorded = WriteAdSeqCount(_req_sequence_id, nextOpens);
+  // The reward of a step that may have been recorded is kept, so the step is not paid twice.
+  if (isRecorded || IsLastWriteUnanswered()) UpdateAdInfo(_req_sequence_id, nextOpens.ToFileTime());
+  return isRecorded;
 }
 
 bool NetworkManager::IsAdSequenceExpired() const {

@@ -163,7 +163,7 @@ TEST_F(EquipmentScreenTest, ARepairIsAskedForPaidAndSwitchingAutoRepairHoldsNoIn
 
   // A repair that the account does not record says nothing here.
   AllowError("OnRecoverItemResult : Error");
-  server.Fail(0, Fault::Status500);
+  server.Fail(0, Fault::WEB_ERROR);
   Tap("PanelEquipment/btnDurabilityRepair");
   WaitFor("PanelPopupShopRecharge");
   Tap("PanelPopupShopRecharge/btnOk");

@@ -93,6 +93,32 @@ TEST_F(SettlementTest, APurchaseThatTheStoreReportsIsCreditedAndConsumed) {
   EXPECT_FALSE(IsGuarded());
 }
 
+// A refusal is taken back; an answer lost after the server recorded the write is not, and the player is told.
+TEST_F(SettlementTest, APurchaseWhoseAnswerIsLostKeepsWhatWasPaidForAndSaysItIsUnconfirmed) {
+  ExpectError("OnPurchaseItemResultError");
+  SignIn();
+  server.Fail(1, Fault::WEB_ERROR);
+  EXPECT_EQ(Buy(kChipPack), ErrCode::Error);
+  ExpectPurse(1000, 10);
+  Run(1);
+  EXPECT_FALSE(IsShown("PanelPopupMessage"));
+
+  server.Fail(1, Fault::LostAnswer);  // at the price, 4 cash
+  EXPECT_EQ(Buy(kChipPack), ErrCode::Error);
+  ExpectPurse(1500, 6);
+  WaitFor("PanelPopupMessage");
+  EXPECT_THAT(TextOf("PanelPopupMessage"), testing::HasSubstr("could not be confirmed"));
+  Tap("PanelPopupMessage/btnTitleNoneOk");
+
+  server.Fail(0, Fault::LostAnswer);  // at the arrows: the price is never written
+  EXPECT_EQ(Buy(kArrows), ErrCode::Error);
+  EXPECT_EQ(Stored(kArrows), 30);
+  EXPECT_EQ(Local().GetCount(kArrows), 0);
+  SignInAgain();
+  EXPECT_EQ(Local().GetCount(kArrows), 30);
+  ExpectPurse(1500, 6);
+}
+
 TEST_F(SettlementTest, UsingAnItemSpendsOneUnlessItIsReservedAndAppliesItsEffect) {
   server.SetItem(kWindBreak, 2);
   SignIn();

@@ -143,8 +143,9 @@ void LoopbackServer::Handle(const std::string& path, Handler handler) {
   m_state->handlers[path] = std::move(handler);
 }
 
-void LoopbackServer::NeverAnswer(const std::string& path) {
-  Handle(path, [&state = *m_state](const Request&) {
+void LoopbackServer::NeverAnswer(const std::string& path, std::function<void(const Request&)> first) {
+  Handle(path, [&state = *m_state, first = std::move(first)](const Request& request) {
+    if (first) first(request);
     std::unique_lock lock(state.mutex);
     state.changed.wait(lock, [&] { return state.isStopping; });
     return Reply{.status = 503};

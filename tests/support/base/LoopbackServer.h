@@ -44,7 +44,8 @@ class LoopbackServer {
   // The path "*" stands for every path without a script of its own.
   void Answer(const std::string& path, std::string body, int status = 200);
   void Handle(const std::string& path, Handler handler);
-  void NeverAnswer(const std::string& path);
+  // Holds the request until the server stops, after giving it to `first`.
+  void NeverAnswer(const std::string& path, std::function<void(const Request&)> first = {});
 
   std::vector<Request> Requests() const;
   // Waits a few seconds at most, in real time, until that many requests have come.

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "account_server/AccountServer.h"
+#include "base/TimeSpan.h"
 #include "online/account/webapi/AccountRecords.h"
 #include "support/base/LoopbackServer.h"
 
@@ -15,11 +17,16 @@
 //   TestAccountServer server;
 //   Launch();
 //   server.Fail(1, TestAccountServer::Fault::Timeout);  // the second request from now
+struct HttpRequest;
+
 class TestAccountServer {
  public:
-  // The last five are answers with that error code. A request that meets a fault never reaches the accounts.
-  NESTED_ENUM(Fault, Refused, Status500, Timeout, Garbage, CutBody, INVALID, WEB_ERROR, DATABASE_ERROR,
-              CHANGEDEVICE_ERROR, MISMATCH_DEVICEID_ERROR);
+  // The last five are answers with that error code. A request that meets one of the first five, or of the last five,
+  // never reaches the accounts. LostAnswer is carried out and then never answered; SlowAnswer is carried out and
+  // answered after kSlowAnswer.
+  NESTED_ENUM(Fault, Refused, Status500, Timeout, Garbage, CutBody, LostAnswer, SlowAnswer, INVALID, WEB_ERROR,
+              DATABASE_ERROR, CHANGEDEVICE_ERROR, MISMATCH_DEVICEID_ERROR);
+  static constexpr TimeSpan kSlowAnswer = TimeSpan(0, 0, 2);
 
   explicit TestAccountServer(std::string signInId = "tester");
   ~TestAccountServer();
@@ -48,6 +55,9 @@ class TestAccountServer {
  private:
   AccountWebAPI::CUserLog Head() const;
   Json Post(const auto& request) const;
+  void Divert(HttpRequest& request, Fault fault);
+  // Until a diverted request that the accounts carry out has reached them, so that none overtakes it.
+  void AwaitForwarded() const;
 
   std::string m_signInId;
   std::filesystem::path m_folder;
@@ -55,4 +65,5 @@ class TestAccountServer {
   std::string m_url;
   std::optional<LoopbackServer> m_faulty;
   std::vector<std::string> m_requests;
+  std::shared_future<void> m_forwarded;
 };

@@ -79,7 +79,9 @@ TEST_F(AccountServerTest, OnlyTheLinkedDeviceMayWrite) {
   EXPECT_EQ(CodeOf("Login", 1, {{"ClientVersion", "1"}}), -96);
   EXPECT_EQ(CodeOf("UpdateChip", 5, {{"Chip", 1}}), -96);
   EXPECT_EQ(CodeOf("DeleteAccount", 11), -96);
-  EXPECT_EQ(Login()["Chip"].AsInt(), AccountBook::kFirstChips);
+  EXPECT_EQ(Login().ToString(), R"({"PID":1,"GoogleID":"ann","DeviceID":"tablet","IsNewPIDUser":false})")
+      << "nothing of the account but whose it is";
+  EXPECT_EQ(Login("ann", "tablet")["Chip"].AsInt(), AccountBook::kFirstChips);
   EXPECT_EQ(CodeOf("UpdateChip", 5, {{"Chip", 1}, {"DeviceID", "tablet"}}), 0);
 }
 
