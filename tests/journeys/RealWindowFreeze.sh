@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real window on a virtual display, signing in to an account server that stops answering: the
 # title freezes in the blocking sign-in, and a tap made on the frozen title must not land on the offer to play
-# offline that follows it, unseen.
+# offline that follows it, unseen. A finger that is still down when the offer shows touches it afresh.
 # Usage: RealWindowFreeze.sh PROGRAM ACCOUNT-SERVER [PICTURE-FOLDER]
 set -euo pipefail
 
@@ -48,11 +48,11 @@ export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$hom
 "$program" --verbose >"$log" 2>&1 &
 game=$!
 
-# wait_for SECONDS PATTERN: until the log has a line that matches.
+# wait_for SECONDS PATTERN [COUNT]: until the log has that many lines that match, one by default.
 wait_for() {
-  local seconds=$1 pattern=$2 end=$((SECONDS + $1))
+  local seconds=$1 pattern=$2 count=${3:-1} end=$((SECONDS + $1))
   while ((SECONDS < end)); do
-    grep -q -E "$pattern" "$log" && return 0
+    (($(grep -c -E "$pattern" "$log") >= count)) && return 0
     kill -0 "$game" 2>/dev/null || { echo "The game ended while waiting for: $pattern" >&2; return 1; }
     sleep 0.2
   done
@@ -69,18 +69,21 @@ at() { xdotool mousemove --window "$window" "$(awk "BEGIN { print int($1 * $WIDT
 click() { at "$1" "$2"; xdotool click 1; sleep 0.4; }
 picture() { [[ -z $pictures ]] || import -window root "$pictures/$1.png"; }
 
-wait_for 30 "PlaySE : SE_TITLE"
-sleep 3
-click 0.17 0.548
-click 0.17 0.652
-kill -STOP "$server"  # it takes the sign-in's call, and answers nothing until it times out
-click 0.5 0.755
+# sign_in_frozen ROUND: accepts the terms with the server stopped, and waits until the sign-in has frozen the title.
+sign_in_frozen() {
+  wait_for 30 "PlaySE : SE_TITLE" "$1"
+  sleep 3
+  click 0.17 0.548
+  click 0.17 0.652
+  kill -STOP "$server"  # it takes the sign-in's calls, and answers none until they time out
+  click 0.5 0.755
+  wait_for 20 "Sign In Successful" "$1"
+  sleep 3
+}
 
-wait_for 20 "Log : ImportantTermsandConditions"
-sleep 3
+sign_in_frozen 1
 picture RealWindowFreeze1Frozen
 click 0.5 0.58  # where the offer's offline button will stand
-
 wait_for 60 "Info: 로그인 실패"
 sleep 3
 picture RealWindowFreeze2Offer
@@ -90,3 +93,14 @@ if grep -q -E "PhaseSaga ChangeState" "$log"; then
 fi
 wait_for 1 "The game was frozen for [0-9]+ ms"
 echo "$(grep -m 1 -o -E 'The game was frozen for [0-9]+ ms' "$log"); the offer to play offline still shows"
+
+click 0.5 0.67  # try again: the start begins anew
+sign_in_frozen 2
+at 0.5 0.58
+xdotool mousedown 1
+wait_for 60 "Info: 로그인 실패" 2
+sleep 1.5
+picture RealWindowFreeze3Held
+xdotool mouseup 1
+wait_for 10 "PhaseSaga ChangeState"
+echo "A finger held through the freeze and lifted on the offer chose to play offline"
