@@ -107,7 +107,10 @@ void PlugServices() {
 bool CanStart() {
   std::vector<std::string> needed;
   for (const std::string& file : ShippedFiles::Damaged()) {
-    if (!ShippedFiles::CanDoWithout(file)) needed.push_back(file);
+    // The start-up has a box of its own for a table pack that it cannot load, which sends the player back to the
+    // start: "Can't Load Local Resources".
+    const bool isTablePack = file.ends_with(".res");
+    if (!ShippedFiles::CanDoWithout(file) && !isTablePack) needed.push_back(file);
   }
   if (needed.empty()) return true;
 

@@ -21,6 +21,9 @@ constexpr std::string_view kBetween = "  ";
 constexpr std::string_view kOptional[] = {"resources/skipassets.txt", "resources/preloadasset.txt",
                                           "resources/soundlist.json", "resources/.origins"};
 
+constexpr std::string_view kStandIns = "resources/Default/";
+constexpr std::string_view kSagaMap = "resources/Default/SagaInfo.json";
+
 std::vector<std::string> Check() {
   const std::filesystem::path folder = Paths::Content();
   const std::optional<std::string> list = Files::TryRead(folder / kDigests);
@@ -58,7 +61,10 @@ const std::vector<std::string>& Damaged() {
 bool IsDamaged(std::string_view file) { return std::ranges::find(Damaged(), file) != Damaged().end(); }
 
 bool CanDoWithout(std::string_view file) {
-  return file.ends_with(".ogg") || std::ranges::find(kOptional, file) != std::end(kOptional);
+  if (file.ends_with(".ogg") || std::ranges::find(kOptional, file) != std::end(kOptional)) return true;
+  // The stand-ins shown while an archive is on its way, which the game skips when they are missing; beside them
+  // lies the layout of the saga's map, which it cannot do without.
+  return file.starts_with(kStandIns) && file != kSagaMap;
 }
 
 }  // namespace ShippedFiles

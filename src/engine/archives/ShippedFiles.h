@@ -13,7 +13,8 @@ namespace ShippedFiles {
 const std::vector<std::string>& Damaged();
 bool IsDamaged(std::string_view file);
 
-// The damaged files that the game can do without: a sound stays silent, and the few texts that may be missing are.
+// The damaged files that the game can do without: a sound stays silent, the stand-ins for what is on its way are not
+// shown, and the few texts that may be missing are left out.
 bool CanDoWithout(std::string_view file);
 
 }  // namespace ShippedFiles

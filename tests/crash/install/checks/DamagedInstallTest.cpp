@@ -138,11 +138,13 @@ TEST(DamagedInstallTest, EveryDamagedFilePlaysOnOrSaysSo) {
   const std::vector<std::string> files = FilesOpenedBy(*installs.front());
   ASSERT_GT(files.size(), 50u) << "the run opens the content";
 
-  // Under the sanitizers every file is damaged in one of the three ways, each way in turn; the plain build tries all.
+  // The plain build damages every file in every way. The sanitizers slow each run down tenfold, so under them every
+  // third file is damaged in one way, the way turning from file to file.
   std::vector<std::pair<std::string, int>> plan;
   for (size_t index = 0; index < files.size(); ++index) {
     for (int damage = 0; damage < 3; ++damage) {
-      if (!CrashRig::IsSanitized() || damage == static_cast<int>(index % 3)) plan.emplace_back(files[index], damage);
+      const bool isSample = index % 3 == 0 && damage == static_cast<int>(index / 3 % 3);
+      if (!CrashRig::IsSanitized() || isSample) plan.emplace_back(files[index], damage);
     }
   }
   std::vector<Trial> runs(plan.size());

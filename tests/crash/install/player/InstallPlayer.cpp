@@ -1,7 +1,8 @@
 // The game side of the damaged-install check: the whole game, headless, playing the first three stages offline from
 // whatever content lies beside it. Its environment: INSTALL_HOME (the home) and INSTALL_JOURNAL (the descriptor it
 // reports on). The lines it writes: "played" when the third result shows, "box <message>" when the game tells the
-// player that it cannot go on, "trouble <what>" when a step did not come within its time.
+// player that it cannot go on (in a box of the system's, or its own box for errors), "trouble <what>" when a step
+// did not come within its time.
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -78,6 +79,8 @@ class InstallPlayer : public ArcheryDriver {
       }
       Say("played");
     } catch (const std::exception& error) {
+      if (IsShown("PanelPopupNetMsg"))
+        return Say(Format("box {0}", Text::Replace(TextOf("PanelPopupNetMsg"), "\n", " ")));
       Say(Format("trouble {0}", error.what()));
       std::_Exit(3);
     }
