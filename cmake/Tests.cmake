@@ -76,8 +76,11 @@ ravelin_program(ravelin-crash-player ON crash_player_cases USES GTest::gmock_mai
 add_library(faulty_disk SHARED tests/crash/disk/FaultyDisk.cpp)
 target_link_libraries(faulty_disk PRIVATE dl)
 set_target_properties(faulty_disk PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-ravelin_tests(crash ON base_support FOLDERS tests/crash/checks)
-add_dependencies(crash_tests ravelin-crash-player ravelin-account-server faulty_disk content)
+# A damaged install: a player that runs from a copy of the install whose content a check damages, file by file.
+ravelin_library(install_player_cases ON game_support FOLDERS tests/crash/install/player PRECOMPILED test_headers)
+ravelin_program(ravelin-install-player ON install_player_cases USES GTest::gmock_main)
+ravelin_tests(crash ON base_support FOLDERS tests/crash/checks tests/crash/install/checks)
+add_dependencies(crash_tests ravelin-crash-player ravelin-install-player ravelin-account-server faulty_disk content)
 
 ravelin_library(benchmarks ON game_support FOLDERS bench INCLUDES bench USES benchmark::benchmark)
 ravelin_program(ravelin-bench ON benchmarks MAIN bench/main.cpp)
@@ -86,3 +89,8 @@ ravelin_program(ravelin-bench ON benchmarks MAIN bench/main.cpp)
 add_test(NAME RealWindowJourney.TheMouseScoresAHit
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/journeys/RealWindow.sh $<TARGET_FILE:ravelin>)
 set_tests_properties(RealWindowJourney.TheMouseScoresAHit PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+# The same, signing in to an account server that stops answering: a tap on the frozen title must be dropped.
+add_test(NAME RealWindowJourney.ATapOnTheFrozenTitleIsDropped
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/journeys/RealWindowFreeze.sh $<TARGET_FILE:ravelin>
+          $<TARGET_FILE:ravelin-account-server>)
+set_tests_properties(RealWindowJourney.ATapOnTheFrozenTitleIsDropped PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)

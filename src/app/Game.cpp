@@ -1,5 +1,11 @@
 #include "app/Game.h"
 
+#include <algorithm>
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Text.h"
+
 #include "core/CommonDefines.h"
 #include "core/JSONSaga.h"
 #include "core/ports/ABTestPort.h"
@@ -16,6 +22,9 @@
 #include "economy/shop/PanelPopupGetItem.h"
 #include "economy/shop/PanelPopupPaybackGift.h"
 #include "economy/store/InAppManager.h"
+#include "engine/archives/ShippedFiles.h"
+#include "engine/input/Device.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "online/account/NetworkManager.h"
 #include "services/abtest/VantisManager.h"
@@ -93,6 +102,31 @@ void PlugServices() {
   VersionManager::Instance().tablesLoaded += {&PeriodRewardManager::Instance(), &PeriodRewardManager::Initialize};
 }
 
+// A damaged file that the game cannot do without would leave it stuck somewhere, or blind; the player is told at
+// once, in a box of the system's own, since the game's own boxes are made of the very files that may be damaged.
+bool CanStart() {
+  std::vector<std::string> needed;
+  for (const std::string& file : ShippedFiles::Damaged()) {
+    // The start-up has a box of its own for a table pack that it cannot load, which sends the player back to the
+    // start: "Can't Load Local Resources".
+    const bool isTablePack = file.ends_with(".res");
+    if (!ShippedFiles::CanDoWithout(file) && !isTablePack) needed.push_back(file);
+  }
+  if (needed.empty()) return true;
+
+  Log::Error(Format("The game cannot start: {0} damaged", Text::Join(needed, ", ")));
+  constexpr size_t kMostNamed = 5;
+  std::string list;
+  for (size_t index = 0; index < std::min(needed.size(), kMostNamed); ++index) list += "    " + needed[index] + "\n";
+  if (needed.size() > kMostNamed) list += Format("    and {0} more\n", needed.size() - kMostNamed);
+  Device::Current().alert(
+      "Ravelin cannot start",
+      Format("{0} of the game {1} damaged:\n\n{2}\nInstall the game again to mend it.",
+             needed.size() == 1 ? "A file" : "Some files", needed.size() == 1 ? "is" : "are", list));
+  Engine::Quit();
+  return false;
+}
+
 }  // namespace
 
 void PlugPorts() {
@@ -103,6 +137,7 @@ void PlugPorts() {
 }
 
 void Start() {
+  if (!CanStart()) return;
   PlugPorts();
   Scenes::Load(EnumName(CommonDefines::Scenes::PreSplash));
 }

@@ -6,59 +6,8 @@ set -euo pipefail
 
 program=$1
 pictures=${2:-}
-home=$(mktemp -d)
-log=$home/game.log
-display_file=$home/display
-server=
-game=
-
-finish() {
-  local status=$?
-  [[ -n $game ]] && kill "$game" 2>/dev/null
-  [[ -n $server ]] && kill "$server" 2>/dev/null
-  wait 2>/dev/null
-  if ((status)); then
-    echo "--- the game's log ---" >&2
-    tail -n 40 "$log" >&2 || true
-  fi
-  rm -rf "$home"
-  exit "$status"
-}
-trap finish EXIT
-
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: see packages.txt" >&2; exit 1; }
-done
-
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
-export DISPLAY=:$(<"$display_file")
-
-export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache SDL_AUDIODRIVER=dummy
-"$program" --verbose >"$log" 2>&1 &
-game=$!
-
-# wait_for SECONDS PATTERN: until the log has a line that matches.
-wait_for() {
-  local seconds=$1 pattern=$2 end=$((SECONDS + $1))
-  while ((SECONDS < end)); do
-    grep -q -E "$pattern" "$log" && return 0
-    kill -0 "$game" 2>/dev/null || { echo "The game ended while waiting for: $pattern" >&2; return 1; }
-    sleep 0.2
-  done
-  echo "Not within $seconds s: $pattern" >&2
-  return 1
-}
-
-window=$(xdotool search --sync --onlyvisible --name Ravelin | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-
-# at X Y: the point at these shares of the window's width and height, from its top left.
-at() { xdotool mousemove --window "$window" "$(awk "BEGIN { print int($1 * $WIDTH) }")" \
-  "$(awk "BEGIN { print int($2 * $HEIGHT) }")"; }
-click() { at "$1" "$2"; xdotool click 1; sleep 0.4; }
-picture() { [[ -z $pictures ]] || import -window root "$pictures/$1.png"; }
+source "$(dirname "$0")/RealWindowRig.bash"
+start_game "$program"
 
 wait_for 30 "PlaySE : SE_TITLE"
 sleep 3

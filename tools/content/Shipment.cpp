@@ -5,6 +5,7 @@
 #include "base/Cipher.h"
 #include "base/Csv.h"
 #include "base/Files.h"
+#include "base/Hex.h"
 #include "base/Text.h"
 #include "base/Zip.h"
 #include "content/ContentError.h"
@@ -22,6 +23,8 @@ constexpr std::string_view kTablePack = ".res";
 
 // Lists each asset's source, so that the game can name it in an error.
 constexpr const char* kOrigins = ".origins";
+// A digest of every shipped file, in the form of sha256sum, by which the game tells a damaged install.
+constexpr const char* kDigests = "SHA256SUMS";
 
 std::string Pack(const std::map<std::string, std::string>& files, const ResultCache& cache) {
   std::string inputs;
@@ -80,9 +83,12 @@ void Shipment::PackArchives(const ResultCache& cache) {
 
 void Shipment::Write(const fs::path& out, const ResultCache& cache) {
   PackArchives(cache);
+  std::string digests;
   for (const auto& [path, bytes] : m_files) {
     if (Files::TryRead(out / path) != bytes) Files::Write(out / path, bytes);
+    digests += fmt::format("{}  {}\n", Hex::Encode(Cipher::Sha256(bytes)), path);
   }
+  if (Files::TryRead(out / kDigests) != digests) Files::Write(out / kDigests, digests);
 
   for (const fs::path& folder : {kResources, kStreaming}) {
     std::error_code missing;

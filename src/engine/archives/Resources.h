@@ -33,6 +33,9 @@ std::vector<std::string> List(std::string_view extension = {});
 // Adds or replaces a file for the rest of this run, as tests do:  Resources::Add("UI/Probe.xml", "<Node/>")
 void Add(const std::string& file, std::string bytes);
 
+// Whether this path's file shipped damaged and is left out, as one that the game can do without: a sound is silent.
+bool IsDoneWithout(std::string_view path);
+
 // Forgets the assets that nobody else holds.
 void UnloadUnused();
 

@@ -29,4 +29,6 @@ struct Device {
 
   Event<void(std::string_view url)> openLink;
   Event<void(int milliseconds)> vibrate;
+  // Tells the player what the game cannot show itself, in a box of the system's own, and returns once it is closed.
+  Event<void(std::string_view title, std::string_view message)> alert;
 };

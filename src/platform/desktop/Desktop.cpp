@@ -3,6 +3,7 @@
 #include <thread>
 #include <utility>
 
+#include "base/Format.h"
 #include "base/Log.h"
 
 #include "engine/audio/Speakers.h"
@@ -20,6 +21,8 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 
 constexpr int kStepsBetweenNetworkChecks = 2 * Time::kStepsPerSecond;
+// Longer than this between two looks at the events, and the game was frozen: a blocking call, a stall of the disk.
+constexpr auto kFreezeGrace = std::chrono::milliseconds(500);
 
 // The run holds graphics resources, so it must end before the window does, however it ends.
 struct RunGuard {
@@ -31,6 +34,7 @@ void ConnectDevice(Window& window) {
   Machine::Describe(device);
   device.openLink += [](std::string_view url) { Machine::OpenLink(url); };
   device.vibrate += [&window](int milliseconds) { window.Rumble(milliseconds); };
+  device.alert += [&window](std::string_view title, std::string_view message) { window.Alert(title, message); };
   Speakers::Plug(Speakers::SoundCard());
 }
 
@@ -63,10 +67,18 @@ void Run(const Program& program) {
 
   FramePacer pacer(WallClock::now());
   bool isFirstFrame = true;
+  auto lastLook = WallClock::now();
   while (!Engine::IsQuitRequested()) {
     std::this_thread::sleep_until(pacer.NextStep());
-    window.TakeEvents();
+    const auto sinceLastLook = WallClock::now() - lastLook;
+    const bool wasFrozen = sinceLastLook > kFreezeGrace;
+    window.TakeEvents(wasFrozen ? Window::Arrived::WhileFrozen : Window::Arrived::Live);
+    if (wasFrozen) {
+      Log::Info(Format("The game was frozen for {0} ms; what was touched meanwhile is dropped",
+                       std::chrono::duration_cast<std::chrono::milliseconds>(sinceLastLook).count()));
+    }
     if (window.IsMinimised()) SleepWhileMinimised(window);
+    lastLook = WallClock::now();
     for (int due = pacer.TakeDueSteps(WallClock::now()); due > 0 && !Engine::IsQuitRequested(); --due) Step(program);
     Engine::Guarded("drawing a frame", [] { Graphics::DrawFrame(); });
     window.Present();

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "base/Format.h"
+#include "base/Log.h"
 #include "engine/input/Device.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -18,6 +20,22 @@ constexpr int kFirstRealFinger = 2;
 constexpr glm::ivec2 kLargestFirstSize{720, 1280};
 constexpr glm::ivec2 kSmallestSize{225, 400};
 constexpr float kShareOfDesktop = 0.9f;
+
+bool IsInput(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT: return true;
+    default: return false;
+  }
+}
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
 
@@ -62,9 +80,34 @@ Window::Window(const std::string& title) : m_video(StartVideo()) {
   ReportSize();
 }
 
-void Window::TakeEvents() {
+void Window::TakeEvents(Arrived arrived) {
   FollowDeviceRequests();
-  for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+  if (arrived == Arrived::Live) {
+    for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+    return;
+  }
+  Input::CancelTouches();
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (!IsInput(event)) OnEvent(event);
+  }
+  TouchAgainWhatIsHeld();
+}
+
+// After a freeze, from where the pointer and the fingers are now.
+void Window::TouchAgainWhatIsHeld() {
+  glm::ivec2 mouse;
+  const Uint32 buttons = SDL_GetMouseState(&mouse.x, &mouse.y);
+  if (buttons & SDL_BUTTON_LMASK) Input::Press(kLeftButtonFinger, ToScreen(mouse.x, mouse.y));
+  if (buttons & SDL_BUTTON_RMASK) Input::Press(kRightButtonFinger, ToScreen(mouse.x, mouse.y));
+  for (int device = 0; device < SDL_GetNumTouchDevices(); ++device) {
+    const SDL_TouchID id = SDL_GetTouchDevice(device);
+    for (int index = 0; index < SDL_GetNumTouchFingers(id); ++index) {
+      if (const SDL_Finger* finger = SDL_GetTouchFinger(id, index)) {
+        Input::Press(kFirstRealFinger + static_cast<uint16_t>(finger->id),
+                     Screen::FromWindow(Vec2(finger->x, finger->y) * Vec2(PixelSize())));
+      }
+    }
+  }
 }
 
 void Window::WaitForEvent() { SDL_WaitEvent(nullptr); }
@@ -86,6 +129,18 @@ void Window::Rumble(int milliseconds) {
   }
   constexpr Uint16 kStrength = 0xA000;
   if (pad()) SDL_JoystickRumble(pad(), kStrength, kStrength, static_cast<Uint32>(std::max(milliseconds, 0)));
+}
+
+void Window::Alert(std::string_view title, std::string_view message) {
+  const std::string titleText(title);
+  const std::string messageText(message);
+  const SDL_MessageBoxButtonData quit{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                                      0, "Quit"};
+  SDL_MessageBoxData box{
+      SDL_MESSAGEBOX_ERROR, m_window.get(), titleText.c_str(), messageText.c_str(), 1, &quit, nullptr};
+  int pressed = 0;
+  if (SDL_ShowMessageBox(&box, &pressed) == 0) return;
+  Log::Error(Format("The box cannot be shown ({0}): {1}", SDL_GetError(), messageText));
 }
 
 void Window::OnEvent(const SDL_Event& event) {

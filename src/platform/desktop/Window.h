@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/Math.h"
 
@@ -15,7 +16,11 @@ class Window {
   // Throws when there is no display, or none that can draw the game.
   explicit Window(const std::string& title);
 
-  void TakeEvents();
+  // How the events waiting now came: as the player saw each frame, or while a frame held the game up. Input of a
+  // freeze was made on a screen that did not answer, so it is dropped, and a finger still down starts a fresh touch.
+  enum class Arrived { Live, WhileFrozen };
+
+  void TakeEvents(Arrived arrived = Arrived::Live);
   void WaitForEvent();
   bool IsMinimised() const;
 
@@ -23,6 +28,8 @@ class Window {
   void Present();
 
   void Rumble(int milliseconds);
+  // A box of the system's own over the window, with one button to quit; returns when it is closed.
+  void Alert(std::string_view title, std::string_view message);
 
  private:
   void OnEvent(const SDL_Event& event);
@@ -30,6 +37,7 @@ class Window {
   void OnMouseEvent(const SDL_Event& event);
   void OnFingerEvent(const SDL_Event& event);
   void OnKeyEvent(const SDL_Event& event);
+  void TouchAgainWhatIsHeld();
   void FollowDeviceRequests();
   void ReportSize();
 

@@ -262,6 +262,7 @@ void TreeBuilder::AssignAsset(const Field& field, const std::string& text, Origi
   const auto local = m_assetsById.find({origin.scope, text});
   if (local != m_assetsById.end() && take(local->second)) return;
   if (std::ranges::any_of(Resources::LoadAll(text), take)) return;
+  if (Resources::IsDoneWithout(text)) return;  // its file is damaged, and the field stays empty: a sound is silent
   origin.element->Fail(Format("there is no asset \"{0}\" that suits {1}", text, field.name));
 }
 
