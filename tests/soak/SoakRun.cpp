@@ -1,13 +1,21 @@
 #include "soak/SoakRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
+#include <utility>
 
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Preferences.h"
+#include "base/Text.h"
+#include "core/GlobalData.h"
+#include "core/account/AccountManager.h"
+#include "core/account/Player.h"
+#include "core/account/UserManager.h"
 #include "engine/input/Device.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -23,13 +31,27 @@
 
 namespace {
 
-// Longer than this without anything on the screen that takes a touch is a stuck game.
-constexpr float kLongestBlock = 15;
+// Longer than this without anything on the screen that takes a touch, in real time, is a stuck game; so is a single
+// frame that long, in which the main thread waited on something.
+constexpr double kLongestBlock = 15;
 constexpr float kCensusEvery = 60;  // seconds of game time
 constexpr int kFramesPerHour = Time::kStepsPerSecond * 3600;
-// Errors that the game logs by design: each purchase that the store's stand-in refuses, and an arrow of versus play
-// that lands before the server's record of its hit, which the match then waits for.
-constexpr const char* kLoggedByDesign[] = {"Billing is unavailable", "OnPurchaseItemResult", "Hit Packet not arrived!"};
+
+// The errors that a mode logs by design, each with its reason. Any other error fails the soak.
+struct ExpectedError {
+  const char* text;
+  int modes;  // a bit for each mode
+  const char* why;
+};
+constexpr int kOffline = 1 << static_cast<int>(SoakRun::Mode::Offline);
+constexpr int kSignedIn = 1 << static_cast<int>(SoakRun::Mode::SignedIn);
+constexpr int kVersus = 1 << static_cast<int>(SoakRun::Mode::Versus);
+constexpr int kEveryMode = kOffline | kSignedIn | kVersus;
+constexpr ExpectedError kExpectedErrors[] = {
+    {"Billing is unavailable", kEveryMode, "the store's stand-in refuses every purchase for money"},
+    {"OnPurchaseItemResult", kEveryMode, "the purchase screen's report of that refusal"},
+    {"Hit Packet not arrived!", kVersus, "an arrow lands before the server's record of its hit; the match waits"},
+};
 
 double Setting(const char* name, double fallback) {
   const char* text = std::getenv(name);
@@ -48,45 +70,117 @@ bool Reacts(const TouchArea& area) {
   return false;
 }
 
+// The real time of each frame, as the player waits a sixtieth of a second for it, or as long as it takes. What the
+// monkey does between its actions is left out: the watch runs from Resume to Take.
+struct FrameSpan {
+  double waited = 0;
+  double longestFrame = 0;
+};
+
+class FrameWatch {
+ public:
+  static void Resume() { s_frameBegan = SteadyClock::now(); }
+
+  // At the end of each frame's work.
+  static void OnFrame() {
+    const auto now = SteadyClock::now();
+    if (s_frameBegan) {
+      const double seconds = std::chrono::duration<double>(now - *s_frameBegan).count();
+      s_span.waited += std::max(seconds, static_cast<double>(Time::kStep));
+      s_span.longestFrame = std::max(s_span.longestFrame, seconds);
+    }
+    s_frameBegan = now;
+  }
+
+  // What was waited for since the last call.
+  static FrameSpan Take() {
+    s_frameBegan.reset();
+    return std::exchange(s_span, {});
+  }
+
+ private:
+  using SteadyClock = std::chrono::steady_clock;
+
+  static inline std::optional<SteadyClock::time_point> s_frameBegan;
+  static inline FrameSpan s_span;
+};
+
+const FrameTask kFrameWatch(FrameTask::Layout, &FrameWatch::OnFrame);
+
+std::string Purse() {
+  const Player& player = *UserManager::LocalPlayer();
+  return Format("{0} chips, {1} cash, equipment {2}", player.Chip(), player.Cash(), player.GetEquipmentItems());
+}
+
+bool IsOfflineChoice() { return GlobalData::Instance().game_mode2 == CommonDefines::GameMode::Offline; }
+
+// The medals that the device keeps for the offline choice or for the account.
+std::vector<int> SavedGrades(bool isOffline) {
+  GlobalData& global = GlobalData::Instance();
+  const CommonDefines::GameMode choice =
+      std::exchange(global.game_mode2, isOffline ? CommonDefines::GameMode::Offline : CommonDefines::GameMode::None);
+  const std::optional<JSONSaga> record = global.GetSagaDataInLocal();
+  global.game_mode2 = choice;
+  return record ? record->Grades() : std::vector<int>();
+}
+
 }  // namespace
 
 void SoakRun::Monkey(Mode mode) {
+  for (const std::string& fault : Play(mode, Setting("SOAK_HOURS", 0.05))) ADD_FAILURE() << fault;
+  if (HasFailure()) std::cout << Format("Repeat it with: ./check soak {0} {1}", m_hours, m_seed) << std::endl;
+}
+
+std::vector<std::string> SoakRun::Play(Mode mode, double hours) {
   m_mode = mode;
-  m_hours = Setting("SOAK_HOURS", 0.05);
+  m_hours = hours;
   m_seed = static_cast<std::uint64_t>(Setting("SOAK_SEED", 1));
   m_isVerbose = Setting("SOAK_VERBOSE", 0) != 0;
   m_random.seed(m_seed * 3 + static_cast<std::uint64_t>(mode));
   std::cout << Format("Soak {0}: {1} hours of game time, seed {2}", mode, m_hours, m_seed) << std::endl;
-  for (const char* error : kLoggedByDesign) AllowError(error);
-  // A server that fails on purpose has the game log many errors, as it should; an exception is still a fault.
-  if (mode == Mode::SignedIn) AllowError("");
+  AllowError("");  // the soak sorts the errors by mode itself
 
   const auto began = std::chrono::steady_clock::now();
+  FrameWatch::Take();
+  FrameWatch::Resume();
   Start();
   const auto target = static_cast<int64_t>(m_hours * kFramesPerHour);
   while (m_frames < target && !HasFatalFailure()) {
+    FrameWatch::Resume();
     try {
       Act();
     } catch (const std::exception& error) {
-      ADD_FAILURE() << "The monkey met an exception on " << ScreenName() << ": " << error.what();
+      Find(Format("The monkey met an exception on {0}: {1}", ScreenName(), error.what()));
       break;
     }
     Look();
-    if (Engine::IsQuitRequested()) Relaunch();
+    if (meddle) meddle(SecondsOf(m_frames));
+    if (Engine::IsQuitRequested()) {
+      FrameWatch::Resume();
+      Relaunch();
+    }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  HoldTheAccount();
 
   Report();
   std::cout << Format("  real time {0:0.0} s, {1:0} times real time", seconds,
                       SecondsOf(m_frames + m_awayFrames) / seconds)
             << std::endl;
-  EXPECT_LE(SecondsOf(m_longestBlock), kLongestBlock) << "Nothing took a touch on " << m_blockedOn;
-  const std::string rising = m_trend.Rising();
-  EXPECT_TRUE(rising.empty()) << rising << m_trend.Table();
-  if (m_isVerbose) std::cout << m_trend.Table(100);
-  if (HasFailure()) {
-    std::cout << Format("Repeat it with: ./check soak {0} {1}", m_hours, m_seed) << std::endl;
+  if (m_longestBlock > kLongestBlock) {
+    Find(Format("Nothing took a touch for {0:0.0} s on {1}", m_longestBlock, m_blockedOn));
   }
+  if (m_longestFrame > kLongestBlock) {
+    Find(Format("The game froze for {0:0.0} s in one frame on {1}", m_longestFrame, m_longestFrameOn));
+  }
+  if (const std::string rising = m_trend.Rising(); !rising.empty()) Find(rising + m_trend.Table());
+  if (m_isVerbose) std::cout << m_trend.Table(100);
+  return m_faults;
+}
+
+// One line for each fault is enough to follow one that repeats.
+void SoakRun::Find(std::string fault) {
+  if (std::ranges::find(m_faults, fault) == m_faults.end()) m_faults.push_back(std::move(fault));
 }
 
 void SoakRun::Listen() {
@@ -94,10 +188,24 @@ void SoakRun::Listen() {
   Log::Written() += {&m_listening, [this](const Log::Entry& entry) {
                        if (m_isVerbose)
                          std::cout << Format("{0} {1}: {2}", Time::FrameCount(), entry.level, entry.text) << std::endl;
-                       if (entry.level == Log::Level::Error) ++m_errors;
-                       if (entry.level == Log::Level::Exception)
-                         ADD_FAILURE() << "An exception on " << ScreenName() << ": " << entry.text;
+                       if (entry.level == Log::Level::Exception) {
+                         Find(Format("An exception on {0}: {1}", ScreenName(), entry.text));
+                       } else if (entry.level == Log::Level::Error) {
+                         OnError(entry.text);
+                       }
                      }};
+}
+
+void SoakRun::OnError(const std::string& text) {
+  ++m_errors;
+  const auto isExpected = [&](const ExpectedError& expected) {
+    return (expected.modes & (1 << static_cast<int>(m_mode))) != 0 && Text::Contains(text, expected.text);
+  };
+  if (const auto* expected = std::ranges::find_if(kExpectedErrors, isExpected); expected != std::end(kExpectedErrors)) {
+    ++m_expectedErrors[expected->text];
+  } else {
+    Find(Format("An error that the mode does not expect, on {0}: {1}", ScreenName(), text));
+  }
 }
 
 void SoakRun::Start() {
@@ -216,6 +324,8 @@ void SoakRun::PutAway() {
     Engine::SetPaused(false);
   }
   Engine::SetFocused(true);
+  // No one waits for a game that is away, but a frame that froze meanwhile still froze.
+  NoteLongestFrame(FrameWatch::Take().longestFrame);
   m_awayFrames += Time::FrameCount() - before;
   m_lastFrameCount = Time::FrameCount();
 }
@@ -281,14 +391,15 @@ void SoakRun::Account() {
 
 void SoakRun::Look() {
   Account();
+  const FrameSpan span = FrameWatch::Take();
+  NoteLongestFrame(span.longestFrame);
+  m_sinceOpen += span.waited;
   const bool isOpen = !PopupUI::Instance().IsTouchDefended() && !Buttons().empty();
   if (isOpen) {
-    m_lastOpenFrame = m_frames;
-  } else {
-    if (m_frames - m_lastOpenFrame > m_longestBlock) {
-      m_longestBlock = m_frames - m_lastOpenFrame;
-      m_blockedOn = ScreenName();
-    }
+    m_sinceOpen = 0;
+  } else if (m_sinceOpen > m_longestBlock) {
+    m_longestBlock = m_sinceOpen;
+    m_blockedOn = ScreenName();
   }
   if (std::string screen = ScreenName(); screen != m_screenNow) {
     m_screenNow = std::move(screen);
@@ -302,10 +413,75 @@ void SoakRun::Look() {
       if (panel->IsIn()) m_screens.insert(panel->Node().name);
     }
   }
+  NoteMedal();
+  if (m_mode == Mode::Offline && m_startPurse.empty() && IsOfflineChoice()) m_startPurse = Purse();
   if (m_frames >= m_nextCensusFrame) {
     m_trend.Add(HoursOf(m_frames), Census::Take(), ScreenName());
     m_nextCensusFrame = m_frames + static_cast<int64_t>(kCensusEvery * Time::kStepsPerSecond);
   }
+}
+
+void SoakRun::NoteLongestFrame(double seconds) {
+  if (seconds <= m_longestFrame) return;
+  m_longestFrame = seconds;
+  m_longestFrameOn = ScreenName();
+}
+
+// The medal that a saga result shows, which the save must keep.
+void SoakRun::NoteMedal() {
+  const bool isOffline = IsOfflineChoice();
+  std::map<int, int>& shown = m_medalsShown[isOffline];
+  const std::vector<int> saved = SavedGrades(isOffline);
+  if (std::ranges::all_of(saved, [](int grade) { return grade == 0; })) shown.clear();  // a new or wiped record
+  if (!IsShown("PanelPopupChallengeResult")) return;
+  using enum CommonDefines::ScoreGrade;
+  for (const auto& [medal, grade] :
+       {std::pair("objGold", Gold), std::pair("objSilver", Silver), std::pair("objBronze", Bronze)}) {
+    if (!IsShown(Format("PanelPopupChallengeResult/{0}", medal))) continue;
+    int& best = shown[GlobalData::Instance().curStageID];
+    best = std::max(best, static_cast<int>(grade));
+  }
+}
+
+void SoakRun::HoldTheAccount() {
+  using CommonDefines::ScoreGrade;
+  for (const auto& [isOffline, shown] : m_medalsShown) {
+    const std::vector<int> saved = SavedGrades(isOffline);
+    std::cout << Format("  held against the save {0}: the medals of {1} stages",
+                        isOffline ? "of the offline choice" : "of the account", shown.size())
+              << std::endl;
+    for (const auto& [stage, grade] : shown) {
+      const int kept = stage >= 1 && stage <= std::ssize(saved) ? saved[stage - 1] : 0;
+      if (kept >= grade) continue;
+      Find(Format("Stage {0} showed a {1} medal, but the save {2} holds {3}", stage, static_cast<ScoreGrade>(grade),
+                  isOffline ? "of the offline choice" : "of the account", static_cast<ScoreGrade>(kept)));
+    }
+  }
+  if (m_mode == Mode::Offline) {
+    if (const std::string purse = Purse(); !m_startPurse.empty() && purse != m_startPurse) {
+      Find(Format("Offline, where none of it is saved, the purse went from {0} to {1}", m_startPurse, purse));
+    }
+    std::cout << Format("  held against the start: {0}", m_startPurse) << std::endl;
+    return;
+  }
+  // On the title, or after a sign-in that failed, the game holds no account to compare.
+  if (!accounts || IsOfflineChoice() || AccountManager::Instance().PID() == 0) {
+    std::cout << "  the game ended without an account to hold against the server's" << std::endl;
+    return;
+  }
+  const AccountWebAPI::CResponseLogin account = accounts->Account();
+  const Player& player = *UserManager::LocalPlayer();
+  if (player.Chip() != account.Chip || player.Cash() != account.Cash) {
+    Find(Format("The game holds {0} chips and {1} cash, the account server {2} and {3}", player.Chip(), player.Cash(),
+                account.Chip, account.Cash));
+  }
+  for (const auto& [id, count] : account.Items) {
+    if (player.GetCount(id) != count) {
+      Find(Format("The game holds {0} of the item {1}, the account server {2}", player.GetCount(id), id, count));
+    }
+  }
+  std::cout << Format("  held against the account server: {0}, {1} kinds of item", Purse(), account.Items.size())
+            << std::endl;
 }
 
 void SoakRun::Report() const {
@@ -321,10 +497,17 @@ void SoakRun::Report() const {
   std::cout << Format("  peak {0} objects, {1} components, {2} widgets, {3:0.0} MB of heap", peak.objects,
                       peak.components, peak.widgets, static_cast<double>(peak.heapBytes) / (1 << 20))
             << std::endl;
-  std::cout << Format("  longest block {0:0.0} s{1}; longest stay {2:0.0} min on {3}", SecondsOf(m_longestBlock),
+  std::cout << Format("  longest block {0:0.0} s{1}; longest stay {2:0.0} min on {3}", m_longestBlock,
                       m_blockedOn.empty() ? std::string() : " on " + m_blockedOn, SecondsOf(m_longestStay) / 60,
                       m_longestStayOn)
             << std::endl;
+  std::cout << Format("  longest frame {0:0.00} s on {1}", m_longestFrame, m_longestFrameOn) << std::endl;
+  for (const ExpectedError& expected : kExpectedErrors) {
+    if (const auto found = m_expectedErrors.find(expected.text); found != m_expectedErrors.end()) {
+      std::cout << Format("  {0} expected errors \"{1}\": {2}", found->second, expected.text, expected.why)
+                << std::endl;
+    }
+  }
   std::string screens;
   for (const std::string& screen : m_screens) screens += " " + screen;
   std::cout << Format("  {0} screens:{1}", m_screens.size(), screens) << std::endl;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -12,18 +13,27 @@
 
 // A seeded monkey that plays for hours of game time, as a restless child would: it taps what it sees, taps anywhere,
 // drags, types, presses back, puts the game away, loses the network and moves the clock. It watches the game's objects
-// and heap for a rise that never ends, and the screen for a stretch in which nothing takes a touch.
+// and heap for a rise that never ends; the screen, in real time, for a stretch in which nothing takes a touch; the
+// log for an error that the mode does not expect; and at the end the chips, cash, items and medals against the
+// account server or the save.
 //
 //   SOAK_HOURS=10 SOAK_SEED=7 [SOAK_VERBOSE=1] build-sanitize/bin/soak_tests
 class SoakRun : public VersusDriver {
- protected:
+ public:
   NESTED_ENUM(Mode, Offline, SignedIn, Versus);
 
-  // Starts the game in that mode, plays until the hours are over, and checks what was watched.
+ protected:
+  // Starts the game in that mode, plays until SOAK_HOURS are over, and expects nothing to be found.
   void Monkey(Mode mode);
+  // The same for that many hours; what was found, a line each.
+  std::vector<std::string> Play(Mode mode, double hours);
+
+  // For the soak's own tests: called after each action with the seconds of game time played.
+  std::function<void(double)> meddle;
 
  private:
   void Listen();
+  void OnError(const std::string& text);
   void Start();
   void Relaunch();
   void ConnectToVersus();
@@ -41,6 +51,11 @@ class SoakRun : public VersusDriver {
   // After every action.
   void Look();
   void Account();
+  void NoteLongestFrame(double seconds);
+  void NoteMedal();
+  // At the end: what the game holds against what the account server or the save holds.
+  void HoldTheAccount();
+  void Find(std::string fault);
   struct Button {
     Vec2 point;
     std::string path;
@@ -67,10 +82,13 @@ class SoakRun : public VersusDriver {
   int64_t m_lastFrameCount = 0;
   double m_clockMovedHours = 0;
 
-  // The last moment at which something took a touch, on the frames in hand, and the longest stretch without.
-  int64_t m_lastOpenFrame = 0;
-  int64_t m_longestBlock = 0;
+  // The real time, frame by frame, since something last took a touch, and the longest stretch without; a frame that
+  // took longer than a sixtieth of a second counts for what it took.
+  double m_sinceOpen = 0;
+  double m_longestBlock = 0;
   std::string m_blockedOn;
+  double m_longestFrame = 0;
+  std::string m_longestFrameOn;
   // The longest time on one screen, which a screen that takes touches but leads nowhere stretches.
   std::string m_screenNow;
   int64_t m_screenSince = 0;
@@ -85,6 +103,12 @@ class SoakRun : public VersusDriver {
   int m_networkLosses = 0;
   int m_restarts = 0;
   int m_errors = 0;
+  std::map<std::string, int> m_expectedErrors;  // by the allowed text
+  // The best medal that a result showed for each saga stage, since the saga record was last empty.
+  std::map<bool, std::map<int, int>> m_medalsShown;  // for the offline choice and for the account
+  // Offline nothing is saved of the purse or the goods, so they stay as the start left them.
+  std::string m_startPurse;
+  std::vector<std::string> m_faults;
   int64_t m_nextCensusFrame = 0;
   std::set<std::string> m_screens;
   std::map<std::string, int> m_pressed;

@@ -188,7 +188,8 @@ TEST_F(CanvasTest, APictureThatGoesWithoutItsSmallerLevelsLooksTheSameWhereItIsD
   EXPECT_TRUE(pictures[0].pixels == pictures[1].pixels);
   EXPECT_EQ(Graphics::PictureBytes(), fullLevel + fullLevel * 4 / 3) << "only the one drawn small keeps its levels";
 
-  Object("with").SetActive(false);
+  // All three at once: a picture left undrawn for a few seconds gives its copy up, which a slow build reaches here.
+  Object("without").SetActive(true);
   Object("small").SetActive(true);
   Get<Picture>("small").SetTexture(striped());
   Graphics::Capture();
