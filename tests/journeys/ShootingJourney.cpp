@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "engine/input/Screen.h"
@@ -207,6 +208,33 @@ TEST_F(ShootingJourney, AFingerHeldThroughTheChangeOfTurnDrawsAtTheBowsPace) {
   Release();
   WatchTheArrowLand();
   EXPECT_EQ(m_points.size(), 2u);
+}
+
+// A finger that draws while the turn changes must still find the cancel zone bare: the item buttons and the pause
+// button that the ready turn offers stand over it, and come back only when the bow is let down.
+TEST_F(ShootingJourney, ABowDrawnThroughTheChangeOfTurnLeavesTheCancelZoneBare) {
+  constexpr int kWindBreak = 2001;
+  StartOffline();
+  GlobalData::Instance().game_mode2 = CommonDefines::GameMode::None;  // items are for those with an account
+  UserManager::LocalPlayer()->AddItem(kWindBreak, 2);
+  JumpIntoStage(kCalmStage);
+  ASSERT_TRUE(WaitForOwnTurn());
+  ASSERT_TRUE(IsShown("InGameStage/btnItem1"));
+  ShootAtCentre();
+  PressAt({360, 560});
+  ASSERT_TRUE(WaitForOwnTurn());
+  ASSERT_TRUE(RunUntil([] { return Archer().IsAiming(); }, 3));
+  Run(0.5f);
+  EXPECT_TRUE(IsShown("scriptCancel/objImageRoot"));
+  EXPECT_FALSE(IsShown("InGameStage/btnItem1"));
+  EXPECT_FALSE(IsShown("InGameStage/btnItem2"));
+  EXPECT_FALSE(IsShown("InGameStage/btnPause"));
+
+  TapAt(PointOf("scriptCancel/objCollider"), 1);
+  Release();
+  Run(1);
+  EXPECT_TRUE(IsShown("InGameStage/btnItem1")) << "offered again once the bow is down";
+  EXPECT_TRUE(IsShown("InGameStage/btnPause"));
 }
 
 TEST_F(ShootingJourney, OnlyAnArrowThatComesToRestFarAwayWhistles) {
