@@ -153,6 +153,23 @@ TEST_F(StageHudTest, TheRefillNoticeSaysHowThePurchaseWent) {
   }
 }
 
+// The pause menu holds the stage's clock while it is open, and Resume lets it run on.
+TEST_F(StageHudTest, PauseHoldsTheClockUntilResume) {
+  OpenSaga();
+  SetStage(Enum_ConstraintType::Time, 30, 50, 60, 70);
+  PlayStage();
+  Run(1.5f);
+  Tap("InGameStage/btnPause");
+  Run(1);  // it springs in, and is taken
+  const std::string held = TextOf("InGameStage/labelTimer");
+  Run(3);
+  EXPECT_EQ(TextOf("InGameStage/labelTimer"), held);
+  Tap("PanelPopupPause/btnResume");
+  WaitUntilGone("PanelPopupPause");
+  Run(2);
+  EXPECT_NE(TextOf("InGameStage/labelTimer"), held);
+}
+
 // Points summed over several targets can exceed the numbers that have an effect of their own.
 TEST_F(StageHudTest, AScoreBeyondTheEffectsStillFliesToTheBoard) {
   StartEmpty();

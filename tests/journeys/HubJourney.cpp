@@ -26,6 +26,7 @@ class HubJourney : public GameDriver {
   }
 
   void ArriveAtTheHub() {
+    Settings::Set("survey_url", std::string(kSurvey));  // a form to fill in, so the card promises its chips
     StartSignedIn();
     WaitFor("PanelSingleSelect");
   }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "engine/input/Screen.h"
@@ -7,7 +8,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "play/field/FieldManager.h"
+#include "play/field/TargetObject.h"
 #include "play/match/EventManager.h"
 #include "play/match/WindManager.h"
 #include "play/shooting/AimController.h"
@@ -207,6 +210,86 @@ TEST_F(ShootingJourney, AFingerHeldThroughTheChangeOfTurnDrawsAtTheBowsPace) {
   Release();
   WatchTheArrowLand();
   EXPECT_EQ(m_points.size(), 2u);
+}
+
+// A finger that draws while the turn changes must still find the cancel zone bare: the item buttons and the pause
+// button that the ready turn offers stand over it, and come back only when the bow is let down.
+TEST_F(ShootingJourney, ABowDrawnThroughTheChangeOfTurnLeavesTheCancelZoneBare) {
+  constexpr int kWindBreak = 2001;
+  StartOffline();
+  GlobalData::Instance().game_mode2 = CommonDefines::GameMode::None;  // items are for those with an account
+  UserManager::LocalPlayer()->AddItem(kWindBreak, 2);
+  JumpIntoStage(kCalmStage);
+  ASSERT_TRUE(WaitForOwnTurn());
+  ASSERT_TRUE(IsShown("InGameStage/btnItem1"));
+  ShootAtCentre();
+  PressAt({360, 560});
+  ASSERT_TRUE(WaitForOwnTurn());
+  ASSERT_TRUE(RunUntil([] { return Archer().IsAiming(); }, 3));
+  Run(0.5f);
+  EXPECT_TRUE(IsShown("scriptCancel/objImageRoot"));
+  EXPECT_FALSE(IsShown("InGameStage/btnItem1"));
+  EXPECT_FALSE(IsShown("InGameStage/btnItem2"));
+  EXPECT_FALSE(IsShown("InGameStage/btnPause"));
+
+  TapAt(PointOf("scriptCancel/objCollider"), 1);
+  Release();
+  Run(1);
+  EXPECT_TRUE(IsShown("InGameStage/btnItem1")) << "offered again once the bow is down";
+  EXPECT_TRUE(IsShown("InGameStage/btnPause"));
+}
+
+// The scope's wind reading stands beside the ring, never over a target that the player may aim at next: the plates
+// of a sweep brought close, and the balloons over a swinging target, with each of them in the scope in turn.
+TEST_F(ShootingJourney, TheWindReadingHidesNoTarget) {
+  constexpr int kCloseUp = 2002;
+  const struct {
+    int stage;
+    bool closeUp;
+  } cases[] = {{7, true}, {8, false}};
+  const auto faceOf = [](const Camera& eye, const TargetObject& target) {
+    const Vec3 centre = target.transCenter->Position();
+    const Vec2 middle(eye.WorldToScreen(centre));
+    const Vec2 half(std::abs(eye.WorldToScreen(centre + Vec3(target.width / 2, 0, 0)).x - middle.x),
+                    std::abs(eye.WorldToScreen(centre + Vec3(0, target.height / 2, 0)).y - middle.y));
+    return Rect::Between(middle - half, middle + half);
+  };
+  const auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+  };
+  const auto standing = [] {
+    std::vector<TargetObject*> targets;
+    for (const auto& target : FieldManager::Required().Targets()) {
+      if (target->IsActivated() && target->transCenter->IsActiveInHierarchy()) targets.push_back(target.get());
+    }
+    return targets;
+  };
+  for (const auto& each : cases) {
+    StartOffline();
+    GlobalData::Instance().game_mode2 = CommonDefines::GameMode::None;  // items are for those with an account
+    UserManager::LocalPlayer()->AddItem(kCloseUp, 1);
+    JumpIntoStage(each.stage);
+    ASSERT_TRUE(WaitForOwnTurn());
+    if (each.closeUp) {
+      Tap("InGameStage/btnItem2");
+      Run(1);
+      ASSERT_TRUE(WaitForOwnTurn());
+    }
+    Draw();
+    WindManager::Instance().SetWind({1, 0, 0}, 1);
+    const Camera& eye = *FieldManager::Required().GetMainCamera();
+    for (TargetObject* aimed : standing()) {
+      AimAt(CentreOf(*aimed));
+      Step(2);
+      const Vec2 size = Shown("IngameCommon/windScope").GetComponent<Widget>()->Size();
+      const Vec2 middle = PointOf("IngameCommon/windScope");
+      const Rect reading = Rect::Between(middle - size / 2.f, middle + size / 2.f);
+      for (const TargetObject* other : standing()) {
+        EXPECT_FALSE(overlaps(reading, faceOf(eye, *other))) << "stage " << each.stage;
+      }
+    }
+    Restart();
+  }
 }
 
 TEST_F(ShootingJourney, OnlyAnArrowThatComesToRestFarAwayWhistles) {

@@ -27,6 +27,7 @@
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
 #include "shell/ui/boxes/PanelPopupMessage.h"
+#include "social/profile/UIObjectProfile.h"
 
 using enum PeriodRewardType;
 
@@ -75,8 +76,17 @@ void PanelPopupRewardCenterOfferwall2::OnIn(bool isFirstCall) {
   }
   SetButton();
   objRewardEffect->SetActive(false);
+  // The purse that the rewards fill, and hearts as on the screens that open it; no league record.
+  if (auto* profile = GetAttachedScript<UIObjectProfile>("ItemBarMain")) {
+    profile->SetVisualSet(UIObjectProfile::VisualSet::StaminaSet);
+  }
   CenterRewards::ShowLocalProfile(*this);
   StartSequence("CollectTimer", CollectTimer());
+}
+
+void PanelPopupRewardCenterOfferwall2::OnFocus() {
+  Super::OnFocus();
+  CenterRewards::ShowLocalProfile(*this);
 }
 
 void PanelPopupRewardCenterOfferwall2::OnOut() {

@@ -29,6 +29,7 @@ class PanelPopupRewardCenterOfferwall2 final : public UIPopupPanelAttach {
  private:
   void OnAwake() override;
   void OnIn(bool isFirstCall) override;
+  void OnFocus() override;  // back from a reward: the bar shows the new purse
   void OnOut() override;
   void OnEventEscape() override;
 

@@ -38,10 +38,9 @@ void PanelPopupRewardComplete::OnIn(bool isFirstCall) {
     case SuccessiveVideo: ShowLadderStep(); break;
     default: ShowAmount(CenterRewards::ChipsOf(m_rewardType)); break;
   }
-  // Over the saga result the bar stays the saga's own: hearts and chips.
+  // Hearts and the purse that the reward fills, as over the saga and the hub: no league record.
   if (auto* profile = GetAttachedScript<UIObjectProfile>("ItemBarMain")) {
-    profile->SetVisualSet(m_rewardType == SuccessInGame ? UIObjectProfile::VisualSet::StaminaSet
-                                                        : UIObjectProfile::VisualSet::DefaultSet);
+    profile->SetVisualSet(UIObjectProfile::VisualSet::StaminaSet);
   }
   CenterRewards::ShowLocalProfile(*this);
 }

@@ -77,7 +77,7 @@ void PanelInGame::OnEventEscape() {
 }
 
 void PanelInGame::OnPull(int64_t id, bool isPull) {
-  if (UserManager::Instance().IsLocalPlayer(id)) scriptIngameItem->SetPull(!isPull);
+  if (UserManager::Instance().IsLocalPlayer(id)) scriptIngameItem->SetBowDrawn(isPull);
 }
 
 void PanelInGame::OnRoundEnd(uint8_t setIndex, bool showRoundResult, const PlayerPtr& winner, bool readyToExtend) {

@@ -18,6 +18,8 @@
 #include "online/account/NetworkManager.h"
 #include "play/field/FieldManager.h"
 #include "play/phases/TutorialManager.h"
+#include "play/shooting/Shooter.h"
+#include "play/shooting/ShooterManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanelManager.h"
@@ -74,9 +76,22 @@ void UIObjectIngame::SetPull(bool enabled) {
     session.action_pullbow = false;  // this touch only skips the intro
     return FieldManager::Required().ShowIntroFadeOut();
   }
+  enabled = enabled && !IsBowDrawn();
   if (IsNetPlay()) btnPause->SetActive(enabled);
   objEmoticon->SetActive(enabled && IsNetPlay());
   btnEquip->SetActive(enabled && CanUseItems());
+}
+
+void UIObjectIngame::SetBowDrawn(bool isDrawn) {
+  m_isBowDrawn = isDrawn;
+  SetPull(!isDrawn);
+}
+
+bool UIObjectIngame::IsBowDrawn() const {
+  if (!m_isBowDrawn) return false;
+  const ShooterManager* shooters = ShooterManager::Instance_noneCreate();
+  const Shooter* own = shooters ? shooters->GetShooter(UserManager::LocalPlayer()) : nullptr;
+  return own && own->IsPulling();  // a turn that ended under the drawn bow has let it down
 }
 
 void UIObjectIngame::SetArrowCount() {

@@ -17,7 +17,10 @@ class UIObjectIngame : public Component {
   using PlayerPtr = std::shared_ptr<Player>;
 
   virtual void SetData();
-  virtual void Clear() { m_player = nullptr; }
+  virtual void Clear() {
+    m_player = nullptr;
+    m_isBowDrawn = false;
+  }
   virtual void SetBackState(bool isGamePlaying);
   virtual void CloseAllPopup();
 
@@ -27,6 +30,8 @@ class UIObjectIngame : public Component {
   virtual void SetItemEffect();
   // False as the bow is drawn, true once it is let go.
   virtual void SetPull(bool enabled);
+  // The local archer's bow went up or down. While it is up, nothing that a turn offers covers the cancel zone.
+  void SetBowDrawn(bool isDrawn);
   // Also records the count, and replaces a quiver that is empty.
   virtual void SetArrowCount();
 
@@ -41,6 +46,8 @@ class UIObjectIngame : public Component {
 
   // Equipment and items need an account.
   static bool CanUseItems();
+  // Up since the pull and still held: a turn that becomes ready under a drawn bow shows nothing over it.
+  bool IsBowDrawn() const;
 
   PlayerPtr m_player;  // whose turn it is
 
@@ -69,6 +76,7 @@ class UIObjectIngame : public Component {
   Ref<UIPopupPanel> pause_popup;
   Enum_EquipType m_equipType = Enum_EquipType::Bow;  // the list on which the equipment screen opens
   bool m_isChangingArrow = false;
+  bool m_isBowDrawn = false;
 
   COMPONENT(UIObjectIngame, Component, btnEquip, btnPause, btnEquipNotiBow, btnEquipNotiArrow, objEmoticon,
             objEquipTutorial, objBowIcon, objArrowIcon, objArrowCountRoot, objArrowCount, labelArrowCount,

@@ -57,7 +57,7 @@ void UIObjectIngameItem::SetItemButton() {
   Super::SetItemButton();
   if (!GlobalData::Instance().IsNetPlay()) return HideItems();
   for (UIObjectItemSlot* slot : slots) slot->Refresh();
-  ShowButtons(true);
+  ShowButtons(!IsBowDrawn());
   ClosePopups();
 }
 
@@ -72,7 +72,7 @@ void UIObjectIngameItem::SetItemEffect() {
 
 void UIObjectIngameItem::SetPull(bool enabled) {
   const GlobalData& session = GlobalData::Instance();
-  if (!session.IsNetPlay() || !session.show_intro_camera) ShowButtons(enabled);
+  if (!session.IsNetPlay() || !session.show_intro_camera) ShowButtons(enabled && !IsBowDrawn());
   Super::SetPull(enabled);
 }
 

@@ -76,9 +76,11 @@ void PanelSingleSelect::SetModeSelect(PlayRules type) {
 
 bool PanelSingleSelect::IsSurveyClicked() { return IsClickSurvey(); }
 
+// Without a form to fill in, there is nothing to reward: a box says why the card leads nowhere.
 void PanelSingleSelect::SendMail() {
-  IsClickSurvey() = true;
-  OpenPage(Settings::Get(kSurveySetting));
+  const std::string address = Settings::Get(kSurveySetting);
+  if (!address.empty()) IsClickSurvey() = true;
+  OpenPage(address);
 }
 
 void PanelSingleSelect::UpdateProfile() {
@@ -123,7 +125,7 @@ void PanelSingleSelect::OnIn(bool isFirstCall) {
   m_menu->SetBadge();
   SetSagaProgress();
   SetModeLocks();
-  Show(*objSurveyReward, !GlobalData::Instance().IsSurvey);
+  Show(*objSurveyReward, !GlobalData::Instance().IsSurvey && !Settings::Get(kSurveySetting).empty());
   CheckTag();
   UpdateChallengeRecord();
   scriptRecord->SetData();

@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchArea.h"
 #include "online/account/AccountNetworkFrame.h"
+#include "services/web/PanelPopupMoreGame.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/boxes/OpenPage.h"
 
@@ -29,7 +30,10 @@ void ConsentPopup::Bind(SceneObject& button, Delegate<void()> action) {
 void ConsentPopup::BindLinks(SceneObject& area, Label& label) {
   const auto openLink = [&label] {
     const std::string link = label.LinkAt(TouchArea::TouchPosition());
-    if (!link.empty()) OpenPage(AddressOf(link));
+    if (link.empty()) return;
+    const std::string address = AddressOf(link);
+    if (address.empty() && PanelPopupMoreGame::OpenCarried(link)) return;
+    OpenPage(address);
   };
   Bind(area, {&label, openLink});
 }

@@ -6,7 +6,11 @@
 
 void PanelPopupPrivacy1::OnAwake() {
   Super::OnAwake();
-  Bind(*btnPolicy, [] { PanelPopupMoreGame::Open(UrlData::GetBrackwellPolicyUrl()); });
+  Bind(*btnPolicy, [] {
+    const std::string address = UrlData::GetBrackwellPolicyUrl();
+    if (address.empty() && PanelPopupMoreGame::OpenCarried("/privacy")) return;
+    PanelPopupMoreGame::Open(address);
+  });
   Bind(*btnOK, {this, &PanelPopupPrivacy1::Accept});
 }
 

@@ -33,7 +33,7 @@ void PanelPopupTerms::OnClickCheck(SceneObject& button) {
 void PanelPopupTerms::OnClickPage(SceneObject& button) {
   const std::string site = Settings::Get("publisher_regional_url");
   const char* path = &button == _tosGoWebButton ? "/clause/terms_of_service" : "/clause/privacy_policy";
-  PanelPopupMoreGame::Open(site.empty() ? "" : site + path);
+  PanelPopupMoreGame::OpenClause(site, path);
 }
 
 void PanelPopupTerms::Refresh() {

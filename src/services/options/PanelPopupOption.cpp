@@ -41,10 +41,7 @@ constexpr std::string_view kAppleKey = "platform_apple";
 constexpr std::string_view kSupportMailSetting = "support_mail";
 constexpr float kTutorialDelay = 0.1f;
 
-std::string RegionalPage(std::string_view path) {
-  const std::string site = Settings::Get("publisher_regional_url");
-  return site.empty() ? site : site + std::string(path);
-}
+std::string RegionalSite() { return Settings::Get("publisher_regional_url"); }
 
 bool IsAppleLinked() { return !Preferences::GetString(kAppleKey).empty(); }
 
@@ -157,9 +154,9 @@ void PanelPopupOption::OnClickBtn(SceneObject& button) {
   if (&button == btnFacebookLogin || &button == btnFacebookLogin2) return FacebookInterface::Instance().CheckLogin();
   if (&button == btnAppleLogin) return AppleInterface::Instance().CheckLogin();
   if (&button == btnMoreGames) return PanelPopupMoreGame::Open(UrlData::GetBrackwellUrl_MoreGames());
-  if (&button == btnMoreInfo) return PanelPopupMoreGame::Open(UrlData::GetBrackwellInfoUrl());
-  if (&button == btnPrivacy) return PanelPopupMoreGame::Open(RegionalPage("/clause/privacy_policy"));
-  if (&button == btnTerms) return PanelPopupMoreGame::Open(RegionalPage("/clause/terms_of_service"));
+  if (&button == btnMoreInfo) return ShowAbout();
+  if (&button == btnPrivacy) return PanelPopupMoreGame::OpenClause(RegionalSite(), "/clause/privacy_policy");
+  if (&button == btnTerms) return PanelPopupMoreGame::OpenClause(RegionalSite(), "/clause/terms_of_service");
   if (&button == btnSupport) return SendMail();
   if (&button == btnPlayTuto) return UIPopupPanelManager::PlayPopup(popups.GetPanel("PanelPopupTutorial"));
   if (&button == btnCredit) return UIPopupPanelManager::PlayPopup(popups.GetPanel("PanelPopupCredit"));
@@ -211,9 +208,16 @@ void PanelPopupOption::SwitchOptionData(int index) {
   }
 }
 
+// Without the publisher's page, the game tells about itself with its credits.
+void PanelPopupOption::ShowAbout() {
+  const std::string address = UrlData::GetBrackwellInfoUrl();
+  if (!address.empty()) return PanelPopupMoreGame::Open(address);
+  UIPopupPanelManager::PlayPopup(PopupUI::Instance().GetPanel("PanelPopupCredit"));
+}
+
 void PanelPopupOption::SendMail() {
   const std::string address = Settings::Get(kSupportMailSetting);
-  if (address.empty()) return PanelPopupMessage::ShowOk({}, Localization::Get("Page_NotAvailable"));
+  if (address.empty()) return PanelPopupMessage::ShowOk({}, Localization::Get("Option_SupportNone"));
   Device::Current().openLink(Format("mailto:{0}?subject={1}", address, Http::Escape(MailSubject())));
 }
 

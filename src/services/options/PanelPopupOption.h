@@ -50,6 +50,7 @@ class PanelPopupOption final : public UINetPopupPanel {
   void OnClickBtn(SceneObject& button);
   void OnClickToggle(SceneObject& button);
   void RefreshLoginLabels();
+  void ShowAbout();
   void SendMail();
   void OnAimFieldLoaded(const std::string& scene);
   void StartAimSensitivity();

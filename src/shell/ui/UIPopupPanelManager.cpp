@@ -6,11 +6,13 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "platform/outside/AdPlaceholder.h"
+#include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanel.h"
 
 namespace {
 
 constexpr int kSubPanelStep = 10;
+constexpr std::string_view kBackdropPanel = "PanelHiddenBackdrop";
 
 bool IsOpen(const UIPopupPanel* panel) { return panel && panel->_activeSelf(); }
 
@@ -200,4 +202,26 @@ void UIPopupPanelManager::CloseCurrPopups(const Panels& next_panels) {
 void UIPopupPanelManager::LeaveLevel() {
   Current() = {};
   LevelDown();
+}
+
+void UIPopupPanelManager::UpdateBackdrop() {
+  int highestHidden = -1;
+  for (int level = 0; level < m_iCurrentLevel; ++level) {
+    for (const Entry& entry : m_levels[level].shown) {
+      if (IsOpen(entry.panel) && entry.panel != m_backdrop && entry.panel->IsHide()) highestHidden = level;
+    }
+  }
+  if (highestHidden < 0) {
+    if (IsOpen(m_backdrop)) m_backdrop->OutNow();
+    return;
+  }
+  if (!m_backdrop) m_backdrop = PopupUI::Instance().GetPanel(kBackdropPanel);
+  if (!m_backdrop) return;
+  const int depth = LevelToDepth(highestHidden + 1) - 1;
+  if (!m_backdrop->IsIn()) {
+    m_backdrop->SetIn(depth);
+  } else if (depth != m_backdropDepth) {
+    m_backdrop->RebuildDepth(depth);
+  }
+  m_backdropDepth = depth;
 }

@@ -62,7 +62,10 @@ class UIPopupPanelManager final : public Component {
   static UIPopupPanelManager* Find();
 
   void OnUpdate() override;
-  void OnLateUpdate() override { UpdateCurrentLevel(); }
+  void OnLateUpdate() override {
+    UpdateCurrentLevel();
+    UpdateBackdrop();
+  }
 
   Level& Current() { return m_levels[m_iCurrentLevel]; }
   int LevelToDepth(int level, bool isSub = false, int subCount = 0) const;
@@ -74,6 +77,9 @@ class UIPopupPanelManager final : public Component {
   void PopupPanelIn(UIPopupPanel& panel, int depth);
   void RebuildTopPanelsDepth(UIPopupPanel* activated_popup);
   void UpdateCurrentLevel();
+  // While screens below the current level are hidden, the game's backdrop stands in for them, just above the highest
+  // of them, so that no popup floats on a bare screen.
+  void UpdateBackdrop();
   void CloseAllPopup(bool close_all);
   void CloseCurrPopups(const Panels& next_panels);
   void LeaveLevel();
@@ -83,6 +89,8 @@ class UIPopupPanelManager final : public Component {
   // Panels call back in from their hooks, so levels must keep their addresses, and lists are walked as copies.
   std::deque<Level> m_levels{1};
   std::vector<Entry> m_listTopPopup;
+  Ref<UIPopupPanel> m_backdrop;
+  int m_backdropDepth = 0;
 
   COMPONENT(UIPopupPanelManager, Component, oneLevelDepth);
 };

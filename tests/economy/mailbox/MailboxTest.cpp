@@ -133,7 +133,7 @@ TEST_F(MailboxTest, FriendsComeFirstAndEachGroupShowsItsNewestFirst) {
             "Sorry for the wait, archer. 3 days of trouble deserve a thank-you.");
   EXPECT_EQ(TextOf("PanelPopupGiftBox/3/labelMsg"), "A note without a term") << "no term: as it stands";
   EXPECT_EQ(TextOf("PanelPopupGiftBox/4/labelRemainTime"), "Permanent");
-  EXPECT_EQ(TextOf("PanelPopupGiftBox/1/labelMsg"), "Ann sent you free coins!");
+  EXPECT_EQ(TextOf("PanelPopupGiftBox/1/labelMsg"), "Ann sent you free chips!");
   EXPECT_EQ(TextOf("PanelPopupGiftBox/0/btnGet"), "Send") << "a request is answered, not collected";
   EXPECT_TRUE(IsShown("PanelPopupGiftBox/2/rewardIcons")) << "several rewards show as icons";
   EXPECT_TRUE(IsShown("PanelPopupGiftBox/3/rewardIcon"));
@@ -231,13 +231,13 @@ TEST_F(MailboxTest, AFriendsRequestForCoinsIsAnsweredOnceAndThenWaitsForTheFrien
   OpenMailbox();
   Tap("PanelPopupGiftBox/0/btnGet");
   WaitFor("PanelPopupMessage");
-  EXPECT_EQ(TextOf("PanelPopupMessage/labelTitle"), "Coins sent!");
-  EXPECT_EQ(TextOf("PanelPopupMessage/labelTitleMessage"), "You sent 50 coins to Bo.")
+  EXPECT_EQ(TextOf("PanelPopupMessage/labelTitle"), "Chips sent!");
+  EXPECT_EQ(TextOf("PanelPopupMessage/labelTitleMessage"), "You sent 50 chips to Bo.")
       << "the reward row of RewardForCoinPresent";
   Tap("PanelPopupMessage/btnTitleOk");
   WaitUntilGone("PanelPopupMessage");
 
-  // The server refuses the second one: Bo was sent coins lately, and can be sent more in two hours.
+  // The server refuses the second one: Bo was sent chips lately, and can be sent more in two hours.
   server->peer.Send(To::NotifyUserSocialHistoryInfo,
                     Pack_UserSocialHistoryInfo{{UserSocialHistoryInfo{.eSocialType = ESocialType::GiftChipByRequest,
                                                                       .strFriendFBID = "fb-bo",
@@ -253,7 +253,7 @@ TEST_F(MailboxTest, AFriendsRequestForCoinsIsAnsweredOnceAndThenWaitsForTheFrien
   WaitFor("PanelPopupMessage");
   EXPECT_EQ(TextOf("PanelPopupMessage/labelTitle"), "Already sent");
   EXPECT_THAT(TextOf("PanelPopupMessage/labelTitleMessage"),
-              testing::StartsWith("You have already sent coins to Bo.\nYou can send again in 1h 59min"));
+              testing::StartsWith("You have already sent chips to Bo.\nYou can send again in 1h 59min"));
 }
 
 TEST_F(MailboxTest, ASpinTicketOpensTheWheels) {

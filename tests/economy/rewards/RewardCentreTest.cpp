@@ -78,6 +78,30 @@ TEST_F(RewardCentreTest, TheLadderOpensStepByStepAndPaysEachOnce) {
   EXPECT_EQ(GlobalData::Instance().SequenceID(), 2);
 }
 
+// The centre's own bar shows the purse as it is after each reward, and no league record that was never played.
+TEST_F(RewardCentreTest, ItsBarKeepsUpWithEachReward) {
+  OpenAt(TimeSpan());
+  const auto chipsShown = [this] { return TextOf("PanelPopupRewardCenter2/objChipRoot"); };
+  EXPECT_EQ(chipsShown(), "1,000");
+  EXPECT_FALSE(IsShown("PanelPopupRewardCenter2/labelRecord"));
+  Tap(Step(1, "watch"));
+  Run(AdPlaceholder::kSeconds + 0.5f);
+  WaitFor("PanelPopupRewardComplete");
+  EXPECT_EQ(TextOf("PanelPopupRewardComplete/objChipRoot"), "1,200");
+  EXPECT_FALSE(IsShown("PanelPopupRewardComplete/labelRecord"));
+  Tap("PanelPopupRewardComplete/btnOk");
+  WaitUntilGone("PanelPopupRewardComplete");
+  EXPECT_EQ(chipsShown(), "1,200");
+  Clock::Advance(TimeSpan(0, 0, 30));
+  Run(1);
+  Watch(2);
+  Clock::Advance(TimeSpan(0, 1, 0));
+  Run(1);
+  Watch(3);
+  ExpectPurse(1600, 12);
+  EXPECT_EQ(chipsShown(), "1,600");
+}
+
 TEST_F(RewardCentreTest, TheDayStartsAgainAtItsHourOnEitherSideOfUtc) {
   for (const TimeSpan offset : {TimeSpan(-5, 0, 0), TimeSpan(9, 0, 0)}) {
     OpenAt(offset);

@@ -6,6 +6,7 @@
 #include "core/ports/ABTestPort.h"
 #include "core/tables/StageRows.h"
 #include "engine/input/Device.h"
+#include "engine/widgets/Localization.h"
 #include "play/phases/PhaseManager.h"
 #include "support/core/TestTables.h"
 #include "support/game/GameDriver.h"
@@ -71,6 +72,20 @@ TEST_F(PanelSingleSelectTest, TheSurveyButtonNeverLeadsIntoTheTimeRace) {
   Tap("btnSurvey");
   EXPECT_EQ(opened, "https://survey.example.com");
   EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(Phase::SingleSelect));
+}
+
+// As shipped there is no form: the card promises no chips, says why it leads nowhere, and coming back pays nothing.
+TEST_F(PanelSingleSelectTest, WithoutAFormTheSurveyPromisesAndPaysNothing) {
+  ComeBack();
+  EXPECT_TRUE(IsShown("objSurveyReward"));
+  Settings::Set("survey_url", "");
+  ComeBack();
+  EXPECT_FALSE(IsShown("objSurveyReward"));
+  Tap("btnSurvey");
+  WaitFor("PanelPopupMessage");
+  EXPECT_EQ(TextOf("PanelPopupMessage/labelTitleNoneMessage"), Localization::Get("Page_NotAvailable"));
+  EXPECT_EQ(opened, "");
+  EXPECT_FALSE(PanelSingleSelect::IsSurveyClicked());
 }
 
 TEST_F(PanelSingleSelectTest, AnUnknownModeIsAnError) {

@@ -108,6 +108,7 @@ TEST_F(PhaseSagaTest, AFailureIsRememberedUntilTheRetrySucceeds) {
 TEST_F(PhaseSagaTest, TheQuitBoxQuitsOnlyWhenConfirmed) {
   BasePhase::PopupQuit(MessageType::OKCANCEL, "Quit", "Sure?");
   WaitFor("PanelPopupQuit");
+  Run(1);  // it springs in, and is taken
   PressBack();
   WaitUntilGone("PanelPopupQuit");
   EXPECT_FALSE(Engine::IsQuitRequested());

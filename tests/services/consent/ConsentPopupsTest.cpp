@@ -1,9 +1,12 @@
+#include <tuple>
+
 #include "base/Settings.h"
 #include "core/GlobalData.h"
 #include "core/messages/LoginRecords.h"
 #include "core/messages/Packable.h"
 #include "engine/input/Device.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Localization.h"
 #include "services/consent/PanelPopupTargetedAd.h"
 #include "services/consent/PanelPopupTerms.h"
 #include "shell/ui/UIPopupPanelManager.h"
@@ -44,6 +47,24 @@ TEST_F(ConsentPopupsTest, TheTermsNeedBothTicksAndCanBeRead) {
   TakePicture("TermsAccepted");
   Tap("_tosCheckButton");
   EXPECT_FALSE(IsShown("_enableOKButton"));
+}
+
+// Without the publisher's site, "Read" shows the game's own copy of each text, under its name.
+TEST_F(ConsentPopupsTest, AsShippedTheTermsAreReadInTheGame) {
+  Open("PanelPopupTerms");
+  for (const auto& [row, title, text] : {std::tuple("tos", "Terms_Service", "Page_TermsText"),
+                                         std::tuple("policy", "Terms_Privacy", "Page_PrivacyText")}) {
+    Tap(std::string(row) + "/btnRead");
+    WaitFor("PanelPopupMoreGame/labelCarried");
+    EXPECT_EQ(TextOf("PanelPopupMoreGame/labelTitle"), Localization::Get(title));
+    EXPECT_EQ(TextOf("PanelPopupMoreGame/labelCarried"), Localization::Get(text));
+    EXPECT_FALSE(IsShown("PanelPopupMoreGame/objNoPage"));
+    Run(1);
+    TakePicture(std::string("TermsRead-") + row);
+    PressBack();
+    WaitUntilGone("PanelPopupMoreGame");
+  }
+  EXPECT_EQ(opened, "");
 }
 
 TEST_F(ConsentPopupsTest, EachAnswerSendsItsConsent) {

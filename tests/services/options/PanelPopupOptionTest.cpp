@@ -115,6 +115,34 @@ TEST_F(PanelPopupOptionTest, SupportMailNamesThePlatformVersionAndPlayer) {
   EXPECT_TRUE(opened.starts_with("mailto:help@example.com?subject=%5BAOS%5D")) << opened;
 }
 
+// As shipped, no page of the publisher is set: the game shows its own terms, privacy notice and credits, and says
+// plainly which pages and mail it cannot reach.
+TEST_F(PanelPopupOptionTest, WithoutThePublishersSiteEachLinkSaysWhatItCan) {
+  const struct {
+    const char* button;
+    const char* shows;  // the object that comes up
+    const char* term;   // what it reads; none for the credits
+  } cases[] = {
+      {"btnTerms", "PanelPopupMoreGame/labelCarried", "Page_TermsText"},
+      {"btnPrivacy", "PanelPopupMoreGame/labelCarried", "Page_PrivacyText"},
+      {"btnMoreInfo", "PanelPopupCredit/goGrid", nullptr},
+      {"btnMoreGames", "PanelPopupMoreGame/objNoPage", "Page_NotAvailable"},
+      {"btnSupport", "PanelPopupMessage/labelTitleNoneMessage", "Option_SupportNone"},
+  };
+  for (const auto& each : cases) {
+    Open();
+    ScrollDown();
+    Tap(each.button);
+    WaitFor(each.shows);
+    if (each.term) {
+      EXPECT_EQ(TextOf(each.shows), Localization::Get(each.term)) << each.button;
+    }
+    EXPECT_EQ(opened, "") << each.button;
+    UIPopupPanelManager::CloseAll(true);
+    Run(1);
+  }
+}
+
 TEST_F(PanelPopupOptionTest, TheLanguageButtonOpensTheLanguages) {
   Open();
   ScrollDown();

@@ -89,11 +89,12 @@ TEST_F(Boxes, OnlyLaterLeavesTheRatingRequestOpenForAnotherDay) {
   EXPECT_EQ(Preferences::GetString("RateClose"), "true");
 }
 
+// "Look for an update" of the ranking, as shipped: the store page needs an address that is not set.
 TEST_F(Boxes, AnAddressThatIsNotSetSaysSo) {
   Panel<PanelPopupNewVersion>("PanelPopupNewVersion").SetData(Enum_RankingType::WinningChipsMyLeague);
   Play("PanelPopupNewVersion");
   Tap("btnDownload");
-  EXPECT_EQ(TextOf("labelTitleNoneMessage"), "This page is not available.");
+  EXPECT_EQ(TextOf("labelTitleNoneMessage"), "This page is on the web, and this copy of the game is not set up to reach it.");
 }
 
 TEST_F(Boxes, AConnectionNoticeLetsTouchesThrough) {

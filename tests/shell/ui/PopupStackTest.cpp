@@ -105,6 +105,31 @@ TEST_F(PopupStack, APanelHiddenBothWaysComesBackToItsPlace) {
   EXPECT_TRUE(m_a->IsCompleteRestoration());
 }
 
+// A popup that hides the screens below it stands on the game's backdrop, and so does the popup under it once it is
+// back; the backdrop goes when the hidden screen comes back.
+TEST_F(PopupStack, HiddenScreensLeaveTheBackdropBehindUntilTheyComeBack) {
+  Resources::Add("UI/Map.xml", R"(<WidgetPanel component="JournalPanel" currentAnimation="none"/>)");
+  UIPopupPanel& map = Panel("Map");
+  UIPopupPanel& backdrop = Panel("PanelHiddenBackdrop");
+  const auto backdropDepth = [&] {
+    return backdrop.IsIn() ? backdrop.Node().GetComponent<WidgetPanel>()->Depth() : -1;
+  };
+  Manager::Play(&map);
+  Manager::PlayPopup(m_b);
+  Step();
+  EXPECT_EQ(backdropDepth(), -1) << "the map shows under the first popup";
+  Manager::PlayPopup(m_c, true);
+  Step();
+  EXPECT_EQ(backdropDepth(), 199) << "just under the popup that hides the rest";
+  Back();
+  Step();
+  EXPECT_EQ(backdropDepth(), 99) << "the map stays hidden under the popup that is back";
+  Back();
+  Step();
+  EXPECT_EQ(backdropDepth(), -1);
+  EXPECT_EQ(map._localPosition(), Vec3(0));
+}
+
 TEST_F(PopupStack, ShowingAgainCancelsACloseAndKeepsTheLevel) {
   UIPopupPanel& slow = Panel("Slow");
   Manager::PlayPopup(&slow);

@@ -27,6 +27,8 @@ constexpr int kEntranceFrames = 50;
 constexpr int kRecognisableFrames = 10;
 
 bool IsMadeUp(const SceneObject& object) { return object.name == "Spawned"; }  // by the test itself
+// The backdrop that stands in for hidden screens is no screen of its own: the popup over it is the one to take.
+bool IsStandIn(const SceneObject& object) { return object.name == "PanelHiddenBackdrop"; }
 
 bool ShowsAnything(const SceneObject& panel) {
   return panel.GetComponentInChildren<Sprite>() || panel.GetComponentInChildren<Picture>();
@@ -34,7 +36,7 @@ bool ShowsAnything(const SceneObject& panel) {
 
 void AddOutermostPanels(const SceneObject& parent, std::vector<std::string>& names) {
   for (const SceneObject* child : parent.Children()) {
-    if (!child->IsActiveSelf() || IsMadeUp(*child) || UIRoot::IsParked(*child)) continue;
+    if (!child->IsActiveSelf() || IsMadeUp(*child) || IsStandIn(*child) || UIRoot::IsParked(*child)) continue;
     if (!child->GetComponent<WidgetPanel>()) {
       AddOutermostPanels(*child, names);
     } else if (ShowsAnything(*child)) {
