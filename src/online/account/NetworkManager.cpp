@@ -114,9 +114,7 @@ void NetworkManager::Login(const Done& callback) {
     LoadEquip(account->EquipBow, account->EquipArrow, account->EquipScope, account->EquipGear);
     GlobalData::Instance().ServerData(account->StageID);
     GetNextDate();
-    // A count beyond the ladder would point past its steps.
-    const bool isOnLadder = account->AdSeqCount <= GlobalData::Instance().RewardCenterItemMaxCount;
-    if (!is_reward_reset && isOnLadder) UpdateAdInfo(account->AdSeqCount, account->LastAdTime);
+    if (!is_reward_reset) UpdateAdInfo(account->AdSeqCount, account->LastAdTime);
   }
   callback(account.has_value());
   LogManager::Login();
