@@ -3,6 +3,7 @@
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/tables/ItemRows.h"
+#include "core/tables/StageRows.h"
 #include "core/tables/StoreRows.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
@@ -50,6 +51,29 @@ TEST_F(StageHudTest, TheMedalsKeepTheirPlacesOnAGaugeThatGrows) {
   Screen::Resize(usual.x, usual.y);
   EXPECT_NEAR(after.y - before.y, 240, 2);
   EXPECT_NEAR(after.x / after.y, before.x / before.y, 0.01f);  // each medal keeps its share of the gauge
+}
+
+// A stage of a kind the HUD does not know keeps the blocks it had; the strip of a bought offer starts over even with
+// no offer left to name; the end of a stage can be waited for until its animation stops.
+TEST_F(StageHudTest, TheBlocksTheOfferStripAndTheEndAnimationDoAsTheirCallersExpect) {
+  OpenSaga();
+  SetStage(Enum_ConstraintType::Time, 30, 50, 60, 70);
+  PlayStage();
+  auto& hud = Panel<PanelInGameCommon>("InGameStage");
+  TestTables::Edit<TableHeader_ChallengeSagaData>(1, [](auto& stage) { stage.ConstraintType = Enum_ConstraintType{}; });
+  hud.SetData(1, 4, 0, false);
+  EXPECT_TRUE(IsShown("InGameStage/objTimer"));
+  EXPECT_FALSE(IsShown("InGameStage/objArrow"));
+
+  TestTables::Set<TableHeader_Store_New4>({});
+  hud.ShowLastItem(Enum_ItemType::SinglePlayTimeCountAdd);
+  EXPECT_TRUE(IsShown("InGameStage/objLastItem"));
+  EXPECT_FALSE(IsShown("InGameStage/objLastItemTime"));
+  EXPECT_FALSE(IsShown("InGameStage/objLastItemArrow"));
+
+  const SequenceHandle end = hud.PlayFinishAnimation(true);
+  EXPECT_TRUE(end.IsRunning());
+  EXPECT_TRUE(RunUntil([&] { return !end.IsRunning(); }, 3));
 }
 
 TEST_F(StageHudTest, AScoreOfOneEndsARunOfTens) {

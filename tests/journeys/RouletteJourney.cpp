@@ -186,24 +186,31 @@ TEST_F(RouletteJourney, TheFreeWheelSpinsForFreeThenForATicketThenForAVideo) {
   EXPECT_TRUE(IsShown("PanelPopupRoulette/objCategory4Btn3New"));
   TakePicture("RouletteFree");
 
+  // A ticket from the mailbox is spun before the free spin, which waits for the wheel's next showing.
+  Me().AddItem(kTicket.at(FreeRoulette), 1);
+  Wheels().SetView();
+  prize[FreeRoulette] = 206;
+  SpinAndWatch(FreeRoulette);
+  EXPECT_EQ(UnderThePointer(FreeRoulette), 206);
+  EXPECT_EQ(Me().GetCount(kTicket.at(FreeRoulette)), 0);
+  EXPECT_TRUE(PeriodRewardManager::Instance().IsAvailable(PeriodRewardType::FreeRoulette));
+  Collect(FreeRoulette);
+  EXPECT_FALSE(IsShown(Root(FreeRoulette) + "/objInfoDefault"));
+
+  Wheels().SetView();
+  prize[FreeRoulette] = 204;
   SpinAndWatch(FreeRoulette);
   EXPECT_EQ(UnderThePointer(FreeRoulette), prize[FreeRoulette]);
   TakePicture("RouletteFreeWon");
   Collect(FreeRoulette);
   EXPECT_FALSE(PeriodRewardManager::Instance().IsAvailable(PeriodRewardType::FreeRoulette));
 
-  // Two tickets from the mailbox spin the free wheel twice more, while the free spin cools down.
-  Me().AddItem(kTicket.at(FreeRoulette), 2);
+  // While the free spin cools down the wheel rests, and a ticket waits for it.
+  Me().AddItem(kTicket.at(FreeRoulette), 1);
   Wheels().SetView();
-  prize[FreeRoulette] = 206;
-  SpinAndWatch(FreeRoulette);
-  EXPECT_EQ(UnderThePointer(FreeRoulette), 206);
-  Collect(FreeRoulette);
-  EXPECT_TRUE(IsShown(Root(FreeRoulette) + "/objInfoDefault/btnSpin")) << "the second ticket is ready";
-  SpinAndWatch(FreeRoulette);
-  EXPECT_EQ(Me().GetCount(kTicket.at(FreeRoulette)), 0);
-  Collect(FreeRoulette);
+  Run(1);
   EXPECT_FALSE(IsShown(Root(FreeRoulette) + "/objInfoDefault"));
+  EXPECT_EQ(Me().GetCount(kTicket.at(FreeRoulette)), 1);
 
   // Then a video buys one more.
   Run(1);
@@ -213,7 +220,7 @@ TEST_F(RouletteJourney, TheFreeWheelSpinsForFreeThenForATicketThenForAVideo) {
   Run(AdPlaceholder::kSeconds + 0.5f);
   Run(6);
   WaitFor("PanelPopupRoulette/btnExit");
-  EXPECT_EQ(spins.size(), 4u);
+  EXPECT_EQ(spins.size(), 3u);
   EXPECT_EQ(UnderThePointer(FreeRoulette), 207);
   EXPECT_EQ(Wire().Count(From::RequestRouletteWithVideoAd), 1);
 

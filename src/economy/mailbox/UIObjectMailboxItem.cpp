@@ -25,11 +25,13 @@ bool IsTextReward(Enum_ItemType type) {
          type == Enum_ItemType::Roulette;
 }
 
-// "Term|argument" fills the term's {0}; a description that is no term shows as it stands.
+// "Term|argument" fills the term's {0} with the second field alone; a description that is no term shows as it stands.
 std::string ServerMessage(const std::string& description) {
   std::string text;
   if (const size_t bar = description.find('|'); bar != std::string::npos) {
-    text = Format(Localization::Get(description.substr(0, bar)), description.substr(bar + 1));
+    const size_t end = description.find('|', bar + 1);
+    text = Format(Localization::Get(description.substr(0, bar)),
+                  description.substr(bar + 1, end == std::string::npos ? std::string::npos : end - bar - 1));
   } else {
     text = Localization::Get(description);
   }

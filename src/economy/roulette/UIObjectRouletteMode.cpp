@@ -75,9 +75,8 @@ void UIObjectRouletteMode::View(RouletteRewardCallback callback, RouletteEndCall
   m_bCollect = false;
   if (IsPaidKind()) {
     ShowPrices();
-  } else if (!PeriodRewardManager::Instance().IsAvailable(PeriodRewardType::FreeRoulette) &&
-             !GlobalData::Instance().HaveRouletteTicket(FreeRoulette)) {
-    // A ticket spins the free wheel during its cooldown too: the spin takes the ticket before the free reward.
+  } else if (!PeriodRewardManager::Instance().IsAvailable(PeriodRewardType::FreeRoulette)) {
+    // While the free spin cools down the wheel rests; a ticket waits for the free spin, and is spun before it.
     objInfoDefault->SetActive(false);
     btnSpin->SetActive(false);
     objBtnSpinDisabled->SetActive(true);
@@ -183,10 +182,7 @@ Sequence UIObjectRouletteMode::RouletteCollect(Ref<Animation> animation) {
 void UIObjectRouletteMode::CollectEnd() {
   if (m_menu != FreeRoulette) return;
   objInfoResult->SetActive(false);
-  // Another ticket spins again at once, as on opening.
-  const bool hasTicket = GlobalData::Instance().HaveRouletteTicket(FreeRoulette);
-  objInfoDefault->SetActive(hasTicket);
-  if (hasTicket) SpinButton(true);
+  objInfoDefault->SetActive(false);
 }
 
 void UIObjectRouletteMode::OnPurchaseFail() { SpinButton(true); }

@@ -39,7 +39,8 @@ class PanelInGameCommon : public UINetPopupPanel {
   virtual void UpdateTime(float time, float rate, bool isTurn);
   virtual void ResetPlayData() {}
   virtual void SetInputed(bool /*pressed*/) {}
-  virtual void PlayFinishAnimation(bool /*isSuccess*/) {}
+  // Runs until the end-of-stage animation has stopped; a panel without one has nothing to wait for.
+  virtual SequenceHandle PlayFinishAnimation(bool /*isSuccess*/) { return {}; }
 
   // Items
   virtual void SetNotiReset() {}

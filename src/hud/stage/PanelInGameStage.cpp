@@ -128,18 +128,26 @@ void PanelInGameStage::UpdateTime(float time, float rate, bool isTurn) {
   Super::UpdateTime(time, rate, isTurn);
 }
 
-void PanelInGameStage::PlayFinishAnimation(bool isSuccess) {
+SequenceHandle PanelInGameStage::PlayFinishAnimation(bool isSuccess) {
   AniUtility::ResetPlay(aniCtrl, isSuccess ? "StageEndClear" : "StageEndFail");
+  return StartSequence("WaitForAnimation", WaitForAnimation());
 }
 
+Sequence PanelInGameStage::WaitForAnimation() {
+  while (aniCtrl && aniCtrl->IsPlaying()) co_await NextFrame();
+}
+
+// The strip starts over empty, and shows what the offer of that kind gave.
 void PanelInGameStage::ShowLastItem(Enum_ItemType type) {
+  Replay(*objLastItem);
+  objLastItemTime->SetActive(false);
+  objLastItemArrow->SetActive(false);
   const auto offer = PanelPopupLastItem::FindOffer(type);
   if (!offer) return;
   const bool isTime = type == Enum_ItemType::SinglePlayTimeCountAdd;
-  objLastItemTime->SetActive(isTime);
-  objLastItemArrow->SetActive(!isTime);
+  if (!isTime && type != Enum_ItemType::SinglePlayArrowCountAdd) return;
+  (isTime ? objLastItemTime : objLastItemArrow)->SetActive(true);
   (isTime ? labelLastItemTime : labelLastItemArrow)->SetText(Format("+{0}", offer->Amount));
-  Replay(*objLastItem);
 }
 
 void PanelInGameStage::OnAwake() {
@@ -247,6 +255,7 @@ std::array<PanelInGameStage::Medal, 3> PanelInGameStage::Medals() const {
 }
 
 void PanelInGameStage::ShowConstraint(Enum_ConstraintType type, int value) {
+  if (type != Enum_ConstraintType::Time && type != Enum_ConstraintType::Count) return;  // the blocks stay as they are
   const bool isTimed = type == Enum_ConstraintType::Time;
   objScore->SetActive(true);
   objArrow->SetActive(!isTimed);

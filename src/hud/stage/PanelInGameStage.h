@@ -24,7 +24,7 @@ class PanelInGameStage final : public PanelInGame {
 
   void ReadyToShot() override;
   void UpdateTime(float time, float rate, bool isTurn) override;
-  void PlayFinishAnimation(bool isSuccess) override;
+  SequenceHandle PlayFinishAnimation(bool isSuccess) override;
   // Tells what the last chance has added.
   void ShowLastItem(Enum_ItemType type) override;
 
@@ -60,6 +60,7 @@ class PanelInGameStage final : public PanelInGame {
   void ProcessUpdateScore(const Player& player);
   void FillGauge(float rate);
   Sequence delayTimer();
+  Sequence WaitForAnimation();
 
   // The bar
   Ref<Label> labelStage;

@@ -191,4 +191,5 @@ void UIObjectMatchGameResult::Clear() {
   AniUtility::SafeStop(aniShootOffResult);
   aniShootOffResult->Node().SetActive(false);
   objSelf->SetActive(false);
+  for (ProfilePhoto& photo : m_photos) photo.Clear();
 }

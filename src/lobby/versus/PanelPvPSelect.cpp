@@ -164,8 +164,10 @@ void PanelPvPSelect::OnIn(bool isFirstCall) {
   m_profile->SetData(UserManager::Instance().LocalUser());
   m_menu->SetMenuClickEvent({this, &PanelPvPSelect::ClickBottomMenu});
   m_menu->SetBadge();
-  LoadData();
+  // Before the carousel fills: its middle card reports itself while it does, and a download that ends starts only
+  // the stage that is still in the middle.
   m_prevSelectedID = 0;
+  LoadData();
   ShowLevelup();
   CheckUpMenuState();
   const std::shared_ptr<Player>& player = UserManager::LocalPlayer();

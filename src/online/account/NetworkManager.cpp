@@ -128,9 +128,7 @@ void NetworkManager::LoadAccount(const CResponseLogin& account) {
   LoadEquip(account.EquipBow, account.EquipArrow, account.EquipScope, account.EquipGear);
   GlobalData::Instance().ServerData(account.StageID);
   GetNextDate();
-  // A count beyond the ladder would point past its steps.
-  const bool isOnLadder = account.AdSeqCount <= GlobalData::Instance().RewardCenterItemMaxCount;
-  if (!is_reward_reset && isOnLadder) UpdateAdInfo(account.AdSeqCount, account.LastAdTime);
+  if (!is_reward_reset) UpdateAdInfo(account.AdSeqCount, account.LastAdTime);
 }
 
 void NetworkManager::LoadEquip(int bow, int arrow, int scope, int gear) {

@@ -37,9 +37,22 @@ class MessageBindings {
  private:
   template <class T, class... Params>
   static MethodForm FormOf(RmiID key, void (T::*handler)(Params...)) {
-    return {key, TypeName<T>(), [handler](IMessageListener& listener, Message& message) {
+    return {key, TypeName<T>(), [handler](IMessageListener& listener, Message& message, RmiID command) {
               auto arguments = PacketConverter::ToArguments<Params...>(message);
-              std::apply([&](auto&... each) { (static_cast<T&>(listener).*handler)(each...); }, arguments);
+              const auto call = [&] {
+                std::apply([&](auto&... each) { (static_cast<T&>(listener).*handler)(each...); }, arguments);
+              };
+              if constexpr (sizeof...(Params) == 0) {
+                call();
+              } else {
+                // A call with arguments reports its failure itself, and the listener's guard reports it once more.
+                try {
+                  call();
+                } catch (const std::exception& error) {
+                  MessageListener::LogFailure(command, error);
+                  throw;
+                }
+              }
             }};
   }
 

@@ -68,10 +68,14 @@ void MessageListener::Invoke(RmiID command, const MethodForm& form, const Messag
   InvokeMessage = message;
   Debug::LogWarning(Format("Invoke [Cmd:{2}][{1}][{0}]", form.className, ClassOf(*m_owner), command));
   try {
-    form.Method(*m_owner, InvokeMessage);
+    form.Method(*m_owner, InvokeMessage, command);
   } catch (const std::exception& error) {
-    Debug::LogError(Format("cmd :{0}\n{1}", command, error.what()));
+    LogFailure(command, error);
   }
+}
+
+void MessageListener::LogFailure(RmiID command, const std::exception& error) {
+  Debug::LogError(Format("cmd :{0}\n{1}", command, error.what()));
 }
 
 void MessageListener::RequireOwner() const {

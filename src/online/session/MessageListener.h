@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 
@@ -18,7 +19,7 @@ ENUM(eMethodSequence, First, Second, Third, Fourth, Fifth, Sixth, Seventh, Eight
 struct MethodForm {
   RmiID Key = 0;
   std::string_view className;
-  Delegate<void(IMessageListener&, Message&)> Method;
+  Delegate<void(IMessageListener&, Message&, RmiID)> Method;  // the last argument is the message's id
 };
 
 // One object's end of the socket: its class's handlers, and whether they are being served.
@@ -41,6 +42,8 @@ class MessageListener : public Trackable {
 
   // One handler call. Its errors are logged and go no further.
   void Invoke(RmiID command, const MethodForm& form, const Message& message);
+  // The error line of a failed handler: "cmd :" with the message's id, and the error's text on the next line.
+  static void LogFailure(RmiID command, const std::exception& error);
 
   // The message being handled, for handlers that read it themselves.
   Message InvokeMessage;

@@ -136,7 +136,7 @@ void ArchiveQueue::RequestBaseArchive(const std::string& base, int saveType, con
   const bool isNewDownload = AddDownloadList(base, saveType, progress);
   if (!FindDownload(base)) return;
   const bool isNewRecord = m_dicSourceArchives.try_emplace(base, ArchiveData{.revision = revision}).second;
-  if (isNewDownload && !isNewRecord) Debug::Log("???");
+  if (isNewDownload && !isNewRecord) Debug::LogError("???");
 }
 
 // True when the request began a download of its own.
@@ -153,8 +153,12 @@ bool ArchiveQueue::AddDownloadList(const std::string& archive, int saveType, con
 
     std::string location = m_catalog.GetBundlePath(archive);
     if (location.empty()) return false;
-    data =
-        std::make_shared<DownloadData>(DownloadData{archive, std::move(location), m_catalog.GetAssetRevision(archive)});
+    const int revision = m_catalog.GetAssetRevision(archive);
+    if (revision < 0) {
+      Debug::LogError("Not Exist Revision ! : " + archive);
+      return false;
+    }
+    data = std::make_shared<DownloadData>(DownloadData{archive, std::move(location), revision});
     m_listBundlesToDownload.push_back(data);
   }
 
@@ -274,13 +278,11 @@ void ArchiveQueue::AddLoadData(const std::shared_ptr<Archive>& archive, const st
   if (!work) {
     const bool isKept = m_dicLoadedArchives.contains(name) || m_dicSourceArchives.contains(name);
     if (!isKept) Debug::Log("Asset Callback Cleared! >> " + name);
-  } else if (work->archive) {
-    return;  // queued or being loaded
   } else if (saveFlag == SaveFlag::PreCaching && !work->WantsAssets()) {
     m_dicCallbackData.erase(name);
     for (const std::string& resource : work->listResNames) work->Execute(resource, nullptr);
-  } else {
-    work->archive = archive;
+  } else if (work != m_activatedLoadData && std::ranges::find(m_listBundlesToLoad, work) == m_listBundlesToLoad.end()) {
+    work->SetData(archive);
     m_listBundlesToLoad.push_back(work);
   }
   SetNextLoad();

@@ -18,11 +18,10 @@ bool AssetCatalog::LoadAssetList(bool isAttached, std::string_view data) {
   auto& list = isAttached ? m_attached : m_current;
   list = AssetVersionManager::Load(data);
 
-  const std::string_view which = isAttached ? "Attached " : "";
   if (list) {
-    Debug::Log(Format("Loaded {0}Asset Version Data", which));
+    Debug::Log(isAttached ? "Loaded Attached Asset Version Data" : "Loaded Asset Version Data");
   } else {
-    Debug::LogError(Format("Load Failed : {0}Asset Version Data !", which));
+    Debug::LogError(isAttached ? "Load Failed : Attached Asset Version Data !" : "Load Failed : Asset Version Data !");
   }
   return list.has_value();
 }

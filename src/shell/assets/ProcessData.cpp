@@ -94,3 +94,8 @@ void ProcessData::Execute(const std::string& resName, const std::shared_ptr<Asse
     Engine::Guarded(resName, [&] { std::visit(Delivery{asset, resName}, data.callback); });
   }
 }
+
+void ProcessData::SetData(std::shared_ptr<Archive> bundle) {
+  if (archive) Debug::LogError("??? duplicated load call !!!");
+  archive = std::move(bundle);
+}

@@ -35,6 +35,9 @@ class ProcessData {
   // The save types of all requests so far.
   int SaveTypes() const { return m_saveTypes; }
 
+  // Attaches the archive that the work loads from; a second one replaces the first, as an error.
+  void SetData(std::shared_ptr<Archive> bundle);
+
   // Answers those who wait for this resource, and all who wait for a scene. The asset may be null.
   void Execute(const std::string& resName, const std::shared_ptr<Asset>& asset);
 

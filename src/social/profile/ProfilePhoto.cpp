@@ -48,12 +48,19 @@ void ProfilePhoto::Download(const std::string& address) {
   const auto onAnswer = [self = Ref<ProfilePhoto>(this), address,
                          failures = 0](const WWWManager::WWWObject& answer) mutable {
     if (!WWWManager::IsSuccess(answer)) {
-      if (++failures > TRY_MAX_COUNT) WWWManager::Instance().Clear(answer.path);
+      const bool isAwaited = self && self->m_fbUserID == address;
+      if (++failures > TRY_MAX_COUNT || !isAwaited) WWWManager::Instance().Clear(answer.path);
     } else if (const auto photo = Texture::FromFile(answer.Body()); photo && self) {
       self->Receive(address, photo);
     }
   };
   WWWManager::Instance().LoadWWWAsync(address, onAnswer);
+}
+
+void ProfilePhoto::Clear() {
+  m_picture = nullptr;
+  m_fbUserID.clear();
+  profilePic = nullptr;
 }
 
 void ProfilePhoto::Receive(const std::string& id, std::shared_ptr<Texture> photo) {

@@ -17,6 +17,9 @@ class ProfilePhoto : public Trackable {
   // `id` is the social network's; for a computer opponent it is a picture's address, or picks a stock picture. With
   // `hasStandIn` the picture stays empty until the photo comes, for the stand-in drawn behind it.
   void Show(Picture& picture, const std::string& id, const std::string& nick, bool isAi, bool hasStandIn = false);
+  // Forgets the player: a photo still on its way lands nowhere, a failed download is not tried again, and the next
+  // `Show` asks anew.
+  void Clear();
 
  private:
   void Fetch(bool isAi);

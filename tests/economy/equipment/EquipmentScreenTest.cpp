@@ -117,7 +117,7 @@ TEST_F(EquipmentScreenTest, ABowIsLockedUntilItsStageThenBoughtEquippedAndWorn) 
   OpenEquipment();
   Pick(kHunterBow);
   EXPECT_TRUE(IsShown("PanelEquipment/btnLock"));
-  EXPECT_EQ(TextOf("PanelEquipment/btnLock"), "Clear stage 3");
+  EXPECT_EQ(TextOf("PanelEquipment/btnLock"), "Stage 3");
   EXPECT_FALSE(IsShown("PanelEquipment/btnNormalBuy"));
   EXPECT_EQ(Durability(), "Durability 8/8") << "a bow in the shop shows its full durability";
 

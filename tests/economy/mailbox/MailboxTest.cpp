@@ -106,7 +106,7 @@ TEST_F(MailboxTest, FriendsComeFirstAndEachGroupShowsItsNewestFirst) {
                  .itemTableIdAndCounts = "2001,2",
                  .cash = 5,
                  .chip = 200,
-                 .description = "MailBox_GiftCompensation|3",
+                 .description = "MailBox_GiftCompensation|3|x",  // {0} is the second field alone
                  .createDateTicks = HoursAgo(2),
                  .expireDateTicks = HoursOn(50)},
         GiftInfo{.id = 3, .stamina = 2, .description = "A note without a term", .createDateTicks = HoursAgo(10)}},

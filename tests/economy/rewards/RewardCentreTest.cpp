@@ -120,12 +120,18 @@ TEST_F(RewardCentreTest, TheDayStartsAgainAtItsHourOnEitherSideOfUtc) {
   }
 }
 
-TEST_F(RewardCentreTest, ACountBeyondTheLadderFromTheServerIsNotTaken) {
+TEST_F(RewardCentreTest, ACountBeyondTheLadderFromTheServerShowsEveryStepDone) {
   OpenAt(TimeSpan());
   Watch(1);
   EXPECT_TRUE(Succeeds(&NetworkManager::TrySendAdSeqCount, 9, Clock::UtcNow()));
   SignInAgain();
-  EXPECT_LE(GlobalData::Instance().SequenceID(), GlobalData::Instance().RewardCenterItemMaxCount);
+  EXPECT_EQ(GlobalData::Instance().SequenceID(), 9);
+  UIPopupPanelManager::PlayPopup(&Panel("PanelPopupRewardCenter2"));
+  Run(1);
+  for (int step = 1; step <= GlobalData::Instance().RewardCenterItemMaxCount; ++step) {
+    EXPECT_TRUE(IsShown(Step(step, "done"))) << step;
+    EXPECT_FALSE(IsShown(Step(step, "watch"))) << step;
+  }
 }
 
 TEST_F(RewardCentreTest, ALadderRefusalIsExplainedInWords) {

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "base/Base64.h"
 #include "base/Format.h"
 #include "base/Preferences.h"
 #include "core/account/Player.h"
@@ -17,6 +20,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/Picture.h"
 #include "engine/widgets/UIRoot.h"
 #include "engine/widgets/Widget.h"
 #include "hud/common/UIEffectManager.h"
@@ -34,6 +38,7 @@
 #include "play/shooting/ShooterManager.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanel.h"
+#include "support/base/LoopbackServer.h"
 #include "support/core/TestTables.h"
 #include "support/game/VersusDriver.h"
 
@@ -492,6 +497,34 @@ TEST_F(VersusHudTest, AResultWithoutAWinnerIsShownAsADrawOnEveryScreen) {
   EXPECT_FALSE(bingo.Node().FindDescendant("barWin")->IsActiveSelf());
   EXPECT_EQ(bingo.Node().FindDescendant("subDraw")->GetComponent<Label>()->GetText(),
             "Both of you have used all opportunities.");
+}
+
+// A computer opponent's photo that comes after the set result was cleared stays off its hidden card.
+TEST_F(VersusHudTest, ClearingTheSetResultDropsAPhotoStillOnItsWay) {
+  LoopbackServer photos;
+  photos.Handle("/rival.png", [](const LoopbackServer::Request&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return LoopbackServer::Reply{Base64::Decode("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX"
+                                                "8jx0gAAAABJRU5ErkJggg==")};
+  });
+  StartClassic();
+  const std::shared_ptr<Player> rival = UserManager::RivalPlayer();
+  rival->FBUserID = photos.Url("/rival.png");
+  auto& result = WidgetOn<UIObjectMatchGameResult>("InGamePvPSet", "scriptResult");
+  result.Play(CommonDefines::MatchEndType::HasWinner, UserManager::LocalPlayer(), rival, false);
+  const Picture& card = *WidgetOn<Widget>("InGamePvPSet", Format("photo{0}", rival->TeamIndex))
+                             .Node()
+                             .FindDescendant("picture")
+                             ->GetComponent<Picture>();
+  const std::shared_ptr<Texture> shown = card.GetTexture();
+  result.Clear();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);  // the answer takes 0.2 s
+  (void)RunUntil([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return std::chrono::steady_clock::now() > until;
+  });
+  ASSERT_EQ(photos.Requests().size(), 1u);
+  EXPECT_EQ(card.GetTexture().get(), shown.get());
 }
 
 // The simpler result card: a draw names nobody, so its trophies are the player's and the rival's.

@@ -1,18 +1,27 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
+#include "base/Files.h"
+#include "base/Paths.h"
 #include "base/Preferences.h"
+#include "base/Zip.h"
 #include "core/messages/GenericRecords.h"
 #include "core/messages/ItemRecords.h"
 #include "core/messages/LoginRecords.h"
 #include "core/messages/Packable.h"
 #include "core/messages/RankingRecords.h"
+#include "core/tables/FieldRows.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/widgets/Localization.h"
 #include "lobby/versus/PanelModeSelect.h"
 #include "lobby/versus/PanelPvPSelect.h"
 #include "lobby/versus/VersusLobbyDriver.h"
 #include "play/phases/PhaseManager.h"
+#include "shell/assets/ResourceManager.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/startup/VersionManager.h"
+#include "support/base/LoopbackServer.h"
 
 namespace {
 
@@ -147,6 +156,31 @@ TEST_F(VersusScreensTest, TheMiddleCardIsFullSizeAndTheArrowsTurnTheCarousel) {
   EXPECT_FLOAT_EQ(Shown(first).LocalScale().x, 0.75f);  // 355 from the middle
   EXPECT_TRUE(IsShown("PanelPVPStageSelect/btnLeft"));
   EXPECT_EQ(TextOf(second + "/labelPrize"), "0");
+}
+
+// The field of the middle card is not on the device: the card shows the download, and the stage starts when it ends.
+TEST_F(VersusScreensTest, AStageWhoseFieldMustBeFetchedStartsOnceItHasArrived) {
+  LoopbackServer cdn{LoopbackServer::Scheme::Https};
+  AllowError("Not Exist Version data!");
+  VersionManager::Instance().LoadResourceData("", cdn.Url("/Asset/1.av"), {});
+  const std::string shipped = Files::Read(Paths::Content() / "streaming/aos/1.av");
+  ResourceManager::Instance().LoadAssetList(false, shipped + "7,far.zip,far.zip\n");
+  cdn.Answer("/far.zip", Zip::Pack({{"Far.xml", "<Scene/>"}}));
+  const int field = TableManager::GetData<TableHeader_PvPStageInfo_New3>(kClassic)->FieldDataID;
+  TestTables::Edit<TableHeader_FieldShapeData>(TableManager::GetData<TableHeader_FieldData>(field)->FieldShapeID,
+                                               [](auto& shape) { shape.ResourceName = "Far"; });
+
+  ChooseStage("btnClassicPlay", kClassic);  // the carousel has not moved since it opened
+  EXPECT_TRUE(IsShown(CentredCard() + "/objLoading/gauge"));
+  EXPECT_TRUE(PhaseManager::Required().IsCurrentPhase(Phase::PvPSelect));
+  const bool started = RunUntil(
+      [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the download takes real time
+        return PhaseManager::Required().IsCurrentPhase(Phase::PvPMatcting);
+      },
+      60);
+  EXPECT_TRUE(started);
+  EXPECT_EQ(cdn.Requests().size(), 1u);
 }
 
 TEST_F(VersusScreensTest, AStageTheChipsDoNotCoverOpensTheShopUnlessItsOwnVideoPaidForIt) {

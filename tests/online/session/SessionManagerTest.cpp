@@ -105,6 +105,30 @@ TEST_F(Session, AShortMessageCostsOnlyItself) {
   EXPECT_EQ(m_journal, "b8 ");
 }
 
+// A handler that fails: one with an argument list is reported where its call fails and again by the guard around it,
+// one without arguments once; the listeners after it still hear the message.
+TEST_F(Session, AFailingHandlerIsLoggedAndTheNextOneStillRuns) {
+  AllowError("cmd :42\nno more arrows");
+  struct Failing : Reader {
+    using Reader::Reader;
+    void BindMessages(MessageBindings& bind) const override {
+      bind.On(kNews, First, &Failing::OnArguments);
+      bind.On(kNews, Second, &Failing::OnBuffer);
+      bind.On(kNews, Third, &Failing::OnNews);
+    }
+    void OnArguments(int, const std::string&) { throw std::runtime_error("no more arrows"); }
+    void OnBuffer() { throw std::runtime_error("no more arrows either"); }
+  };
+  ScriptedPeer peer;
+  Failing failing(m_journal);
+  failing.Listener().Initialize(failing);
+  peer.Send(kNews, 7, std::string("a"));
+  Step();
+  EXPECT_EQ(CountLogged("cmd :42\nno more arrows"), 3);
+  EXPECT_EQ(CountLogged("cmd :42\nno more arrows either"), 1);
+  EXPECT_EQ(m_journal, "a7 ");
+}
+
 TEST_F(Session, TwoHandlersCannotShareASequence) {
   EarlyReader clash(m_journal);
   clash.sequence = Third;

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
+#include "engine/archives/Archive.h"
 #include "engine/archives/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "shell/assets/AssetName.h"
 #include "shell/assets/AssetVersionManager.h"
+#include "shell/assets/ProcessData.h"
 #include "support/game/ArchiveDriver.h"
 
 using testing::ElementsAre;
@@ -51,6 +53,27 @@ TEST(AssetNameTest, SplitsIntoArchiveResourceAndBase) {
   EXPECT_EQ(AssetName::Parse("Forest@Scene"), (AssetName{"forest@scene", "Scene", "forest"}));
   EXPECT_EQ(AssetName::Parse("Icons"), (AssetName{"icons", "Icons", ""}));
   for (const char* invalid : {"", "#tex", "icons#", "forest@"}) EXPECT_FALSE(AssetName::Parse(invalid)) << invalid;
+}
+
+// The lines that tell which list was read, and a work that is handed a second archive.
+TEST_F(ResourceManagerTest, ListsAndWorksReportInTheirOwnWords) {
+  ExpectError("Load Failed : Attached Asset Version Data !");
+  ExpectError("Load Failed : Asset Version Data !");
+  ExpectError("??? duplicated load call !!!");
+  const int loadedBefore = CountLogged("Loaded Asset Version Data");
+  for (const bool isAttached : {true, false}) {
+    EXPECT_TRUE(Assets().LoadAssetList(isAttached, "7,props.zip,props.zip\n"));
+    EXPECT_FALSE(Assets().LoadAssetList(isAttached, "seven,props.zip\n"));
+  }
+  EXPECT_EQ(CountLogged("Loaded Attached Asset Version Data"), 1);
+  EXPECT_EQ(CountLogged("Loaded Asset Version Data") - loadedBefore, 1);
+
+  ProcessData work("props", "", false);
+  const auto first = std::make_shared<Archive>(Zip::Pack({{"Oak.xml", "<Node/>"}}));
+  const auto second = std::make_shared<Archive>(Zip::Pack({{"Elm.xml", "<Node/>"}}));
+  work.SetData(first);
+  work.SetData(second);
+  EXPECT_EQ(work.archive, second);
 }
 
 TEST_F(ResourceManagerTest, TheDefaultComesAtOnceAndEachAskerGetsACopyLater) {
