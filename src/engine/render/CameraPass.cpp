@@ -6,7 +6,6 @@
 #include <glm/gtc/matrix_access.hpp>
 #include <utility>
 
-#include "engine/input/Device.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -67,23 +66,29 @@ void CameraPass::Draw() {
                            [](const Item& item) { return !item.call.blends; });
   }
 
+  // The world that a camera begins the picture with is what the frame budget weighs, and shrinks while it must.
+  const bool isWorld = !m_items.empty() && !m_view.isMirrored;
+  const bool startsPicture = isWorld && !m_camera.target && m_camera.clear != Camera::Clear::Depth;
+  m_cost.drawsWorld |= startsPicture;
   GlDevice::Pass pass{
       .view = m_view,
       .lighting = atmosphere ? atmosphere->Light() : Lighting(),
       .time = Time::Now(),
       .target = m_camera.target.get(),
       .clear = m_camera.clear == Camera::Clear::Depth ? std::nullopt : std::optional(m_camera.background),
-      .smoothsEdges = Device::Current().isHighQuality && !m_items.empty() && !m_view.isMirrored,
+      .smoothsEdges = isWorld && Graphics::SmoothsWorld(),
       .isFilled = isFilled,
+      .scale = startsPicture ? Graphics::WorldScale() : 1.f,
   };
   const bool isPlainUnder = m_under && m_items.empty() && !m_camera.motionBlur;
   m_device.BeginPass(pass);
   DrawItems(std::nullopt, false);
   if (m_camera.motionBlur) m_device.BlurMotion();
 
-  if (pass.smoothsEdges && !batches.empty()) {
+  if ((pass.smoothsEdges || pass.scale != 1) && !batches.empty()) {
     pass.clear.reset();
     pass.smoothsEdges = false;
+    pass.scale = 1;
     m_device.BeginPass(pass);
   }
   if (overlay && !isPlainUnder) overlay->kept = {};

@@ -1,10 +1,15 @@
 #include "engine/render/Graphics.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
+#include "base/Log.h"
+#include "engine/input/Device.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPass.h"
+#include "engine/render/FrameBudget.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/scene/Roster.h"
@@ -18,6 +23,7 @@ struct State {
   std::optional<OffscreenContext> offscreen;
   std::optional<GlDevice> device;
   Cost cost;
+  FrameBudget budget;
   std::optional<std::chrono::steady_clock::time_point> heldUntil;
   glm::ivec2 heldSize{};  // a frame of another size has to be drawn anew
 };
@@ -76,6 +82,22 @@ void HoldFrame(std::chrono::milliseconds atMost, NextScreen next) {
 void ReleaseFrame() { PerRun<State>().heldUntil.reset(); }
 
 void Present(glm::ivec2 windowSize) { Device().Present(windowSize, kBars); }
+
+void FrameTook(std::chrono::duration<double, std::milli> frame) {
+  State& state = PerRun<State>();
+  if (!state.cost.drawsWorld) return;
+  const FrameBudget::Step before = state.budget.Current();
+  state.budget.Took(frame, ::Device::Current().isHighQuality);
+  if (state.budget.Current() == before) return;
+  constexpr const char* kHow[] = {"at its best", "without smoothing", "at three quarters of the size",
+                                  "at half the size"};
+  Log::Info(fmt::format("Drawing the world {}: frames took {:.1f} ms", kHow[static_cast<int>(state.budget.Current())],
+                        state.budget.LastCost()));
+}
+
+bool SmoothsWorld() { return ::Device::Current().isHighQuality && PerRun<State>().budget.Smooths(); }
+
+float WorldScale() { return PerRun<State>().budget.WorldScale(); }
 
 size_t PictureBytes() { return Device().PictureBytes(); }
 

@@ -14,6 +14,7 @@ namespace Graphics {
 struct Cost {
   int drawCalls = 0;
   int triangles = 0;
+  bool drawsWorld = false;  // a camera that starts the picture drew things of its own, which the frame budget weighs
 };
 
 // Draws with the context that is current, which must outlive the run. Call it before anything else here.
@@ -38,6 +39,12 @@ void ReleaseFrame();
 
 // Shows the last frame in the window.
 void Present(glm::ivec2 windowSize);
+// The last frame took so long, from its start to the picture in the window. Frames that draw the world are kept
+// within 60 a second by drawing it with less while they miss (FrameBudget).
+void FrameTook(std::chrono::duration<double, std::milli> frame);
+// How the world is drawn now: its smoothing, if the quality level asks for it, and its size.
+bool SmoothsWorld();
+float WorldScale();
 // What the card holds for pictures, in bytes.
 size_t PictureBytes();
 void WaitUntilDrawn();

@@ -1,5 +1,8 @@
 #include "platform/desktop/Desktop.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -56,6 +59,26 @@ void Step(const Program& program) {
   Engine::Step();
 }
 
+// With RAVELIN_FRAME_LOG naming a file, each frame writes a line to it: when it was shown and how long it took from
+// its start, both in milliseconds, for measuring the frame rate that a player gets.
+class FrameLog {
+ public:
+  FrameLog() {
+    if (const char* path = std::getenv("RAVELIN_FRAME_LOG"); path && *path) m_file.reset(std::fopen(path, "w"));
+  }
+
+  void Add(WallClock::time_point shown, std::chrono::duration<double, std::milli> took) {
+    if (!m_file) return;
+    const std::chrono::duration<double, std::milli> at = shown.time_since_epoch();
+    std::fprintf(m_file.get(), "%.3f %.3f\n", at.count(), took.count());
+    if (++m_lines % Time::kStepsPerSecond == 0) std::fflush(m_file.get());
+  }
+
+ private:
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_file{nullptr, std::fclose};
+  int m_lines = 0;
+};
+
 }  // namespace
 
 void Run(const Program& program) {
@@ -66,11 +89,13 @@ void Run(const Program& program) {
   program.start();
 
   FramePacer pacer(WallClock::now());
+  FrameLog frames;
   bool isFirstFrame = true;
   auto lastLook = WallClock::now();
   while (!Engine::IsQuitRequested()) {
     std::this_thread::sleep_until(pacer.NextStep());
-    const auto sinceLastLook = WallClock::now() - lastLook;
+    const WallClock::time_point start = WallClock::now();
+    const auto sinceLastLook = start - lastLook;
     const bool wasFrozen = sinceLastLook > kFreezeGrace;
     window.TakeEvents(wasFrozen ? Window::Arrived::WhileFrozen : Window::Arrived::Live);
     if (wasFrozen) {
@@ -82,6 +107,9 @@ void Run(const Program& program) {
     for (int due = pacer.TakeDueSteps(WallClock::now()); due > 0 && !Engine::IsQuitRequested(); --due) Step(program);
     Engine::Guarded("drawing a frame", [] { Graphics::DrawFrame(); });
     window.Present();
+    const WallClock::time_point shown = WallClock::now();
+    Graphics::FrameTook(shown - start);
+    frames.Add(shown, shown - start);
     if (std::exchange(isFirstFrame, false)) Log::Info("The first frame is on screen");
   }
 }

@@ -11,8 +11,10 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameBudget.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
+#include "engine/scene/Roster.h"
 #include "engine/scene/Scenes.h"
 #include "support/engine/Driver.h"
 #include "support/engine/Pixels.h"
@@ -483,6 +485,47 @@ TEST_F(GraphicsTest, AModelOfAFewHundredTrianglesLeavesOutWhatFacesAway) {
     whole.SetActive(false);
     camera.SetActive(false);
   }
+}
+
+// While frames that draw the world miss their budget, the world is drawn smaller and stretched over the frame, and
+// what a later camera draws over it stays at the frame's own size. A frame without a world of its own weighs nothing.
+TEST_F(GraphicsTest, MissedFramesShrinkTheWorldAndNotWhatIsDrawnOverIt) {
+  Screen::Resize(360, 640);
+  Device::Current().isHighQuality = false;  // then the first step shrinks the world, and no edge is smoothed
+  AddCamera(R"(clear="Color" background="#000000")");
+  AddCamera(R"(depth="1" clear="Depth" layers="Held")");
+  AddSheet("#FF0000", R"(at="0.5 0 5" rotation="0 0 20")");
+  AddSheet("#00FF00", R"(at="-0.8 0.6 4" layer="Held" scale="0.4")");
+  const std::vector<Color32> whole = Graphics::Capture().pixels;
+  const auto missFrames = [](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Graphics::DrawFrame();
+      Graphics::FrameTook(std::chrono::milliseconds(40));
+    }
+  };
+  missFrames(2 * FrameBudget::kFramesPerLook);
+  EXPECT_EQ(Graphics::WorldScale(), FrameBudget::kLeastScale);
+
+  const Image reduced = Graphics::Capture();
+  ASSERT_EQ(reduced.width, 360);
+  EXPECT_EQ(PixelAt(0.62f, 0.5f), "FF0000");
+  int differ = 0, heldDiffer = 0;
+  for (int y = 0; y < reduced.height; ++y) {
+    for (int x = 0; x < reduced.width; ++x) {
+      const size_t at = static_cast<size_t>(y) * reduced.width + x;
+      if (reduced.pixels[at] == whole[at]) continue;
+      ++differ;
+      heldDiffer += whole[at].g == 255 || reduced.pixels[at].g == 255;
+    }
+  }
+  EXPECT_GT(differ, 0) << "the world's edges are softer";
+  EXPECT_LT(differ, static_cast<int>(whole.size()) / 20) << "and only they";
+  EXPECT_EQ(heldDiffer, 0) << "what is drawn over the world keeps its own edges";
+
+  // A menu, drawn by a camera of the interface alone, neither steps down nor back.
+  for (Camera* camera : Roster<Camera>::Members()) camera->Node().SetActive(false);
+  missFrames(4 * FrameBudget::kFramesPerLook);
+  EXPECT_EQ(Graphics::WorldScale(), FrameBudget::kLeastScale);
 }
 
 }  // namespace

@@ -243,7 +243,19 @@ struct GlDevice::State {
   Copies<GlCanvas> targets;
   std::map<std::pair<const char*, std::string>, GlProgram> programs;
   GlVertexArrayName noVertices;
+  // What a pass drew on the smaller canvas, stretched over the whole frame: before the next pass begins, and before
+  // the frame is shown or read.
+  void LandReduced() {
+    if (!std::exchange(isReducedPending, false)) return;
+    const GLuint world = reduced->Resolve();
+    frame->Bind(false, std::nullopt);
+    for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(capability);
+    FillWith(ShaderSources::kCopyFragment, world);
+    canvas = &*frame;
+  }
+
   std::optional<GlCanvas> frame;
+  std::optional<GlCanvas> reduced;
   std::optional<GlCanvas> streaks;
   std::optional<GlCanvas> scratch;  // for CycleBatches
   std::optional<Pass> pass;
@@ -251,6 +263,8 @@ struct GlDevice::State {
   GlPacer pacer{kTrianglesPerHandOver};
   int framesUntilTrim = 0;   // none: no screen has come in since the heap was last handed back
   bool hasSmoothed = false;  // in the frame being drawn
+  bool hasReduced = false;   // the same
+  bool isReducedPending = false;
 };
 
 GlDevice::GlDevice() : m_state(std::make_unique<State>()) {
@@ -274,16 +288,25 @@ void GlDevice::BeginFrame(glm::ivec2 size) {
   // A screen that draws nothing smoothly, such as a menu after a match, does without the smoothed frame (29 MB at
   // 720x1280).
   if (!std::exchange(m_state->hasSmoothed, false)) m_state->frame->StopSmoothing();
+  if (!std::exchange(m_state->hasReduced, false)) m_state->reduced.reset();
   const bool hasComeIn = m_state->framesUntilTrim == kSettlingFrames;
   const bool hasSettled = m_state->framesUntilTrim > 0 && --m_state->framesUntilTrim == 0;
   if (droppedIdle || hasComeIn || hasSettled) malloc_trim(0);
 }
 
 void GlDevice::BeginPass(const Pass& pass) {
+  m_state->LandReduced();
   m_state->pass = pass;
-  m_state->canvas = pass.target ? &m_state->CanvasOf(*pass.target) : &m_state->frame.value();
+  const bool isReduced = !pass.target && pass.clear && pass.scale < 1;
+  if (isReduced) {
+    const glm::ivec2 size = glm::round(Vec2(m_state->frame->Size()) * pass.scale);
+    m_state->canvas = &Sized(m_state->reduced, size);
+    m_state->isReducedPending = m_state->hasReduced = true;
+  } else {
+    m_state->canvas = pass.target ? &m_state->CanvasOf(*pass.target) : &m_state->frame.value();
+  }
   m_state->canvas->Bind(pass.smoothsEdges, pass.clear, !pass.isFilled);
-  m_state->hasSmoothed |= pass.smoothsEdges && !pass.target;
+  m_state->hasSmoothed |= pass.smoothsEdges && !pass.target && !isReduced;
 }
 
 void GlDevice::Draw(const Call& call) {
@@ -360,6 +383,7 @@ void GlDevice::Saw(const Texture& texture) {
 glm::ivec2 GlDevice::CanvasSize() const { return m_state->canvas->Size(); }
 
 void GlDevice::Present(glm::ivec2 windowSize, const Color& bars) {
+  m_state->LandReduced();
   GlCanvas& frame = m_state->frame.value();
   if (windowSize != frame.Size()) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -375,6 +399,8 @@ bool GlDevice::HasFrame() const { return m_state->frame.has_value(); }
 size_t GlDevice::PictureBytes() const { return m_state->textures.Bytes(); }
 
 void GlDevice::ForgetScreen(bool keepsShared) {
+  m_state->LandReduced();
+  m_state->reduced.reset();
   if (m_state->frame) m_state->frame->StopSmoothing();
   // The batches go one right after the other: the program they draw with is made first.
   m_state->Use("", ShaderSources::kFullScreenVertex, ShaderSources::kCopyFragment);
@@ -386,9 +412,13 @@ void GlDevice::ForgetScreen(bool keepsShared) {
   m_state->framesUntilTrim = kSettlingFrames;
 }
 
-Image GlDevice::ReadFrame() { return m_state->frame.value().Read(); }
+Image GlDevice::ReadFrame() {
+  m_state->LandReduced();
+  return m_state->frame.value().Read();
+}
 
 void GlDevice::WaitUntilDrawn() {
+  m_state->LandReduced();
   m_state->frame.value().Resolve();
   glFinish();
 }

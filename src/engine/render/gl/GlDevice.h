@@ -26,6 +26,9 @@ class GlDevice {
     // The pass's first draw covers every pixel with opaque colour, as the sky does, so the clear leaves colour alone:
     // a software renderer would fill the whole picture once more for nothing, four times over when smoothing.
     bool isFilled = false;
+    // Of the frame's width and height, for a pass onto the frame that clears: it draws on a smaller canvas, which is
+    // stretched over the whole frame before anything else is drawn on it.
+    float scale = 1;
   };
 
   struct Clip {

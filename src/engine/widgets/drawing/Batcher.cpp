@@ -68,7 +68,7 @@ void Batcher::Add(const std::shared_ptr<Texture>& texture, const Quads& quads, c
 void Batcher::Add(const std::shared_ptr<Texture>& texture, const Quads& quads) {
   const Rect extent = quads.Extent();
   Group& group = GroupFor(texture, extent);
-  group.extents.push_back(extent);
+  group.extents.Add(extent);
   for (const Quads::Quad& quad : quads.All()) {
     const auto first = static_cast<uint32_t>(group.data.vertices.size());
     for (const Quads::Corner& corner : quad) {
@@ -94,7 +94,7 @@ Batcher::Group& Batcher::GroupFor(const std::shared_ptr<Texture>& texture, const
   for (Group& group : m_groups | std::views::reverse) {
     if (group.batch.renderer) break;
     if (group.batch.texture == texture) earliest = &group;
-    if (std::ranges::any_of(group.extents, [&](const Rect& other) { return Overlap(extent, other); })) break;
+    if (group.extents.AnyOverlaps(extent)) break;
   }
   if (earliest) return *earliest;
   m_groups.emplace_back().batch.texture = texture;

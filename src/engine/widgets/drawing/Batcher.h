@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Overlay.h"
+#include "engine/widgets/drawing/Extents.h"
 #include "engine/widgets/drawing/FlatFill.h"
 #include "engine/widgets/drawing/Quads.h"
 
@@ -28,7 +29,7 @@ class Batcher {
   struct Group {
     Overlay::Batch batch;
     MeshData data;
-    std::vector<Rect> extents;
+    Extents extents;
   };
 
   Group& GroupFor(const std::shared_ptr<Texture>& texture, const Rect& extent);

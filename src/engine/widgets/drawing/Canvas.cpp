@@ -7,6 +7,7 @@
 #include "engine/widgets/UIRoot.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/drawing/Batcher.h"
+#include "engine/widgets/drawing/Extents.h"
 #include "engine/widgets/drawing/Painting.h"
 #include "engine/widgets/drawing/Placement.h"
 #include "engine/widgets/text/GlyphCache.h"
@@ -100,7 +101,7 @@ void Canvas::Rebuild(UIRoot& root, float pixelsPerUnit) {
   const Vec2 screenCorner = -root.Size() / 2.f;
   const bool isKeeping = kept.picture != nullptr;
   Batcher back(root.Node().WorldMatrix()), front(root.Node().WorldMatrix());
-  std::vector<Rect> inFront;
+  Extents inFront;
   bool isAllInFront = false;  // after a renderer, whose extent changes from frame to frame
   std::unordered_map<const Widget*, Shown> shown;
   for (const Placement& placement : Placement::Under(root, Placement::Buttons::AsDrawn)) {
@@ -109,10 +110,8 @@ void Canvas::Rebuild(UIRoot& root, float pixelsPerUnit) {
       if (!painting.quads.IsEmpty()) {
         const bool hasChanged = HasChanged(*placement.widget, painting, shown);
         const Rect extent = painting.quads.Extent();
-        const bool goesInFront =
-            isKeeping && (isAllInFront || hasChanged ||
-                          std::ranges::any_of(inFront, [&](const Rect& other) { return Overlap(extent, other); }));
-        if (goesInFront) inFront.push_back(extent);
+        const bool goesInFront = isKeeping && (isAllInFront || hasChanged || inFront.AnyOverlaps(extent));
+        if (goesInFront) inFront.Add(extent);
         (goesInFront ? front : back).Add(painting.texture, painting.quads, painting.flat);
       }
     }
