@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr char kTestDevice[] = "the test's own";
+constexpr int kLinkedToAnotherDevice = -96;  // the login's error code for an account that another device holds
 constexpr auto kServerStartTime = std::chrono::seconds(10);
 
 [[noreturn]] void Fail(const std::string& what) { throw std::system_error(errno, std::generic_category(), what); }
@@ -123,15 +123,19 @@ void AccountServerProcess::Start() {
   throw std::runtime_error("The account server did not start; see " + (m_folder / "server.log").string());
 }
 
-Json AccountServerProcess::Account(const std::string& signInId) const {
+Json AccountServerProcess::Account(const std::string& signInId, const std::string& device) const {
   const Json request = Json::Object{{"UserLogType", 1},
                                     {"PID", 0},
                                     {"GoogleID", signInId},
-                                    {"DeviceID", kTestDevice},
+                                    {"DeviceID", device},
                                     {"ClientVersion", "crash test"}};
   const HttpResponse response = Http::Send(HttpRequest::Post(m_url + "/Login", request.ToString(), "application/json"));
   if (!response.Ok()) throw std::runtime_error("The account server does not answer: " + response.error);
-  return Json::Parse(Json::Parse(response.body)["ResponseData"].AsString());
+  const Json answer = Json::Parse(response.body);
+  const Json account = Json::Parse(answer["ResponseData"].AsString());
+  // Another device hears only whose the account is; asking again as the device that holds it reads it whole.
+  const bool isElsewhere = answer["ErrorCode"].AsInt() == kLinkedToAnotherDevice;
+  return isElsewhere && device == kTestDevice ? Account(signInId, account["DeviceID"].AsString()) : account;
 }
 
 void AccountServerProcess::Write(const std::string& signInId, int kind, const char* name, Json::Object members) const {

@@ -49,12 +49,16 @@ class AccountServerProcess {
   void Kill() { m_child.reset(); }
   void Start();
 
-  // What the server holds, as a login answers it.
-  Json Account(const std::string& signInId) const;
+  // What the server holds, as a login from the device that holds the account answers it.
+  Json Account(const std::string& signInId) const { return Account(signInId, kTestDevice); }
   // One write of the API, with these members beside the head.
   void Write(const std::string& signInId, int kind, const char* name, Json::Object members) const;
 
  private:
+  static constexpr char kTestDevice[] = "the test's own";
+
+  Json Account(const std::string& signInId, const std::string& device) const;
+
   std::filesystem::path m_folder;
   std::string m_url;
   int m_port = 0;
