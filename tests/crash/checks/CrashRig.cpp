@@ -172,6 +172,8 @@ bool Ledger::Take(const std::string& line) {
   if (isShown && what == "end") return true;
   if (words[0] == "trouble") {
     troubles.push_back(line);
+  } else if (words[0] == "unsettled" && words.size() > 1 && words[1] == "goods") {
+    unsettledGoods = pendingGoods;
   } else if (words[0] == "unsettled" && words.size() > 1) {
     Leeway& leeway = words[1] == "cash" ? cash : chips;
     (words[1] == "cash" ? unsettledCash : unsettledChips) = leeway;
@@ -192,7 +194,7 @@ bool Ledger::Take(const std::string& line) {
     if (!isShown) (what == "chips" ? chips : cash) = what == "chips" ? unsettledChips : unsettledCash, ++confirmations;
   } else if (what == "item") {
     state.items[static_cast<int>(number(at + 1))] = static_cast<int>(number(at + 2));
-    if (!isShown) pendingGoods = 0, ++confirmations;
+    if (!isShown) pendingGoods = unsettledGoods, ++confirmations;
   } else if (what == "medal") {
     const int stage = static_cast<int>(number(at + 1));
     int& rank = state.medals[stage];
@@ -268,7 +270,7 @@ void Ledger::Adopt(const State& found) {
   for (const auto& [stage, rank] : found.medals) confirmed.medals[stage] = std::max(confirmed.medals[stage], rank);
   clearedFloor = 0;
   for (const auto& [stage, rank] : confirmed.medals) clearedFloor += rank > 0;
-  chips = {}, cash = {}, unsettledChips = {}, unsettledCash = {}, pendingGoods = 0;
+  chips = {}, cash = {}, unsettledChips = {}, unsettledCash = {}, pendingGoods = 0, unsettledGoods = 0;
   pendingStages.clear();
 }
 

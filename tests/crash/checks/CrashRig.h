@@ -100,6 +100,7 @@ struct Ledger {
   // What a write whose answer never came may have moved, kept until the restarted game shows the server's balance.
   Leeway unsettledChips;
   Leeway unsettledCash;
+  std::int64_t unsettledGoods = 0;
   std::int64_t pendingGoods = 0;  // how many of one kind of goods a purchase under way may add; -1 any
   std::set<int> pendingStages;
   int clearedFloor = 0;  // the server has heard of the stages that the last restarted game showed

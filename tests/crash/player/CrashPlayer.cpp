@@ -11,8 +11,9 @@
 //   chips 900 | cash 80 | item 2001 4 | medal 4 IconMedalGold            what the screen has confirmed (a medal as
 //                                                                        soon as the result shows it)
 //   refused <message>                                                    a purchase that a message turned down
-//   unsettled chips                                                      a reward whose answer never came: what is
-//                                                                        under way stays so until the next start
+//   unsettled chips | unsettled cash | unsettled goods                   a reward or purchase whose answer never
+//                                                                        came: what was under way stays so until
+//                                                                        the next start
 //   trouble <what>                                                       a step that did not go as planned
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -183,7 +184,14 @@ class CrashPlayer : public ArcheryDriver {
     Run(0.5f);
     // At the most that may be held, or with the server just killed, a message says so and nothing is confirmed.
     if (IsShown("PanelPopupMessage")) {
-      Say(Format("refused {0}", Text::Replace(TextOf("PanelPopupMessage"), "\n", " ")));
+      const std::string message = Text::Replace(TextOf("PanelPopupMessage"), "\n", " ");
+      Say(Format("refused {0}", message));
+      // A purchase whose answer never came may have gone through: the next start shows what the server holds.
+      if (Text::Contains(Text::ToLower(message), "confirm")) {
+        Say("unsettled chips");
+        Say("unsettled cash");
+        Say("unsettled goods");
+      }
       PressBack();
       WaitUntilGone("PanelPopupMessage");
       return GoHome();
