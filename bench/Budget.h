@@ -20,6 +20,20 @@ inline void TimesOf(benchmark::State& state, double times, const std::string& re
 
 inline void Milliseconds(benchmark::State& state, double limit) { state.counters[kMilliseconds] = limit; }
 
+// Frames shown one after the other, whose median interval is the row's time: the slowest twentieth, the sixtieths of
+// a second that brought no new picture, of how many frames, and the machine's load meanwhile, shown beside it.
+inline constexpr const char* kSlowFrame = "95th percentile ms";
+inline constexpr const char* kMissedFrames = "missed frames";
+inline constexpr const char* kFrames = "frames";
+inline constexpr const char* kLoad = "load average";
+
+inline void Frames(benchmark::State& state, double slowFrame, int missed, int frames, double load) {
+  state.counters[kSlowFrame] = slowFrame;
+  state.counters[kMissedFrames] = missed;
+  state.counters[kFrames] = frames;
+  state.counters[kLoad] = load;
+}
+
 // A run of the game on its own clock: the game seconds that one iteration played, against the least number of them
 // that each real second must bring.
 inline constexpr const char* kGameSeconds = "game seconds";

@@ -66,6 +66,12 @@ class BudgetTable final : public benchmark::BenchmarkReporter {
       return fmt::format("{:.0f} game s, {:.1f} times real time, at least {:g}: {}",
                          run.counters.at(Budget::kGameSeconds), times, least, times >= least ? "ok" : "UNDER");
     }
+    if (run.counters.contains(Budget::kMissedFrames)) {
+      return fmt::format("median interval; 95% within {:.1f} ms, {:.0f} missed beside {:.0f} frames, load {:.1f}, {}",
+                         run.counters.at(Budget::kSlowFrame), run.counters.at(Budget::kMissedFrames),
+                         run.counters.at(Budget::kFrames), run.counters.at(Budget::kLoad),
+                         Judge(Milliseconds(run), run.counters.at(Budget::kMilliseconds)));
+    }
     if (run.counters.contains(Budget::kMilliseconds)) {
       return Judge(Milliseconds(run), run.counters.at(Budget::kMilliseconds));
     }

@@ -71,12 +71,11 @@ class FrameLog {
     if (!m_file) return;
     const std::chrono::duration<double, std::milli> at = shown.time_since_epoch();
     std::fprintf(m_file.get(), "%.3f %.3f\n", at.count(), took.count());
-    if (++m_lines % Time::kStepsPerSecond == 0) std::fflush(m_file.get());
+    std::fflush(m_file.get());  // so that what measures it can count the frames so far
   }
 
  private:
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_file{nullptr, std::fclose};
-  int m_lines = 0;
 };
 
 }  // namespace

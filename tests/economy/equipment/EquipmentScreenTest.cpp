@@ -119,6 +119,7 @@ TEST_F(EquipmentScreenTest, ABowIsLockedUntilItsStageThenBoughtEquippedAndWorn) 
   EXPECT_TRUE(IsShown("PanelEquipment/btnLock"));
   EXPECT_EQ(TextOf("PanelEquipment/btnLock"), "Stage 3");
   EXPECT_FALSE(IsShown("PanelEquipment/btnNormalBuy"));
+  TakePicture("EquipmentBowLocked");
   EXPECT_EQ(Durability(), "Durability 8/8") << "a bow in the shop shows its full durability";
 
   server.SetClearedStages(3);

@@ -504,8 +504,9 @@ TEST_F(VersusHudTest, ClearingTheSetResultDropsAPhotoStillOnItsWay) {
   LoopbackServer photos;
   photos.Handle("/rival.png", [](const LoopbackServer::Request&) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    return LoopbackServer::Reply{Base64::Decode("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX"
-                                                "8jx0gAAAABJRU5ErkJggg==")};
+    return LoopbackServer::Reply{
+        Base64::Decode("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX"
+                       "8jx0gAAAABJRU5ErkJggg==")};
   });
   StartClassic();
   const std::shared_ptr<Player> rival = UserManager::RivalPlayer();
