@@ -11,6 +11,7 @@ set(fuzz_asset_list_borrows src/shell/assets/AssetVersionData.cpp src/shell/asse
 set(fuzz_account_answer_borrows src/online/account/webapi/CUserLogWriter.cpp)
 set(fuzz_schedule_rule_borrows src/economy/schedule/RuleData.cpp src/economy/schedule/ExposureRule.cpp)
 set(fuzz_con_info_borrows src/online/session/ConInfo.cpp)
+set(fuzz_account_request_borrows tools/account_server/RequestReader.cpp)
 
 add_custom_target(fuzzers)
 file(GLOB fuzz_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
@@ -20,7 +21,7 @@ foreach(source IN LISTS fuzz_sources)
   add_executable(${program} EXCLUDE_FROM_ALL ${source} ${fuzz_${input}_borrows} ${core_objects}
     ${PROJECT_BINARY_DIR}/generated/common_headers.cpp)
   target_link_libraries(${program} PRIVATE core_needs)
-  target_include_directories(${program} PRIVATE fuzz)
+  target_include_directories(${program} PRIVATE fuzz tools)
   target_link_options(${program} PRIVATE -fsanitize=fuzzer)
   add_dependencies(fuzzers ${program})
 endforeach()

@@ -129,8 +129,10 @@ AccountBook::Answer AccountBook::Login(const Json& request) {
   Json account = Find(request);
   // Whoever asks from another device learns only whose the account is, so that the player can move it.
   if (IsLinkedElsewhere(account, request)) {
-    return {Code::DeviceMismatch, Json::Object{{"PID", account["PID"]}, {"GoogleID", account["GoogleID"]},
-                                               {"DeviceID", account["DeviceID"]}, {"IsNewPIDUser", false}}};
+    return {Code::DeviceMismatch, Json::Object{{"PID", account["PID"]},
+                                               {"GoogleID", account["GoogleID"]},
+                                               {"DeviceID", account["DeviceID"]},
+                                               {"IsNewPIDUser", false}}};
   }
   Json items = Json::Object{};
   for (const Json& item : m_database.Run("SELECT * FROM items WHERE PID = ? ORDER BY ItemID", {account["PID"]})) {

@@ -47,8 +47,8 @@ std::string_view ReasonOf(int status) {
 }
 
 std::string Reply(int status, std::string_view body = {}, std::string_view type = {}) {
-  std::string reply = Format("HTTP/1.1 {0} {1}\r\nContent-Length: {2}\r\nConnection: close\r\n", status,
-                             ReasonOf(status), body.size());
+  std::string reply =
+      Format("HTTP/1.1 {0} {1}\r\nContent-Length: {2}\r\nConnection: close\r\n", status, ReasonOf(status), body.size());
   if (!type.empty()) reply += Format("Content-Type: {0}\r\n", type);
   return reply + "\r\n" + std::string(body);
 }
@@ -58,7 +58,8 @@ std::string_view KindOf(std::string_view target) {
   target = target.substr(0, target.find('?'));
   if (!target.starts_with(kBasePath) || target.substr(kBasePath.size(), 1) != "/") return {};
   const std::string_view kind = target.substr(kBasePath.size() + 1);
-  const bool isWord = std::ranges::all_of(kind, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+  const bool isWord =
+      std::ranges::all_of(kind, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
   return isWord ? kind : std::string_view();
 }
 
@@ -162,7 +163,8 @@ void AccountServer::Serve() {
     const Clock::time_point now = Clock::now();
     std::erase_if(connections, [&](const auto& connection) { return connection->deadline <= now; });
     int timeout = -1;
-    polls = {{m_wake[0], POLLIN, 0}, {m_listener, static_cast<short>(connections.size() < kMaxConnections ? POLLIN : 0), 0}};
+    polls = {{m_wake[0], POLLIN, 0},
+             {m_listener, static_cast<short>(connections.size() < kMaxConnections ? POLLIN : 0), 0}};
     for (const auto& connection : connections) {
       polls.push_back({connection->fd, static_cast<short>(connection->IsSending() ? POLLOUT : POLLIN), 0});
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(connection->deadline - now).count();

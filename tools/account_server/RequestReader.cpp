@@ -39,7 +39,8 @@ bool ReadNumber(std::string_view text, int base, size_t max, size_t& number) {
 
 bool IsToken(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+    return std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
   });
 }
 
@@ -98,7 +99,8 @@ bool RequestReader::ReadHead() {
   m_method = requestLine.substr(0, space);
   m_target = requestLine.substr(space + 1, secondSpace - space - 1);
   const std::string_view version = requestLine.substr(secondSpace + 1);
-  if (!IsToken(m_method) || m_target.empty() || m_target.front() != '/' || (version != "HTTP/1.1" && version != "HTTP/1.0")) {
+  if (!IsToken(m_method) || m_target.empty() || m_target.front() != '/' ||
+      (version != "HTTP/1.1" && version != "HTTP/1.0")) {
     return Fail(kBadRequest);
   }
 
@@ -162,7 +164,8 @@ bool RequestReader::ReadTrailer(std::string_view line) {
 
 bool RequestReader::TakeLine(std::string_view& line, size_t limit) {
   const size_t end = m_pending.find("\r\n");
-  if (end == std::string::npos) return m_pending.size() > limit + 1 ? Fail(m_part == Part::Trailer ? kHeadTooLarge : kBadRequest) : false;
+  if (end == std::string::npos)
+    return m_pending.size() > limit + 1 ? Fail(m_part == Part::Trailer ? kHeadTooLarge : kBadRequest) : false;
   if (end > limit) return Fail(m_part == Part::Trailer ? kHeadTooLarge : kBadRequest);
   m_line.assign(m_pending, 0, end);
   m_pending.erase(0, end + 2);

@@ -46,7 +46,7 @@ bool GameItem::ReduceDurablility() {
   if (!Wears()) return false;
 
   const AccountPort& account = PerRun<AccountPort>();
-  const int left = std::max(DurablePoint - 1, 0);
+  const int left = std::max(DurablePoint, 1) - 1;
   const bool isUsedUp = EquipType() == Enum_EquipType::Bow || EquipType() == Enum_EquipType::Arrow;
   if (isUsedUp && left != DurablePoint) {
     DurablePoint = left;

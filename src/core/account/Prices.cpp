@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Checked.h"
 #include "core/account/GameItem.h"
 #include "core/tables/ItemRows.h"
 #include "core/tables/StoreRows.h"
@@ -22,9 +23,10 @@ int GetRecoverValue(const GameItem& item, int useCount) {
 
   // Prices rest on this very arithmetic: the remainder dropped, single precision, halves to even.
   const int chipsPerPoint = row->ChipsPerUnit / row->DefaultDurability;
-  const int points = useCount + row->DefaultDurability - item.DurablePoint;
+  const int points =
+      Checked::Subtract(Checked::Add(useCount, row->DefaultDurability, "Wear"), item.DurablePoint, "Wear");
   const float cost = static_cast<float>(chipsPerPoint) * kRecoverPriceRate * static_cast<float>(points);
-  return std::max(static_cast<int>(std::nearbyint(cost)), 0);
+  return std::max(Checked::Round<int>(cost, "A repair's price"), 0);
 }
 
 bool IsIAP(int storeId) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Checked.h"
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Preferences.h"
@@ -102,8 +103,8 @@ int EventData::ConditionData::Measure(const UserData& user) const {
     case ConditionType::PlayCount_Bingo: return Played(user, Enum_PlayHistoryType::Bingo);
     case ConditionType::PlayCount_TimeRace: Debug::Log("Not Exist Source Data : PlayCount_TimeRace"); return -1;
     case ConditionType::Time_InstallPlay: return InstallHours();
-    case ConditionType::Amount_Cash: return player ? static_cast<int>(player->Cash()) : 0;
-    case ConditionType::Amount_Coin: return player ? static_cast<int>(player->Chip()) : 0;
+    case ConditionType::Amount_Cash: return player ? Checked::Narrow<int>(player->Cash(), "Cash for an offer") : 0;
+    case ConditionType::Amount_Coin: return player ? Checked::Narrow<int>(player->Chip(), "Chips for an offer") : 0;
     case ConditionType::Amount_Stamina: return player ? player->Stamina : 0;
     case ConditionType::Amount_Heart: {
       const std::optional<JSONSaga> saga = GlobalData::Instance().GetSagaDataInLocal();

@@ -1,5 +1,6 @@
 #include "economy/rewards/PanelPopupRewardComplete.h"
 
+#include "base/Checked.h"
 #include "base/Format.h"
 #include "core/GlobalData.h"
 #include "core/account/Player.h"
@@ -32,7 +33,8 @@ void PanelPopupRewardComplete::OnIn(bool isFirstCall) {
   switch (m_rewardType) {
     case Survey:
       ShowAmount(kSurveyChips);
-      UserManager::LocalPlayer()->SetChip(UserManager::LocalPlayer()->Chip() + kSurveyChips);
+      UserManager::LocalPlayer()->SetChip(
+          Checked::Add(UserManager::LocalPlayer()->Chip(), std::int64_t{kSurveyChips}, "Chips with the survey"));
       break;
     case SuccessInGame: ShowAmount(PayMedal()); break;
     case SuccessiveVideo: ShowLadderStep(); break;
@@ -83,8 +85,11 @@ std::int64_t PanelPopupRewardComplete::PayMedal() {
     default: break;
   }
   if (amount <= 0) return 0;
+  // What a full purse cannot hold is not paid, and so not shown.
   const Player& player = *UserManager::LocalPlayer();
-  return NetworkManager::Instance().UpdateChip(player.Chip() + amount) ? amount : 0;
+  const std::int64_t total = Checked::Add(player.Chip(), std::int64_t{amount}, "Chips with a medal");
+  const std::int64_t paid = total - player.Chip();
+  return NetworkManager::Instance().UpdateChip(total) ? paid : 0;
 }
 
 void PanelPopupRewardComplete::ShowLadderStep() {

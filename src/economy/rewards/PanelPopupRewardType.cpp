@@ -1,5 +1,6 @@
 #include "economy/rewards/PanelPopupRewardType.h"
 
+#include "base/Checked.h"
 #include "base/Enum.h"
 #include "base/Format.h"
 #include "core/Debug.h"
@@ -53,7 +54,8 @@ void PanelPopupRewardType::OnVideoShown(bool isRewarded) {
   const std::optional<int> centerId = CenterRewards::CenterId(FreeChipVideo);
   if (!isRewarded || !centerId) return;
   const Player& player = *UserManager::LocalPlayer();
-  if (!NetworkManager::Instance().UpdateChip(player.Chip() + CenterRewards::ChipsOf(FreeChipVideo))) {
+  if (!NetworkManager::Instance().UpdateChip(Checked::Add(
+          player.Chip(), std::int64_t{CenterRewards::ChipsOf(FreeChipVideo)}, "Chips with a video's reward"))) {
     return Debug::LogWarning("OnPeriodRewardResult Error : UpdateChip");
   }
   OnPeriodRewardResult({ErrCode::ErrorNone, *centerId});

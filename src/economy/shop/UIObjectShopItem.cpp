@@ -1,5 +1,6 @@
 #include "economy/shop/UIObjectShopItem.h"
 
+#include "base/Checked.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "core/GlobalData.h"
@@ -37,7 +38,7 @@ std::string Amount(int amount) { return Format("{0:#,0}", amount); }
 std::string UIObjectShopItem::BonusText(int defaultAmount, int amount) {
   if (defaultAmount == 0) return {};  // no regular amount to compare with
   // Worked out in full and only then kept in single precision, as the cards have always printed it.
-  const auto bonus = static_cast<float>(static_cast<double>(amount - defaultAmount) / defaultAmount * 100);
+  const auto bonus = static_cast<float>((static_cast<double>(amount) - defaultAmount) / defaultAmount * 100);
   return Format("+{0}%", bonus);
 }
 
@@ -115,7 +116,9 @@ bool UIObjectShopItem::ValidPurchaseItem() const {
   const int held = UserManager::LocalPlayer()->GetCount(m_targetData->ID);
   if (held <= 0) return true;
   const auto refill = TableDataManager::GetShopDataForRecover(m_targetData->ID);
-  if (held + (refill ? refill->Amount : 0) <= m_targetData->MaxAmount) return true;
+  if (Checked::Add(held, refill ? refill->Amount : 0, "An item's count with a refill") <= m_targetData->MaxAmount) {
+    return true;
+  }
   PanelPopupMessage::ShowOk({}, Format(Localization::Get("Noti_ItemMaxOut"), m_targetData->MaxAmount));
   return false;
 }

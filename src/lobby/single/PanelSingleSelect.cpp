@@ -1,5 +1,6 @@
 #include "lobby/single/PanelSingleSelect.h"
 
+#include "base/Checked.h"
 #include "base/Format.h"
 #include "base/PerRun.h"
 #include "base/Settings.h"
@@ -256,7 +257,8 @@ void PanelSingleSelect::OnSurveyClaimed(bool success) {
     m_isClaiming = false;
     return;
   }
-  const std::int64_t total = UserManager::LocalPlayer()->Chip() + kSurveyRewardChips;
+  const std::int64_t total =
+      Checked::Add(UserManager::LocalPlayer()->Chip(), std::int64_t{kSurveyRewardChips}, "Chips with the survey");
   NetworkManager::Instance().TrySendUpdateChip(total, {this, &PanelSingleSelect::OnSurveyChipsWritten});
 }
 

@@ -1,6 +1,7 @@
 // What NetworkManager settles in a socket server's place: purchases, equipment, item use, repairs and small rewards.
 #include <algorithm>
 
+#include "base/Checked.h"
 #include "core/Debug.h"
 #include "core/account/Player.h"
 #include "core/account/Prices.h"
@@ -27,7 +28,7 @@ int CountAfterPurchase(const TableHeader_Store_New4& product, const TableHeader_
   if (item.EquipType == Enum_EquipType::Bow) return item.DefaultDurability;
   if (item.EquipType == Enum_EquipType::Crosshair || item.EquipType == Enum_EquipType::Arm) return 0;
   const bool addsUp = item.EquipType == Enum_EquipType::Arrow || item.ItemType == Enum_ItemType::ConsumableItem;
-  return product.Amount + (addsUp ? Local().GetCount(item.ID) : 0);
+  return Checked::Add(product.Amount, addsUp ? Local().GetCount(item.ID) : 0, "An item's count after a purchase");
 }
 
 eEventType PurchaseEvent(Enum_EquipType type) {
@@ -59,8 +60,8 @@ bool SpendConsumable(int tableId) {
 NetworkManager::Purse NetworkManager::Purse::OfLocalPlayer() { return {Local().Chip(), Local().Cash()}; }
 
 void NetworkManager::Purse::TakeFromLocalPlayer() const {
-  if (chip > 0) Local().SetChip(Local().Chip() - chip);
-  if (cash > 0) Local().SetCash(Local().Cash() - cash);
+  if (chip > 0) Local().SetChip(Checked::Subtract(Local().Chip(), chip, "Chips less a price"));
+  if (cash > 0) Local().SetCash(Checked::Subtract(Local().Cash(), cash, "Cash less a price"));
 }
 
 void NetworkManager::RequestPurchaseItem(const Receiver<Pack_PurchaseItems>& callback, int shopTableId,
@@ -133,8 +134,8 @@ bool NetworkManager::BuyCurrency(Purse amount, Purse price) {
 
 bool NetworkManager::WritePrice(Purse price) {
   const Purse balance = Purse::OfLocalPlayer();
-  if (price.chip > 0 && !WriteChip(balance.chip - price.chip)) return false;
-  if (price.cash > 0 && !WriteCash(balance.cash - price.cash)) {
+  if (price.chip > 0 && !WriteChip(Checked::Subtract(balance.chip, price.chip, "Chips less a price"))) return false;
+  if (price.cash > 0 && !WriteCash(Checked::Subtract(balance.cash, price.cash, "Cash less a price"))) {
     const Outcome cash = m_lastWrite;
     if (price.chip > 0 && cash == Outcome::Refused) WriteChip(balance.chip);
     m_lastWrite = cash;
@@ -145,8 +146,8 @@ bool NetworkManager::WritePrice(Purse price) {
 
 bool NetworkManager::Grant(Purse amount) {
   if (amount.chip <= 0 && amount.cash <= 0) return false;
-  return (amount.chip <= 0 || UpdateChip(Local().Chip() + amount.chip)) &&
-         (amount.cash <= 0 || UpdateCash(Local().Cash() + amount.cash));
+  return (amount.chip <= 0 || UpdateChip(Checked::Add(Local().Chip(), amount.chip, "Chips with a grant"))) &&
+         (amount.cash <= 0 || UpdateCash(Checked::Add(Local().Cash(), amount.cash, "Cash with a grant")));
 }
 
 void NetworkManager::TakeBack(Purse earlier) {
@@ -197,7 +198,8 @@ bool NetworkManager::Repair(int tableId) {
   const auto refill = TableDataManager::GetShopDataForRecover(tableId);
   if (!item || !refill) return false;
 
-  const std::int64_t chipsLeft = Local().Chip() - StaticUtil::GetRecoverValue(*item, 0);
+  const std::int64_t chipsLeft =
+      Checked::Subtract(Local().Chip(), std::int64_t{StaticUtil::GetRecoverValue(*item, 0)}, "Chips less a repair");
   if (chipsLeft < 0 || !WriteItem(tableId, refill->Amount)) return false;
   const bool isPaid = WriteChip(chipsLeft);
   if (!isPaid && !IsLastWriteUnanswered()) return false;  // as a purchase: the repair is recorded already
@@ -222,7 +224,9 @@ void NetworkManager::RequestItemAutoRecover(int tableId) {
   const int cost = StaticUtil::GetRecoverValue(*item, 0);
   if (Local().GetDisplayChipValue() < cost) {
     item->IsAutoRecover = false;
-  } else if (const std::int64_t chipsLeft = Local().Chip() - cost; UpdateChip(chipsLeft) || IsLastWriteUnanswered()) {
+  } else if (const std::int64_t chipsLeft =
+                 Checked::Subtract(Local().Chip(), std::int64_t{cost}, "Chips less a repair");
+             UpdateChip(chipsLeft) || IsLastWriteUnanswered()) {
     Local().SetChip(chipsLeft);  // a price that got no answer may have been paid, so the repair is the player's
     item->DurablePoint = refill->Amount;
     TrySendBuyItem(tableId, refill->Amount, {}, /*isDelay=*/true);

@@ -139,6 +139,18 @@ TEST_F(RewardPopupsTest, AMedalThatTheServerRefusesShowsNone) {
   ExpectChips(1000);
 }
 
+TEST_F(RewardPopupsTest, AMedalThatAFullPurseCannotHoldIsNotPaidAndShowsNone) {
+  ExpectError("Chips with a medal is beyond the numbers it can hold");
+  constexpr std::int64_t kFull = std::numeric_limits<std::int64_t>::max();
+  server.SetPurse(kFull, 10);
+  ASSERT_TRUE(Succeeds(&NetworkManager::Login));
+  GlobalData::Instance().curStageID = 1;
+  GlobalData::Instance().curGrade = ScoreGrade::Gold;
+  OpenComplete(SuccessInGame);
+  EXPECT_EQ(TextOf("PanelPopupRewardComplete/labelCoin"), "0");
+  ExpectChips(kFull);
+}
+
 TEST_F(RewardPopupsTest, TheSurveyAddsItsChipsToTheDeviceAtOnce) {
   OpenComplete(Survey);
   EXPECT_EQ(TextOf("PanelPopupRewardComplete/labelCoin"), "5,000");

@@ -288,7 +288,8 @@ TEST_F(ShopCardTest, EveryListedProductHasItsCardPicture) {
 TEST_F(ShopCardTest, TheHoldingLimitStopsAPurchaseThatWouldPassIt) {
   UIObjectShopItem& card = Card();
   const auto windBreak = TableManager::GetData<TableHeader_Store_New4>(2001);  // one; at most 999 are held
-  for (const auto& [held, isBought] : {std::pair(999, false), {998, true}}) {
+  ExpectError("An item's count with a refill is beyond the numbers it can hold");
+  for (const auto& [held, isBought] : {std::pair(std::numeric_limits<int>::max(), false), {999, false}, {998, true}}) {
     Local().AddItem(2001, held);
     card.Activate(windBreak);
     Run(0.1f);

@@ -34,12 +34,18 @@ class AccountFaultTest : public AccountDriver, public testing::WithParamInterfac
         {"buy for cash", {"BuyItem", "UpdateCash"}, buy(kWindBreak), owns(kWindBreak)},
         {"buy for both", {"BuyItem", "UpdateChip", "UpdateCash"}, buy(kScope), owns(kScope)},
         {"buy chips", {"UpdateChip", "UpdateCash"}, buy(kChipPack), [](const Stored& s) { return s.Chip == 1500; }},
-        {"repair", {"BuyItem", "UpdateChip"}, [] { return Repair(kBow) == ErrCode::ErrorNone; },
+        {"repair",
+         {"BuyItem", "UpdateChip"},
+         [] { return Repair(kBow) == ErrCode::ErrorNone; },
          [](const Stored& stored) { return stored.Items.at(kBow) == 20; }},
-        {"repair automatically", {"UpdateChip"}, repairAutomatically,
+        {"repair automatically",
+         {"UpdateChip"},
+         repairAutomatically,
          [](const Stored&) { return Local().GetCount(kBow) == 20; }},
         {"equip", {"EquipItem"}, equip},
-        {"watch an ad", {"UpdateChip", "UpdateCash", "UpdateAdSeqCount"}, watchAd,
+        {"watch an ad",
+         {"UpdateChip", "UpdateCash", "UpdateAdSeqCount"},
+         watchAd,
          [](const Stored& stored) { return stored.Chip == 1100 && stored.Cash == 11; }},
         {"clear a stage", {"ClearStage"}, [] { return Succeeds(&NetworkManager::TrySendClearStage, 3); }},
         {"learn", {"ChangeTutorialStep"}, [] { return Succeeds(&NetworkManager::ChangeTutorialStep, 3); }},
@@ -116,8 +122,7 @@ TEST_P(AccountFaultTest, CostsNothingIsReportedAndLeavesInputFree) {
 }
 
 using enum TestAccountServer::Fault;
-INSTANTIATE_TEST_SUITE_P(, AccountFaultTest,
-                         testing::ValuesIn(EnumValues<TestAccountServer::Fault>()),
+INSTANTIATE_TEST_SUITE_P(, AccountFaultTest, testing::ValuesIn(EnumValues<TestAccountServer::Fault>()),
                          [](const auto& fault) { return ToText(fault.param); });
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "base/Settings.h"
 #include "core/account/AccountManager.h"
 #include "engine/scene/Engine.h"
@@ -81,6 +82,37 @@ TEST_F(LoginTest, AServerFaultFailsTheLoginWhateverRecordComesWithIt) {
     peer.Answer("/Login", answer);
     EXPECT_EQ(Succeeds(&NetworkManager::Login), logsIn) << answer;
     EXPECT_EQ(Local().Chip(), logsIn ? 7 : 1) << answer;
+  }
+}
+
+// Each number of the answer at either end of its type, and every settlement on top of it.
+TEST_F(LoginTest, NumbersAtTheEndsOfTheirRangeAreHeldThereAndNeverOverflow) {
+  for (const char* line :
+       {"beyond the numbers it can hold", "OnPurchaseItemResultError", "OnRecoverItemResult : Error"}) {
+    AllowError(line);
+  }
+  Start();
+  LoopbackServer peer;
+  Settings::Set("account_url", peer.Url());
+  peer.Answer("*", R"({"ErrorCode":0})");
+  using Long = std::numeric_limits<std::int64_t>;
+  using Int = std::numeric_limits<int>;
+  for (const std::int64_t money : {Long::max(), Long::min(), std::int64_t{0}}) {
+    for (const int number : {Int::max(), Int::min()}) {
+      SCOPED_TRACE(Format("{0} chips and cash, {1} of each item", money, number));
+      const Json items = Json::Object{{std::to_string(kBow), number}, {std::to_string(kArrows), number}};
+      const Json account = Json::Object{{"Chip", money},        {"Cash", money},         {"Items", items},
+                                        {"EquipBow", kBow},     {"EquipArrow", kArrows}, {"TutorialStep", number},
+                                        {"AdSeqCount", number}, {"LastAdTime", money}};
+      peer.Answer("/Login", Envelope(0, account.ToString()));
+      ASSERT_TRUE(Succeeds(&NetworkManager::Login));
+      for (const int product : {kArrows, kBow, kChipPack, kWindBreak}) Buy(product);
+      Repair(kBow);
+      Network().RequestItemAutoRecover(kBow);
+      Shoot(2);
+      EXPECT_FALSE(Local().GetDisplayChip().empty());
+      EXPECT_FALSE(IsGuarded());
+    }
   }
 }
 

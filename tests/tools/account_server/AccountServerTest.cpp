@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <optional>
 
 #include "base/Files.h"
@@ -10,6 +15,36 @@
 #include "support/base/TemporaryHome.h"
 
 namespace {
+
+// A client that says what it likes, as slowly as it likes.
+class RawClient {
+ public:
+  explicit RawClient(const std::string& url) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const timeval patience{.tv_sec = 20, .tv_usec = 0};
+    setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  }
+  ~RawClient() { close(m_socket); }
+
+  // False once the server has closed.
+  bool Send(std::string_view bytes) { return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0; }
+  // All until the server closes, or none when it keeps the connection open for 20 s.
+  std::optional<std::string> Receive() {
+    std::string answer;
+    char buffer[4096];
+    ssize_t count = 0;
+    while ((count = recv(m_socket, buffer, sizeof buffer, 0)) > 0) answer.append(buffer, count);
+    if (count < 0) return std::nullopt;
+    return answer;
+  }
+
+ private:
+  int m_socket;
+};
 
 class AccountServerTest : public testing::Test {
  protected:
@@ -118,6 +153,37 @@ TEST_F(AccountServerTest, ABadRequestGetsAnErrorAndChangesNothing) {
   EXPECT_EQ(Post("UpdateChip", std::string(10'000, ' ')).status, 413);
   EXPECT_EQ(Http::Send(HttpRequest::Get(server->Url() + "/Login")).status, 404);
   EXPECT_EQ(Login(), before);
+}
+
+TEST_F(AccountServerTest, ABodyInChunksIsRefusedOnceItPassesTheLimit) {
+  RawClient client(server->Url());
+  client.Send("POST /WriteGameLog/UpdateChip HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+  const std::string chunk = "400\r\n" + std::string(1024, ' ') + "\r\n";
+  int sent = 0;
+  for (; sent < 64 && client.Send(chunk); ++sent) {
+  }
+  EXPECT_TRUE(client.Receive().value_or("").starts_with("HTTP/1.1 413 ")) << sent << " chunks sent";
+  EXPECT_EQ(CodeOf("UpdateChip", 5, {{"Chip", 5}}), -100) << "the server goes on";
+}
+
+TEST_F(AccountServerTest, ClientsThatDripTheirRequestsHoldUpNobodyAndAreCutOff) {
+  Login();
+  std::vector<std::unique_ptr<RawClient>> slow;
+  for (int client = 0; client < 20; ++client) {
+    slow.push_back(std::make_unique<RawClient>(server->Url()));
+    slow.back()->Send("POST /WriteGameLog/Login HTTP/1.1\r\n");
+  }
+  for (int request = 0; request < 5; ++request) {
+    for (const auto& client : slow) client->Send("X");
+    // Answered while all twenty are still connected, which a worker held by each of them would not allow.
+    HttpRequest write = HttpRequest::Post(server->Url() + "/UpdateChip",
+                                          R"({"Chip":5,"PID":1,"GoogleID":"ann","DeviceID":"phone","UserLogType":5})",
+                                          "application/json");
+    write.timeout = TimeSpan(0, 0, 4);
+    EXPECT_EQ(Http::Send(write).status, 200);
+  }
+  for (const auto& client : slow) EXPECT_EQ(client->Receive(), "") << "closed by the server within its time";
+  EXPECT_EQ(Login()["Chip"].AsInt(), 5);
 }
 
 TEST_F(AccountServerTest, RefusesAFileThatIsNoDatabaseAndAPortInUse) {
