@@ -23,6 +23,13 @@ function(ravelin_test_support floor)
   return(PROPAGATE ${floor}_support_objects)
 endfunction()
 
+# The thread sanitizer runs the game several times slower, and its tests wait that much longer for it.
+set(test_time_scale 1)
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
+  set(test_time_scale 4)
+endif()
+math(EXPR test_timeout "900 * ${test_time_scale}")
+
 # ctest runs every test in a process of its own. Those named after ALONE run with no other test beside them: they
 # measure what the whole machine's load would move.
 function(ravelin_tests name)
@@ -35,10 +42,10 @@ function(ravelin_tests name)
     set(filter "-${filter}")
   endif()
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    TEST_FILTER "${filter}" PROPERTIES TIMEOUT 900)
+    TEST_FILTER "${filter}" PROPERTIES TIMEOUT ${test_timeout})
   foreach(test IN LISTS tests_ALONE)
     add_test(NAME ${test} COMMAND ${name}_tests --gtest_filter=${test})
-    set_tests_properties(${test} PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${test_timeout} RUN_SERIAL TRUE)
   endforeach()
 endfunction()
 
@@ -88,9 +95,12 @@ ravelin_program(ravelin-bench ON benchmarks MAIN bench/main.cpp)
 # The real program in a real window on a virtual display, played with the mouse. It runs alone, in real time.
 add_test(NAME RealWindowJourney.TheMouseScoresAHit
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/journeys/RealWindow.sh $<TARGET_FILE:ravelin>)
-set_tests_properties(RealWindowJourney.TheMouseScoresAHit PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+math(EXPR real_window_timeout "300 * ${test_time_scale}")
+set_tests_properties(RealWindowJourney.TheMouseScoresAHit PROPERTIES TIMEOUT ${real_window_timeout} RUN_SERIAL TRUE
+  ENVIRONMENT RAVELIN_WAIT_SCALE=${test_time_scale})
 # The same, signing in to an account server that stops answering: a tap on the frozen title must be dropped.
 add_test(NAME RealWindowJourney.ATapOnTheFrozenTitleIsDropped
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/journeys/RealWindowFreeze.sh $<TARGET_FILE:ravelin>
           $<TARGET_FILE:ravelin-account-server>)
-set_tests_properties(RealWindowJourney.ATapOnTheFrozenTitleIsDropped PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+set_tests_properties(RealWindowJourney.ATapOnTheFrozenTitleIsDropped PROPERTIES TIMEOUT ${real_window_timeout}
+  RUN_SERIAL TRUE ENVIRONMENT RAVELIN_WAIT_SCALE=${test_time_scale})

@@ -38,9 +38,14 @@ start_game() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
 }
 
+# An instrumented build runs slower: RAVELIN_WAIT_SCALE stretches every wait and pause by that factor.
+scale=${RAVELIN_WAIT_SCALE:-1}
+pause() { sleep "$(awk "BEGIN { print $1 * $scale }")"; }
+
 # wait_for SECONDS PATTERN [COUNT]: until the log has that many lines that match, one by default.
 wait_for() {
-  local seconds=$1 pattern=$2 count=${3:-1} end=$((SECONDS + $1))
+  local seconds=$(($1 * scale)) pattern=$2 count=${3:-1}
+  local end=$((SECONDS + seconds))
   while ((SECONDS < end)); do
     (($(grep -c -E "$pattern" "$log") >= count)) && return 0
     kill -0 "$game" 2>/dev/null || { echo "The game ended while waiting for: $pattern" >&2; return 1; }
@@ -53,5 +58,5 @@ wait_for() {
 # at X Y: the point at these shares of the window's width and height, from its top left.
 at() { xdotool mousemove --window "$window" "$(awk "BEGIN { print int($1 * $WIDTH) }")" \
   "$(awk "BEGIN { print int($2 * $HEIGHT) }")"; }
-click() { at "$1" "$2"; xdotool click 1; sleep 0.4; }
+click() { at "$1" "$2"; xdotool click 1; pause 0.4; }
 picture() { [[ -z $pictures ]] || import -window root "$pictures/$1.png"; }

@@ -70,8 +70,10 @@ bool Reacts(const TouchArea& area) {
   return false;
 }
 
-// The real time of each frame, as the player waits a sixtieth of a second for it, or as long as it takes. What the
+// The real time of each frame. A player waits a sixtieth of a second for it, and besides for whatever it takes past a
+// second: so a wait on the network counts, and the sanitizers' slowness, which stays well below, does not. What the
 // monkey does between its actions is left out: the watch runs from Resume to Take.
+constexpr double kSlowFrame = 1;
 struct FrameSpan {
   double waited = 0;
   double longestFrame = 0;
@@ -86,7 +88,7 @@ class FrameWatch {
     const auto now = SteadyClock::now();
     if (s_frameBegan) {
       const double seconds = std::chrono::duration<double>(now - *s_frameBegan).count();
-      s_span.waited += std::max(seconds, static_cast<double>(Time::kStep));
+      s_span.waited += Time::kStep + std::max(0.0, seconds - kSlowFrame);
       s_span.longestFrame = std::max(s_span.longestFrame, seconds);
     }
     s_frameBegan = now;

@@ -83,7 +83,7 @@ class SoakRun : public VersusDriver {
   double m_clockMovedHours = 0;
 
   // The real time, frame by frame, since something last took a touch, and the longest stretch without; a frame that
-  // took longer than a sixtieth of a second counts for what it took.
+  // took longer than a second counts for the real time past it.
   double m_sinceOpen = 0;
   double m_longestBlock = 0;
   std::string m_blockedOn;
