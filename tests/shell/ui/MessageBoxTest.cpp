@@ -94,7 +94,8 @@ TEST_F(Boxes, AnAddressThatIsNotSetSaysSo) {
   Panel<PanelPopupNewVersion>("PanelPopupNewVersion").SetData(Enum_RankingType::WinningChipsMyLeague);
   Play("PanelPopupNewVersion");
   Tap("btnDownload");
-  EXPECT_EQ(TextOf("labelTitleNoneMessage"), "This page is on the web, and this copy of the game is not set up to reach it.");
+  EXPECT_EQ(TextOf("labelTitleNoneMessage"),
+            "This page is on the web, and this copy of the game is not set up to reach it.");
 }
 
 TEST_F(Boxes, AConnectionNoticeLetsTouchesThrough) {

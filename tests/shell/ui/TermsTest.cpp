@@ -16,14 +16,10 @@ TEST_F(TermsTest, OneThingHasOneWord) {
     const char* says;
     const char* never;
   } cases[] = {
-      {"MailBox_SendCoins", "chips", "coin"},
-      {"MailBox_RequestCoins", "chips", "coin"},
-      {"MailBox_FriendsInfo", "chips", "coin"},
-      {"MailBox_FriendGiftChip", "chips", "coin"},
-      {"Coin_Reply_Success02", "chips", "coin"},
-      {"Shop_Repair_Durability", "Durability", "Strength"},
-      {"Shop_Repair_Info", "durability", "strength"},
-      {"Tutorial_DoneBody", "second finger", "wind"},
+      {"MailBox_SendCoins", "chips", "coin"},         {"MailBox_RequestCoins", "chips", "coin"},
+      {"MailBox_FriendsInfo", "chips", "coin"},       {"MailBox_FriendGiftChip", "chips", "coin"},
+      {"Coin_Reply_Success02", "chips", "coin"},      {"Shop_Repair_Durability", "Durability", "Strength"},
+      {"Shop_Repair_Info", "durability", "strength"}, {"Tutorial_DoneBody", "second finger", "wind"},
   };
   for (const auto& each : cases) {
     const std::string text = Localization::Get(each.term);
