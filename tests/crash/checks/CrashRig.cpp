@@ -124,11 +124,8 @@ void AccountServerProcess::Start() {
 }
 
 Json AccountServerProcess::Account(const std::string& signInId, const std::string& device) const {
-  const Json request = Json::Object{{"UserLogType", 1},
-                                    {"PID", 0},
-                                    {"GoogleID", signInId},
-                                    {"DeviceID", device},
-                                    {"ClientVersion", "crash test"}};
+  const Json request = Json::Object{
+      {"UserLogType", 1}, {"PID", 0}, {"GoogleID", signInId}, {"DeviceID", device}, {"ClientVersion", "crash test"}};
   const HttpResponse response = Http::Send(HttpRequest::Post(m_url + "/Login", request.ToString(), "application/json"));
   if (!response.Ok()) throw std::runtime_error("The account server does not answer: " + response.error);
   const Json answer = Json::Parse(response.body);
