@@ -30,6 +30,8 @@ constexpr const char* kDamages[] = {"zeroed", "halved", "garbage"};
 constexpr auto kRunTime = 90s;  // of the wall clock; the player gives up sooner on what does not come
 
 enum class Outcome { PlaysOn, ShowsTheBox, Stuck };
+constexpr const char* kOutcomes[] = {"plays on", "box", "STUCK"};
+void PrintTo(Outcome outcome, std::ostream* out) { *out << kOutcomes[static_cast<int>(outcome)]; }
 
 // Archives of the run whose damage, of any kind, must end one way: the starting equipment has its shipped stand-in,
 // and the first field's leaves and a target's sound are only for show; the first field and its target have none.
@@ -174,7 +176,6 @@ TEST(DamagedInstallTest, EveryDamagedFilePlaysOnOrSaysSo) {
   std::ofstream report(folder / "report.txt");
   for (const Trial& run : runs) {
     ++counts[run.outcome];
-    constexpr const char* kOutcomes[] = {"plays on", "box", "STUCK"};
     report << run.file << " " << kDamages[run.damage] << ": " << kOutcomes[static_cast<int>(run.outcome)] << ": "
            << run.said << "\n";
     if (run.outcome == Outcome::Stuck) ADD_FAILURE() << run.file << " " << kDamages[run.damage] << ": " << run.said;
