@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 
 #include "base/Format.h"
 #include "base/Log.h"
@@ -17,6 +19,10 @@
 #include "core/ports/SchedulePort.h"
 #include "core/ports/SocialPort.h"
 #include "core/ports/StorePort.h"
+#include "core/tables/CellText.h"
+#include "core/tables/FieldRows.h"
+#include "core/tables/ItemRows.h"
+#include "core/tables/TableManager.h"
 #include "economy/rewards/PeriodRewardManager.h"
 #include "economy/schedule/ExposureRule.h"
 #include "economy/shop/PanelPopupGetItem.h"
@@ -30,6 +36,8 @@
 #include "services/abtest/VantisManager.h"
 #include "services/analytics/AttributionManager.h"
 #include "services/signin/SocialManager.h"
+#include "shell/assets/AssetName.h"
+#include "shell/assets/ResourceManager.h"
 #include "shell/startup/UrlData.h"
 #include "shell/startup/VersionManager.h"
 #include "shell/startup/WWWManager.h"
@@ -84,6 +92,8 @@ void PlugAccount() {
   port.UpdateProfile = [] { NetworkManager::Instance().UpdateProfile(); };
 }
 
+void CheckArchives();
+
 void PlugServices() {
   PerRun<ABTestPort>() = {
       .GetChallengeHeartTestGroup = [] { return VantisManager::Instance().GetChallengeHeartTestGroup(); },
@@ -100,20 +110,12 @@ void PlugServices() {
   };
   PerRun<SocialPort>().IsLoggedIn = &FacebookInterface::IsLoggedIn;
   VersionManager::Instance().tablesLoaded += {&PeriodRewardManager::Instance(), &PeriodRewardManager::Initialize};
+  VersionManager::Instance().tablesLoaded += &CheckArchives;
 }
 
-// A damaged file that the game cannot do without would leave it stuck somewhere, or blind; the player is told at
-// once, in a box of the system's own, since the game's own boxes are made of the very files that may be damaged.
-bool CanStart() {
-  std::vector<std::string> needed;
-  for (const std::string& file : ShippedFiles::Damaged()) {
-    // The start-up has a box of its own for a table pack that it cannot load, which sends the player back to the
-    // start: "Can't Load Local Resources".
-    const bool isTablePack = file.ends_with(".res");
-    if (!ShippedFiles::CanDoWithout(file) && !isTablePack) needed.push_back(file);
-  }
-  if (needed.empty()) return true;
-
+// The game's own boxes are made of the very files that may be damaged, so the player is told in a box of the system's
+// own, and the game ends.
+void SayCannotStart(const std::vector<std::string>& needed) {
   Log::Error(Format("The game cannot start: {0} damaged", Text::Join(needed, ", ")));
   constexpr size_t kMostNamed = 5;
   std::string list;
@@ -124,7 +126,94 @@ bool CanStart() {
       Format("{0} of the game {1} damaged:\n\n{2}\nInstall the game again to mend it.",
              needed.size() == 1 ? "A file" : "Some files", needed.size() == 1 ? "is" : "are", list));
   Engine::Quit();
+}
+
+// A shipped archive, such as "streaming/aos/bow_practice.zip" for the archive "bow_practice".
+std::optional<std::string> ArchiveOf(const std::string& file) {
+  const std::filesystem::path path = file;
+  if (path.parent_path() != "streaming/aos" || path.extension() != ".zip") return std::nullopt;
+  return Text::ToLower(path.stem().string());
+}
+
+void AddArchives(std::set<std::string>& archives, const std::string& names) {
+  for (const std::string& name : Text::Split(names, ',')) {
+    if (CommonDefines::IsEmptyString(name)) continue;
+    if (const std::optional<AssetName> parsed = AssetName::Parse(name)) {
+      archives.insert(parsed->archive);
+      if (!parsed->base.empty()) archives.insert(parsed->base);
+    }
+  }
+}
+
+template <class Row>
+void AddEquipment(std::set<std::string>& archives) {
+  for (const auto& row : TableManager::GetRows<Row>()) {
+    AddArchives(archives, row->ResourceName);
+    AddArchives(archives, row->SkinName);
+  }
+}
+
+// The archives whose loss the game plays on through: the equipment models and skins, for which the shipped default
+// model stands in, and the effects and sounds of targets and fields, which are then neither shown nor heard. The
+// fields, the target models, their moves and the team mark have no stand-in, and an archive that also holds one of
+// them is needed.
+std::set<std::string> ArchivesDoneWithout() {
+  std::set<std::string> optional;
+  AddEquipment<TableHeader_BowResource>(optional);
+  AddEquipment<TableHeader_ArrowResource>(optional);
+  AddEquipment<TableHeader_CrosshairResource>(optional);
+  AddEquipment<TableHeader_ArmResource>(optional);
+  for (const auto& effect : TableManager::GetRows<TableHeader_TargetEffectData>()) {
+    for (const std::string* names :
+         {&effect->ActivateEffName, &effect->ActivateSoundName, &effect->DeathEffName, &effect->DeathSoundName,
+          &effect->HitEffName, &effect->HitBaseSoundName, &effect->HitSoundName}) {
+      AddArchives(optional, *names);
+    }
+  }
+
+  std::set<std::string> needed;
+  AddArchives(needed, ResourceManager::TEAMEFFECT_RES_NAME);
+  for (const auto& shape : TableManager::GetRows<TableHeader_FieldShapeData>()) {
+    AddArchives(optional, shape->EnvSoundName);
+    AddArchives(optional, shape->EnvParticleName);
+    AddArchives(needed, shape->ResourceName);
+  }
+  for (const auto& shape : TableManager::GetRows<TableHeader_TargetShapeData>()) {
+    AddArchives(needed, shape->ResourceName);
+  }
+  for (const auto& target : TableManager::GetRows<TableHeader_TargetData>()) {
+    AddArchives(needed, target->CtrlAniFileName);
+  }
+
+  std::erase_if(optional, [&](const std::string& archive) { return needed.contains(archive); });
+  return optional;
+}
+
+// A damaged file that the game cannot do without would leave it stuck somewhere, or blind. Which archives it can do
+// without only the tables tell, so those wait for them (CheckArchives); the rest are told at once.
+bool CanStart() {
+  std::vector<std::string> needed;
+  for (const std::string& file : ShippedFiles::Damaged()) {
+    // The start-up has a box of its own for a table pack that it cannot load, which sends the player back to the
+    // start: "Can't Load Local Resources".
+    const bool isTablePack = file.ends_with(".res");
+    if (!ShippedFiles::CanDoWithout(file) && !isTablePack && !ArchiveOf(file)) needed.push_back(file);
+  }
+  if (needed.empty()) return true;
+  SayCannotStart(needed);
   return false;
+}
+
+// A damaged archive that the game does without is as good as missing: its download fails, and what waits for it keeps
+// its default answer. Any other stops the game as soon as the tables are in, before anything waits for it.
+void CheckArchives() {
+  std::vector<std::string> needed;
+  const std::set<std::string> doneWithout = ArchivesDoneWithout();
+  for (const std::string& file : ShippedFiles::Damaged()) {
+    const std::optional<std::string> archive = ArchiveOf(file);
+    if (archive && !doneWithout.contains(*archive)) needed.push_back(file);
+  }
+  if (!needed.empty()) SayCannotStart(needed);
 }
 
 }  // namespace

@@ -212,7 +212,8 @@ Sequence ArchiveQueue::DownloadArchive(std::shared_ptr<DownloadData> data) {
     if (download.archive) Debug::Log("Ref Count = 0 Unload ");
   } else if (download.archive) {
     OnDownloaded(*data, download.archive);
-  } else {
+  } else if (!isShipped || m_failedShipped.insert(data->bundleName).second) {
+    // A shipped archive that cannot be read fails the same way every time it is asked for: it is told once.
     Debug::LogError("bundle download >> " + download.error);
   }
 }

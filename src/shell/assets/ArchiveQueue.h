@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "base/Event.h"
@@ -92,4 +93,6 @@ class ArchiveQueue {
   std::map<std::string, Work> m_dicCallbackData;
   std::deque<Work> m_listBundlesToLoad;
   Work m_activatedLoadData;
+
+  std::set<std::string> m_failedShipped;  // the shipped archives whose failure has been told
 };

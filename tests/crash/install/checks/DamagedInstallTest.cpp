@@ -30,6 +30,17 @@ constexpr const char* kDamages[] = {"zeroed", "halved", "garbage"};
 constexpr auto kRunTime = 90s;  // of the wall clock; the player gives up sooner on what does not come
 
 enum class Outcome { PlaysOn, ShowsTheBox, Stuck };
+constexpr const char* kOutcomes[] = {"plays on", "box", "STUCK"};
+void PrintTo(Outcome outcome, std::ostream* out) { *out << kOutcomes[static_cast<int>(outcome)]; }
+
+// Archives of the run whose damage, of any kind, must end one way: the starting equipment has its shipped stand-in,
+// and the first field's leaves and a target's sound are only for show; the first field and its target have none.
+const std::map<std::string, Outcome> kArchiveOutcomes = {
+    {"streaming/aos/bow_practice.zip", Outcome::PlaysOn},   {"streaming/aos/arrow_practice.zip", Outcome::PlaysOn},
+    {"streaming/aos/scope_practice.zip", Outcome::PlaysOn}, {"streaming/aos/arm_practice.zip", Outcome::PlaysOn},
+    {"streaming/aos/meadowleaves.zip", Outcome::PlaysOn},   {"streaming/aos/hitstraw1.zip", Outcome::PlaysOn},
+    {"streaming/aos/meadow.zip", Outcome::ShowsTheBox},     {"streaming/aos/targetround.zip", Outcome::ShowsTheBox},
+};
 
 struct Trial {
   std::string file;  // under share/ravelin
@@ -137,6 +148,9 @@ TEST(DamagedInstallTest, EveryDamagedFilePlaysOnOrSaysSo) {
   }
   const std::vector<std::string> files = FilesOpenedBy(*installs.front());
   ASSERT_GT(files.size(), 50u) << "the run opens the content";
+  for (const auto& [archive, outcome] : kArchiveOutcomes) {
+    EXPECT_TRUE(std::ranges::count(files, archive)) << "the run opens " << archive;
+  }
 
   // The plain build damages every file in every way. The sanitizers slow each run down tenfold, so under them every
   // third file is damaged in one way, the way turning from file to file.
@@ -162,10 +176,13 @@ TEST(DamagedInstallTest, EveryDamagedFilePlaysOnOrSaysSo) {
   std::ofstream report(folder / "report.txt");
   for (const Trial& run : runs) {
     ++counts[run.outcome];
-    constexpr const char* kOutcomes[] = {"plays on", "box", "STUCK"};
     report << run.file << " " << kDamages[run.damage] << ": " << kOutcomes[static_cast<int>(run.outcome)] << ": "
            << run.said << "\n";
     if (run.outcome == Outcome::Stuck) ADD_FAILURE() << run.file << " " << kDamages[run.damage] << ": " << run.said;
+    const auto expected = kArchiveOutcomes.find(run.file);
+    if (expected != kArchiveOutcomes.end() && run.outcome != Outcome::Stuck) {
+      EXPECT_EQ(run.outcome, expected->second) << run.file << " " << kDamages[run.damage] << ": " << run.said;
+    }
   }
   std::printf("Damaged install: %zu files, %zu runs: %d play on, %d show the message box, %d stuck (%s)\n",
               files.size(), runs.size(), counts[Outcome::PlaysOn], counts[Outcome::ShowsTheBox], counts[Outcome::Stuck],
