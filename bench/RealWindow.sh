@@ -10,50 +10,11 @@
 set -euo pipefail
 
 program=$1
-home=$(mktemp -d)
-log=$home/game.log frames=$home/frames.txt windows=$home/windows.txt
-server= game=
-
-finish() {
-  local status=$?
-  [[ -n $game ]] && kill "$game" 2>/dev/null
-  [[ -n $server ]] && kill "$server" 2>/dev/null
-  wait 2>/dev/null
-  ((status == 0)) || tail -n 20 "$log" >&2 || true
-  rm -rf "$home"
-  exit "$status"
-}
-trap finish EXIT
-
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: see packages.txt" >&2; exit 1; }
-done
-
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$home/display" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do [[ -s $home/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(<"$home/display")
-
-export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache SDL_AUDIODRIVER=dummy
-RAVELIN_FRAME_LOG=$frames "$program" --verbose >"$log" 2>&1 &
-game=$!
-
-wait_for() {
-  local end=$((SECONDS + $1))
-  while ((SECONDS < end)); do
-    grep -q -E "$2" "$log" && return 0
-    kill -0 "$game" 2>/dev/null || { echo "The game ended while waiting for: $2" >&2; return 1; }
-    sleep 0.1
-  done
-  echo "Not within $1 s: $2" >&2
-  return 1
-}
-
-window=$(xdotool search --sync --onlyvisible --name Ravelin | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-at() { xdotool mousemove --window "$window" "$(awk "BEGIN { print int($1 * $WIDTH) }")" \
-  "$(awk "BEGIN { print int($2 * $HEIGHT) }")"; }
-click() { at "$1" "$2"; xdotool click 1; sleep 0.4; }
+pictures=
+source "$(dirname "$0")/../tests/journeys/RealWindowRig.bash"
+frames=$home/frames.txt windows=$home/windows.txt
+export RAVELIN_FRAME_LOG=$frames
+start_game "$program"
 frame_count() { wc -l <"$frames"; }
 
 wait_for 30 "PlaySE : SE_TITLE"
