@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Checked.h"
 #include "base/DateTime.h"
 #include "base/Fields.h"
 #include "core/CommonDefines.h"
@@ -41,7 +42,9 @@ class Player : public PlayerEffects, public PlayerMatchState {
   // What the screens show. A match withholds chips and arrows from it until it has animated them.
   void SetDisplayChip(int withheld) { m_withheldChips = withheld; }
   void ClearDisplayChip() { m_withheldChips = 0; }
-  std::int64_t GetDisplayChipValue() const { return m_chip - m_withheldChips; }
+  std::int64_t GetDisplayChipValue() const {
+    return Checked::Subtract<std::int64_t>(m_chip, m_withheldChips, "the chips shown");
+  }
   std::string GetDisplayChip() const;
   std::string GetDisplayCash() const;
   std::string GetDisplayStamina() const;

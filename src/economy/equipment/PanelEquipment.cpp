@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/Checked.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "core/CommonDefines.h"
@@ -748,7 +749,8 @@ bool PanelEquipment::ValidPurchaseItem() const {
   const auto item = Selected();
   const auto refill = item ? TableDataManager::GetShopDataForRecover(item->ID) : nullptr;
   if (!m_myItem || !refill) return true;
-  if (m_myItem->DurablePoint + refill->Amount <= item->MaxAmount) return true;
+  if (Checked::Add(m_myItem->DurablePoint, refill->Amount, "an arrow count with a pack") <= item->MaxAmount)
+    return true;
   PanelPopupMessage::ShowOk({}, Format(Localization::Get("Noti_ItemMaxOut"), item->MaxAmount));
   return false;
 }

@@ -1,5 +1,6 @@
 #include "economy/equipment/UIObjectItemArrow.h"
 
+#include "base/Checked.h"
 #include "base/Format.h"
 #include "base/PerRun.h"
 #include "base/Text.h"
@@ -127,7 +128,8 @@ bool UIObjectItemArrow::CanPurchase() const {
   const auto refill = TableDataManager::GetShopDataForRecover(m_targetData->ID);
   if (!refill || !UserManager::Instance().IsPurchasable(refill->ID)) return false;
   const auto owned = Owned(m_targetData->ID);
-  if (owned && owned->DurablePoint + refill->Amount > m_targetData->MaxAmount) {
+  if (owned &&
+      Checked::Add(owned->DurablePoint, refill->Amount, "an arrow count with a pack") > m_targetData->MaxAmount) {
     PanelPopupMessage::ShowOk({}, Format(Localization::Get("Noti_ItemMaxOut"), m_targetData->MaxAmount));
     return false;
   }

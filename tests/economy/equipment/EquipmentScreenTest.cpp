@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "core/GlobalData.h"
@@ -285,6 +286,18 @@ TEST_F(EquipmentScreenTest, ArrowsThatCountAreBoughtByThePackUpToWhatMayBeHeld) 
   Tap("PanelPopupMessage/btnTitleNoneOk");
   WaitUntilGone("PanelPopupMessage");
   EXPECT_EQ(server.Account().Items[kHunterArrows], 25) << "nothing is bought past the limit";
+  EXPECT_EQ(server.Account().Chip, 5000 - 1200);
+
+  // A count at the end of its range, as an account answer may bring it, is full too, and adding a pack overflows
+  // nothing.
+  AllowError("beyond the numbers it can hold");
+  Owned(kHunterArrows)->DurablePoint = std::numeric_limits<int>::max();
+  Pick(kHunterArrows);
+  Tap("PanelEquipment/btnAmountBuy");
+  WaitFor("PanelPopupMessage");
+  EXPECT_EQ(TextOf("PanelPopupMessage/labelTitleNoneMessage"), "You cannot hold more than 30 of these.");
+  Tap("PanelPopupMessage/btnTitleNoneOk");
+  WaitUntilGone("PanelPopupMessage");
   EXPECT_EQ(server.Account().Chip, 5000 - 1200);
 
   Owned(kHunterArrows)->DurablePoint = 0;
