@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <ctime>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 // Milliseconds say little on an unknown machine, so a figure is held against another benchmark of the same run.
 // Call one of these inside the benchmark; the table then shows the reference and whether the budget is kept.
@@ -20,6 +22,11 @@ inline void TimesOf(benchmark::State& state, double times, const std::string& re
 
 inline void Milliseconds(benchmark::State& state, double limit) { state.counters[kMilliseconds] = limit; }
 
+// Several counters of a row at once, each by its name.
+inline void Counters(benchmark::State& state, std::initializer_list<std::pair<const char*, double>> counters) {
+  for (const auto& [name, value] : counters) state.counters[name] = value;
+}
+
 // Frames shown one after the other, whose median interval is the row's time: the slowest twentieth, the sixtieths of
 // a second that brought no new picture, of how many frames, and the machine's load meanwhile, shown beside it.
 inline constexpr const char* kSlowFrame = "95th percentile ms";
@@ -28,10 +35,7 @@ inline constexpr const char* kFrames = "frames";
 inline constexpr const char* kLoad = "load average";
 
 inline void Frames(benchmark::State& state, double slowFrame, int missed, int frames, double load) {
-  state.counters[kSlowFrame] = slowFrame;
-  state.counters[kMissedFrames] = missed;
-  state.counters[kFrames] = frames;
-  state.counters[kLoad] = load;
+  Counters(state, {{kSlowFrame, slowFrame}, {kMissedFrames, missed}, {kFrames, frames}, {kLoad, load}});
 }
 
 // A run of the game on its own clock: the game seconds that one iteration played, against the least number of them
@@ -40,8 +44,7 @@ inline constexpr const char* kGameSeconds = "game seconds";
 inline constexpr const char* kRealTime = "times real time";
 
 inline void RealTime(benchmark::State& state, double gameSeconds, double atLeast) {
-  state.counters[kGameSeconds] = gameSeconds;
-  state.counters[kRealTime] = atLeast;
+  Counters(state, {{kGameSeconds, gameSeconds}, {kRealTime, atLeast}});
 }
 
 // What a frame draws: its triangles and draw calls, each against its own limit.
@@ -51,10 +54,10 @@ inline constexpr const char* kMostTriangles = "most triangles";
 inline constexpr const char* kMostDrawCalls = "most draw calls";
 
 inline void Drawn(benchmark::State& state, int triangles, int drawCalls, int mostTriangles, int mostDrawCalls) {
-  state.counters[kTriangles] = triangles;
-  state.counters[kDrawCalls] = drawCalls;
-  state.counters[kMostTriangles] = mostTriangles;
-  state.counters[kMostDrawCalls] = mostDrawCalls;
+  Counters(state, {{kTriangles, triangles},
+                   {kDrawCalls, drawCalls},
+                   {kMostTriangles, mostTriangles},
+                   {kMostDrawCalls, mostDrawCalls}});
 }
 
 // Memory: the most that the process held (VmHWM) and what it holds at the end (VmRSS), against one limit for both.
@@ -63,9 +66,7 @@ inline constexpr const char* kPeak = "peak MB";
 inline constexpr const char* kResident = "resident MB";
 
 inline void Megabytes(benchmark::State& state, double peak, double resident, double limit) {
-  state.counters[kPeak] = peak;
-  state.counters[kResident] = resident;
-  state.counters[kMegabytes] = limit;
+  Counters(state, {{kPeak, peak}, {kResident, resident}, {kMegabytes, limit}});
 }
 
 // The processor time that each iteration took, on the calling thread and on all of the process's, for profiling on a
