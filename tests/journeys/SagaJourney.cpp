@@ -9,6 +9,8 @@
 #include "core/account/HeartRules.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/TableManager.h"
+#include "play/phases/PhaseManager.h"
+#include "support/engine/Pixels.h"
 #include "support/game/ArcheryDriver.h"
 #include "support/game/TestAccountServer.h"
 
@@ -97,6 +99,29 @@ TEST_F(SagaJourney, AFailureCostsAHeart) {
   FailTheFirstStage();
   EXPECT_EQ(HeartsShown(), 4);
   EXPECT_EQ(MedalShownOn(kFirstStage), "none");
+}
+
+// From the end of the match to its result, no frame shows a bare world: the match's last frame stays on the screen
+// until the result, on the dimmed range, covers it.
+TEST_F(SagaJourney, TheResultComesOnTheMatchsLastFrame) {
+  drawsFrames = true;
+  OpenTheMap();
+  OpenStage(kFirstStage);
+  StartTheStage();
+  const auto isPlaying = [] { return PhaseManager::Required().IsCurrentPhase(CommonDefines::Phase::Play); };
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (IsOwnTurn() && NearestTarget()) ShootAtCentre(kWideOfTheTarget);
+        return !isPlaying();
+      },
+      180));
+  const std::string bare = "000000";
+  for (int frame = 0; !IsShown("PanelPopupChallengeResult/btnMenu"); ++frame) {
+    ASSERT_LT(frame, 600);
+    EXPECT_NE(PixelAt(0.5f, 0.97f), bare) << "frame " << frame;
+    if (HasFailure()) break;
+    Step();
+  }
 }
 
 TEST_F(SagaJourney, HeartsComeBackWithTime) {

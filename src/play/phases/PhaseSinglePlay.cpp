@@ -16,13 +16,20 @@ namespace {
 constexpr float kLoadingPopupDelay = 1;
 // Past that, the map is drawn again, under the popup that says the stage is still loading.
 constexpr std::chrono::milliseconds kHeldMap{1000};
+// The match's last frame waits at most that long for its result.
+constexpr std::chrono::milliseconds kHeldMatch{1000};
 // The seed with which the field will pick its target groups, so that it is their assets that are loaded.
 constexpr int kSinglePlaySeed = 0;
 }  // namespace
 
+// The field and its interface are gone by now: the match's last frame stays on the screen until the result covers
+// it, rather than a bare world for a frame.
 void PhaseSinglePlay::OnEnter(const PhaseArgument& arg) {
   const auto* result = std::get_if<StageResult>(&arg);
-  if (result) m_resultData = *result;
+  if (result) {
+    Graphics::HoldFrame(kHeldMatch, Graphics::NextScreen::Apart);
+    m_resultData = *result;
+  }
   ChangeState(result ? State::ShowResult : State::StageEnter);
 }
 
@@ -53,7 +60,10 @@ void PhaseSinglePlay::IvkChangeState() {
     case State::AssetLoad: return LoadAssets();
     case State::ReadyToStart: return LoadMatch();
     case State::StartPlay: return StartPlay();
-    case State::ShowResult: SoundManager::Instance().StopAll(); return ShowResult(std::exchange(m_resultData, {}));
+    case State::ShowResult:
+      SoundManager::Instance().StopAll();
+      ShowResult(std::exchange(m_resultData, {}));
+      return Graphics::ReleaseFrame();
   }
 }
 

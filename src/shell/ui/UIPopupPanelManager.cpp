@@ -13,8 +13,13 @@ namespace {
 
 constexpr int kSubPanelStep = 10;
 constexpr std::string_view kBackdropPanel = "PanelHiddenBackdrop";
+constexpr std::string_view kDimmer = "dimmer";  // of the popup frame
 
 bool IsOpen(const UIPopupPanel* panel) { return panel && panel->_activeSelf(); }
+
+void ShowDimmer(UIPopupPanel& panel, bool isShown) {
+  if (SceneObject* dimmer = panel.Node().FindChild(kDimmer)) dimmer->SetActive(isShown);
+}
 
 }  // namespace
 
@@ -211,12 +216,11 @@ void UIPopupPanelManager::UpdateBackdrop() {
       if (IsOpen(entry.panel) && entry.panel != m_backdrop && entry.panel->IsHide()) highestHidden = level;
     }
   }
-  if (highestHidden < 0) {
+  if (highestHidden >= 0 && !m_backdrop) m_backdrop = PopupUI::Instance().GetPanel(kBackdropPanel);
+  if (highestHidden < 0 || !m_backdrop) {
     if (IsOpen(m_backdrop)) m_backdrop->OutNow();
-    return;
+    return StandOnBackdrop({});
   }
-  if (!m_backdrop) m_backdrop = PopupUI::Instance().GetPanel(kBackdropPanel);
-  if (!m_backdrop) return;
   const int depth = LevelToDepth(highestHidden + 1) - 1;
   if (!m_backdrop->IsIn()) {
     m_backdrop->SetIn(depth);
@@ -224,4 +228,24 @@ void UIPopupPanelManager::UpdateBackdrop() {
     m_backdrop->RebuildDepth(depth);
   }
   m_backdropDepth = depth;
+
+  // A level between may have closed already, while the popup that it opened stands a level higher.
+  Panels standing;
+  for (int level = highestHidden + 1; standing.empty() && level <= m_iCurrentLevel; ++level) {
+    for (const Entry& entry : m_levels[level].shown) {
+      if (IsOpen(entry.panel)) standing.push_back(entry.panel);
+    }
+  }
+  StandOnBackdrop(std::move(standing));
+}
+
+void UIPopupPanelManager::StandOnBackdrop(Panels standing) {
+  const auto isStanding = [&](const Ref<UIPopupPanel>& panel) {
+    return std::ranges::count(standing, panel.Get(), &Ref<UIPopupPanel>::Get) > 0;
+  };
+  for (const Ref<UIPopupPanel>& panel : m_onBackdrop) {
+    if (panel && !isStanding(panel)) ShowDimmer(*panel, true);
+  }
+  for (const Ref<UIPopupPanel>& panel : standing) ShowDimmer(*panel, false);
+  m_onBackdrop = std::move(standing);
 }

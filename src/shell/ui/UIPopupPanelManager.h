@@ -80,6 +80,8 @@ class UIPopupPanelManager final : public Component {
   // While screens below the current level are hidden, the game's backdrop stands in for them, just above the highest
   // of them, so that no popup floats on a bare screen.
   void UpdateBackdrop();
+  // The popups right on the backdrop leave their own dimmer off, since the backdrop comes dimmed; the others have it.
+  void StandOnBackdrop(Panels standing);
   void CloseAllPopup(bool close_all);
   void CloseCurrPopups(const Panels& next_panels);
   void LeaveLevel();
@@ -91,6 +93,7 @@ class UIPopupPanelManager final : public Component {
   std::vector<Entry> m_listTopPopup;
   Ref<UIPopupPanel> m_backdrop;
   int m_backdropDepth = 0;
+  Panels m_onBackdrop;
 
   COMPONENT(UIPopupPanelManager, Component, oneLevelDepth);
 };

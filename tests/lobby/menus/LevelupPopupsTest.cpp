@@ -7,6 +7,7 @@
 #include "core/tables/ItemRows.h"
 #include "core/tables/StageRows.h"
 #include "core/tables/StoreRows.h"
+#include "engine/archives/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/TouchArea.h"
 #include "lobby/menus/PanelPopupLevelupUnlock.h"
@@ -32,6 +33,17 @@ class PopupDriver : public GameDriver {
     Run(1);
     return popup;
   }
+  // A level-up hides the result under it, as after a stage, and stands on the dimmed range.
+  template <class T = UIPopupPanel>
+  T& OpenOverTheResult(const std::string& name) {
+    Resources::Add("UI/Result.xml", R"(<WidgetPanel component="UIPopupPanel"><Sprite sprite="Fill"/></WidgetPanel>)");
+    UIPopupPanelManager::PlayPopup(&Panel("Result"));
+    T& popup = Panel<T>(name);
+    UIPopupPanelManager::PlayPopup(&popup, true);
+    Run(1);
+    EXPECT_TRUE(Panel("PanelHiddenBackdrop").IsIn());
+    return popup;
+  }
 };
 
 class LevelupPopupsTest : public PopupDriver {
@@ -43,7 +55,7 @@ TEST_F(LevelupPopupsTest, OkAnnouncesEachModeThatTheRiseOpened) {
   TestTables::Set<TableHeader_ModeUnlockLevel_New2>(
       {{1, Rush, 4}, {2, Rush, 5}, {3, Bingo, 7}, {4, Timeattack, 8}, {5, Challenge, 6}});
   UserManager::LocalPlayer()->Level = 7;
-  Open<PanelPopupLevelup>("PanelPopupLevelup").SetData(4);
+  OpenOverTheResult<PanelPopupLevelup>("PanelPopupLevelup").SetData(4);
   Tap("PanelPopupLevelup/btnOk");
   Run(1);
   EXPECT_TRUE(IsShown("PanelPopupUnlockRush"));
@@ -153,7 +165,7 @@ TEST_F(SignedInPopupsTest, UnlockedItemsFillTheSlotsFromTheMiddle) {
 
 TEST_F(SignedInPopupsTest, AnItemSoldTwiceCannotOverrunTheSlots) {
   UnlockItems({kWindBreak, kZoom});
-  auto& popup = Open<PanelPopupLevelupUnlock>("PanelPopupLevelupUnlock");
+  auto& popup = OpenOverTheResult<PanelPopupLevelupUnlock>("PanelPopupLevelupUnlock");
   auto texture = Texture::Blank(4, 4);
   for (const char* name : {"WindBreak", "Zoom"}) {
     texture->name = name;

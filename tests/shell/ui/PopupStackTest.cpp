@@ -130,6 +130,35 @@ TEST_F(PopupStack, HiddenScreensLeaveTheBackdropBehindUntilTheyComeBack) {
   EXPECT_EQ(map._localPosition(), Vec3(0));
 }
 
+// The backdrop comes dimmed: a popup right on it leaves its own dimmer off, so that the screen is no darker than a
+// popup's over the screen it hides, and has it again once the screen is back.
+TEST_F(PopupStack, APopupOnTheBackdropLeavesItsDimmerOffUntilTheScreenComesBack) {
+  Resources::Add("UI/Dimmed.xml", R"(
+    <WidgetPanel component="JournalPanel" currentAnimation="none"><Sprite id="dimmer" sprite="Fill"/></WidgetPanel>)");
+  UIPopupPanel& over = Panel("Dimmed");
+  const auto isDimmed = [&] { return over.Node().FindChild("dimmer")->IsActiveSelf(); };
+  Manager::PlayPopup(m_b);
+  Manager::PlayPopup(m_c);
+  Step();
+  Manager::PlayPopup(&over, true);
+  Step();
+  EXPECT_FALSE(isDimmed()) << "right on the backdrop";
+  Manager::PlayPopup(m_a);
+  Step();
+  EXPECT_FALSE(isDimmed()) << "a popup over it dims it as usual";
+  Back();
+  Step();
+  m_c->OutNow();
+  Step();
+  EXPECT_FALSE(isDimmed()) << "the popup that opened it has closed under it, and the screen stays hidden";
+  Back();
+  Step();
+  EXPECT_TRUE(isDimmed()) << "closed, it has its dimmer for the next time";
+  m_b->OutNow();
+  Step();
+  EXPECT_FALSE(Panel("PanelHiddenBackdrop").IsIn());
+}
+
 TEST_F(PopupStack, ShowingAgainCancelsACloseAndKeepsTheLevel) {
   UIPopupPanel& slow = Panel("Slow");
   Manager::PlayPopup(&slow);
