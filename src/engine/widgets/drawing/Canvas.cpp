@@ -162,8 +162,8 @@ std::optional<Canvas::Shown> Canvas::Take(const Widget& widget, Last& last) {
 
 const Canvas::Shown& Canvas::Show(const Placement& placement, Vec2 screenCorner, float pixelsPerUnit, Last& last) {
   const Widget& widget = *placement.widget;
-  const Source source{m_grounds,      widget.PaintStamp(), widget.LocalRect(),           placement.matrix,
-                      placement.tint, placement.clip,      placement.isInClippingPanel, placement.fadeRect,
+  const Source source{m_grounds,          widget.PaintStamp(), widget.LocalRect(),          placement.matrix,
+                      placement.tint,     placement.clip,      placement.isInClippingPanel, placement.fadeRect,
                       placement.fadeWidth};
   std::optional<Shown> taken = Take(widget, last);
   const bool isNew = !taken;
