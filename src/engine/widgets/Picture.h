@@ -19,6 +19,8 @@ class Picture final : public Widget {
   void SetNativeSize();
 
   void Paint(Painting& painting) const override;
+  // One without its smaller levels tells the card, as it paints, whether it needs them at the size it is drawn.
+  bool KeepsPainting() const override { return m_levels; }
 
  private:
   Need Measure(const LayoutBox& box, int axis) const override;

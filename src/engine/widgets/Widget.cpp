@@ -1,5 +1,7 @@
 #include "engine/widgets/Widget.h"
 
+#include <atomic>
+
 #include "engine/widgets/UIRoot.h"
 #include "engine/widgets/WidgetChanges.h"
 #include "engine/widgets/WidgetPanel.h"
@@ -14,7 +16,7 @@ Vec2 Widget::Size() const {
   if (UIRoot* root = Node().IsActiveInHierarchy() ? UIRoot::Of(Node()) : nullptr) {
     root->UpdateLayout();
     if (!isLaidOut()) {  // its activation is still under way
-      InvalidateLayout();
+      ++WidgetChanges::Current().layout;
       root->UpdateLayout();
     }
   } else if (IsAlive()) {
@@ -72,5 +74,17 @@ bool Widget::Stretches(int axis) const {
   return m_stretch == Stretch::Both || m_stretch == (axis == 0 ? Stretch::X : Stretch::Y);
 }
 
-void Widget::InvalidateLayout() { ++WidgetChanges::Current().layout; }
-void Widget::InvalidateLook() { ++WidgetChanges::Current().look; }
+void Widget::InvalidateLayout() {
+  m_paintStamp = NewPaintStamp();
+  ++WidgetChanges::Current().layout;
+}
+
+void Widget::InvalidateLook() {
+  m_paintStamp = NewPaintStamp();
+  ++WidgetChanges::Current().look;
+}
+
+uint64_t Widget::NewPaintStamp() {
+  static std::atomic<uint64_t> last = 0;
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}

@@ -43,6 +43,12 @@ class Widget : public Component, public Tintable {
   // For the canvas. The second tells where in the draw order a renderer on the same object has come to stand.
   virtual void Paint(Painting& /*painting*/) const {}
   virtual void OnRendererQueued(int /*renderQueue*/) {}
+  // Moves whenever what the widget paints may have changed by itself (its content, colour, shape or size), and no two
+  // widgets ever share one, so that the canvas can keep a painting while it stays. Where the widget stands, the alpha
+  // from above and the clip are the canvas's own to compare.
+  uint64_t PaintStamp() const { return m_paintStamp; }
+  // False for one whose painting does more than paint, so that it is painted in every rebuild.
+  virtual bool KeepsPainting() const { return true; }
 
  protected:
   void OnEnable() override { InvalidateLayout(); }
@@ -62,8 +68,8 @@ class Widget : public Component, public Tintable {
   bool Stretches(int axis) const;
   const Insets& Padding() const { return m_padding; }
 
-  static void InvalidateLayout();
-  static void InvalidateLook();
+  void InvalidateLayout();
+  void InvalidateLook();
 
  private:
   friend class LayoutBox;
@@ -83,6 +89,9 @@ class Widget : public Component, public Tintable {
 
   Vec2 m_laidSize;
   uint32_t m_laidVersion = 0;
+  uint64_t m_paintStamp = NewPaintStamp();
+
+  static uint64_t NewPaintStamp();
 
   COMPONENT(Widget, Component, m_size, m_width, m_height, m_minSize, m_pivot, m_anchor, m_stretch, m_margin, m_padding,
             m_floating, m_color, m_depth);

@@ -93,6 +93,63 @@ TEST_F(CanvasTest, TextSharesABatchUnlessASpriteCoversItAndUnchangedMeshesAreKep
   EXPECT_EQ(Batches().size(), 3u);
 }
 
+// A widget is painted again only when something that its painting comes from has changed: its own look, its size
+// from the layout, where it stands, the alpha from above, its clip. Each change must show at once, and what it does
+// not touch must stay as it was.
+TEST_F(CanvasTest, AKeptPaintingFollowsAllThatItComesFrom) {
+  Show(R"(<Sprite sprite="Fill" stretch="Both" color="#000000"/>
+          <WidgetPanel id="panel"><Sprite id="frame" size="100"><Sprite id="box" sprite="Fill" stretch="Both" color="#FF0000"/></Sprite></WidgetPanel>
+          <Sprite sprite="Fill" size="100" at="0 -300" color="#00FF00"/>
+          <WidgetPanel id="clip" size="200" at="0 300" clip="true"><Sprite id="row" sprite="Fill" size="100" color="#0000FF"/></WidgetPanel>
+          <Label id="text" text="" at="-200 -300" fontSize="80" color="#FFFFFF"/>)");
+  const Color32 kBlack{0, 0, 0, 255};
+  const auto isLit = [](Color32 pixel) { return pixel.r + pixel.g + pixel.b > 0; };
+  EXPECT_EQ(PixelAt(0, 0), kRed);
+  EXPECT_FALSE(isLit(PixelAt(-200, -300)));
+
+  Get<Sprite>("box").SetColor({0, 0, 1, 1});
+  EXPECT_EQ(PixelAt(0, 0), kBlue);
+  Get<Sprite>("frame").SetSize({300, 100});  // the box is laid out anew, and its stamp stays
+  EXPECT_EQ(PixelAt(120, 0), kBlue);
+  Object("panel").SetLocalPosition({100, 200, 0});
+  EXPECT_EQ(PixelAt(100, 200), kBlue);
+  EXPECT_EQ(PixelAt(0, 0), kBlack);
+  Get<WidgetPanel>("panel").SetAlpha(0.5f);
+  EXPECT_NEAR(PixelAt(100, 200).b, 128, 8);
+  Object("frame").SetActive(false);
+  EXPECT_EQ(PixelAt(100, 200), kBlack);
+  Object("frame").SetActive(true);
+  EXPECT_NEAR(PixelAt(100, 200).b, 128, 8);
+
+  Object("row").SetLocalPosition({140, 0, 0});  // half of it out of its panel
+  EXPECT_EQ(PixelAt(95, 300), kBlue);
+  EXPECT_EQ(PixelAt(105, 300), kBlack);
+  Get<WidgetPanel>("clip").SetSize({400, 200});
+  EXPECT_EQ(PixelAt(105, 300), kBlue);
+
+  Get<Label>("text").SetText("I");
+  EXPECT_TRUE(isLit(PixelAt(-200, -300)));
+  Get<Label>("text").SetText("");
+  EXPECT_FALSE(isLit(PixelAt(-200, -300)));
+  EXPECT_EQ(PixelAt(0, -300), kGreen);
+}
+
+// What the canvas keeps of a page is dropped with its widgets: one made where another was takes nothing of it.
+TEST_F(CanvasTest, AWidgetInThePlaceOfAnotherIsPaintedItself) {
+  Show(R"(<Sprite id="first" sprite="Fill" size="100" color="#FF0000"/>)");
+  EXPECT_EQ(PixelAt(0, 0), kRed);
+  for (const Color32 color : {kGreen, kBlue}) {
+    Object("first").Destroy();
+    Step();
+    SceneObject& next = SceneObject::Create("first", &m_root->Node());
+    Sprite& sprite = next.AddComponent<Sprite>();
+    sprite.SetSpriteName("Fill");
+    sprite.SetSize({100, 100});
+    sprite.SetColor(color.ToColor());
+    EXPECT_EQ(PixelAt(0, 0), color);
+  }
+}
+
 TEST_F(CanvasTest, TextOutlivesAFullGlyphPage) {
   Show(R"(<Label id="text" text="ABCDEFGH"/>)");
   const std::shared_ptr<Texture> firstPage = GlyphCache::Current().Page();

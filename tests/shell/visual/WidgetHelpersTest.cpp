@@ -3,6 +3,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Picture.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "support/engine/WidgetDriver.h"
 
@@ -39,13 +40,18 @@ TEST_F(WidgetHelpersTest, TheFirstEntryOfTheScreensShapeScalesTheTargets) {
 }
 
 TEST_F(WidgetHelpersTest, ParticlesAreDrawnAtTheirDepthAmongTheWidgets) {
-  Show(R"(<Sprite sprite="Fill" size="100" depth="2"/>
+  Show(R"(<Sprite id="above" sprite="Fill" size="100" depth="2"/>
           <ParticleSystem id="sparks" component="UIParticle" depth="1"/>
-          <Sprite sprite="Fill" size="100"/>)");
-  const auto batches = m_root->GetCamera().GetComponent<Overlay>()->Batches();
-  ASSERT_EQ(batches.size(), 3u);
-  EXPECT_EQ(batches[1].renderer.Get(), &Get<Renderer>("sparks"));
-  EXPECT_EQ(Get<Renderer>("sparks").SharedMaterial()->renderQueue, Material::kBlendedQueue + 1);
+          <Sprite id="below" sprite="Fill" size="100"/>)");
+  Overlay& overlay = *m_root->GetCamera().GetComponent<Overlay>();
+  // Built again after a change that comes after the particles, or before them, they keep their turn.
+  for (const char* changed : {"", "above", "below"}) {
+    if (*changed) Get<Sprite>(changed).SetColor({0, 1, 0, 1});
+    const auto batches = overlay.Batches();
+    ASSERT_EQ(batches.size(), 3u) << changed;
+    EXPECT_EQ(batches[1].renderer.Get(), &Get<Renderer>("sparks")) << changed;
+    EXPECT_EQ(Get<Renderer>("sparks").SharedMaterial()->renderQueue, Material::kBlendedQueue + 1) << changed;
+  }
 }
 
 // Only a screen taller than 9:16 grows a widget, by its share of the extra height, wider too where it asks, and a

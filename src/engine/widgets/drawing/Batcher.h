@@ -12,29 +12,71 @@
 // texture that it can reach without passing under anything that it overlaps.
 class Batcher {
  public:
-  explicit Batcher(const Mat4& rootToWorld) : m_toWorld(rootToWorld) {}
+  // What one painting gives to one batch: quads in root units that share a texture. Whoever paints keeps them from
+  // one rebuild to the next, under an id that changes whenever they do.
+  struct Piece {
+    std::shared_ptr<Texture> texture;
+    Quads quads;
+    Rect extent;
+    uint64_t id = 0;
+  };
+  // A batch, and the ids of the pieces that it was made of.
+  struct Made {
+    Overlay::Batch batch;
+    std::vector<uint64_t> pieces;
+  };
 
-  void Add(const std::shared_ptr<Texture>& texture, const Quads& quads);
-  // The quads that lie where the picture is one colour are drawn without it, in a batch of their own, and the same to
-  // the pixel; those where it is clear are left out.
-  void Add(const std::shared_ptr<Texture>& texture, const Quads& quads, const std::optional<FlatFill>& flat);
+  // What a batcher was given, in order, and what it made of it.
+  struct Record {
+    struct Given {
+      uint64_t piece = 0;  // or a renderer's turn
+      Ref<Renderer> renderer;
+      std::optional<Rect> clip;  // in world units
+      Vec2 clipSoftness;
+      int batchCount = 0;  // after it
+    };
+
+    std::vector<Given> given;
+    std::vector<Made> made;
+  };
+
+  // A batcher given all that `last` was given, under the same root, makes the same again, and does no batching for it.
+  explicit Batcher(const Mat4& rootToWorld, Record last = {}) : m_toWorld(rootToWorld), m_last(std::move(last)) {}
+
+  // The pieces of a painting, to be added in this order. The quads that lie where the picture is one colour are drawn
+  // without it, in a piece of their own, and the same to the pixel; those where it is clear are left out.
+  static std::vector<Piece> Cut(const std::shared_ptr<Texture>& texture, const Quads& quads,
+                                const std::optional<FlatFill>& flat);
+  // The piece is read again in Finish.
+  void Add(const Piece& piece);
   // Nothing passes a renderer, whose extent changes from frame to frame.
   void Add(Renderer& renderer, const std::optional<Rect>& clip, Vec2 clipSoftness);
-  int BatchCount() const { return static_cast<int>(m_groups.size()); }
+  int BatchCount() const;
 
-  // A mesh of `previous` that has not changed is kept, and so is not uploaded again.
-  std::vector<Overlay::Batch> Finish(std::span<const Overlay::Batch> previous);
+  // A batch of the same pieces as one of `previous`, or of the same vertices, keeps its mesh, which is then not
+  // uploaded again; only the others are put together.
+  Record Finish(std::span<const Made> previous);
 
  private:
   struct Group {
-    Overlay::Batch batch;
-    MeshData data;
+    Made made;
+    std::vector<const Piece*> pieces;
     Extents extents;
   };
 
+  void Take(Record::Given given, const Piece* piece);
+  bool IsAsLast(const Record::Given& given) const;
+  // Once what is given turns out to differ from the last time, all of it is batched.
+  void BatchAllGiven();
   Group& GroupFor(const std::shared_ptr<Texture>& texture, const Rect& extent);
   Vec3 ToWorld(Vec2 point) const { return m_toWorld * Vec4(point, 0, 1); }
+  MeshData Vertices(const Group& group) const;
 
   Mat4 m_toWorld;
+  Record m_last;
+  bool m_isAsLast = true;  // all that was given so far was given in the same order the last time
+  std::vector<Record::Given> m_given;
+  std::vector<const Piece*> m_pieces;  // of each given, or none for a renderer
+  size_t m_batched = 0;                // of the given
   std::vector<Group> m_groups;
 };

@@ -1,12 +1,13 @@
 #include "engine/widgets/drawing/Canvas.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/input/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/Localization.h"
 #include "engine/widgets/UIRoot.h"
 #include "engine/widgets/Widget.h"
-#include "engine/widgets/drawing/Batcher.h"
 #include "engine/widgets/drawing/Extents.h"
 #include "engine/widgets/drawing/Painting.h"
 #include "engine/widgets/drawing/Placement.h"
@@ -99,20 +100,31 @@ std::span<const Overlay::Batch> Canvas::Batches() {
 // painting keeps its place over those it overlaps, which is all that the order shows.
 void Canvas::Rebuild(UIRoot& root, float pixelsPerUnit) {
   const Vec2 screenCorner = -root.Size() / 2.f;
+  const Ground ground{pixelsPerUnit, screenCorner, GlyphCache::Current().Page(), Localization::Version()};
+  if (std::exchange(m_ground, ground) != ground) ++m_grounds;
+  // The pieces are in the root's units: moved with the root, the same ones make other vertices.
+  const Mat4& toWorld = root.Node().WorldMatrix();
+  if (std::exchange(m_toWorld, toWorld) != toWorld) {
+    for (Batcher::Made& made : m_made) made.pieces.clear();
+    m_back = m_front = {};
+  }
+
   const bool isKeeping = kept.picture != nullptr;
-  Batcher back(root.Node().WorldMatrix()), front(root.Node().WorldMatrix());
+  Batcher back(toWorld, std::move(m_back)), front(toWorld, std::move(m_front));
   Extents inFront;
   bool isAllInFront = false;  // after a renderer, whose extent changes from frame to frame
-  std::unordered_map<const Widget*, Shown> shown;
+  // What has gone out of sight is left behind, and painted anew when it comes back.
+  static_assert(std::is_nothrow_move_constructible_v<Shown>, "a growing list moves its pieces, and does not copy them");
+  Last last{std::move(m_shown)};
+  m_shown.reserve(last.shown.size());
   for (const Placement& placement : Placement::Under(root, Placement::Buttons::AsDrawn)) {
     if (placement.widget && MayShow(placement)) {
-      const Painting painting = PaintInRoot(placement, screenCorner, pixelsPerUnit);
-      if (!painting.quads.IsEmpty()) {
-        const bool hasChanged = HasChanged(*placement.widget, painting, shown);
-        const Rect extent = painting.quads.Extent();
-        const bool goesInFront = isKeeping && (isAllInFront || hasChanged || inFront.AnyOverlaps(extent));
-        if (goesInFront) inFront.Add(extent);
-        (goesInFront ? front : back).Add(painting.texture, painting.quads, painting.flat);
+      const Shown& shown = Show(placement, screenCorner, pixelsPerUnit, last);
+      if (!shown.pieces.empty()) {
+        const bool hasChanged = shown.builds < kSettlingBuilds;
+        const bool goesInFront = isKeeping && (isAllInFront || hasChanged || inFront.AnyOverlaps(shown.extent));
+        if (goesInFront) inFront.Add(shown.extent);
+        for (const Batcher::Piece& piece : shown.pieces) (goesInFront ? front : back).Add(piece);
       }
     }
     if (placement.renderer) {
@@ -123,21 +135,57 @@ void Canvas::Rebuild(UIRoot& root, float pixelsPerUnit) {
       batcher.Add(*placement.renderer, RendererClip(placement), placement.fadeWidth);
     }
   }
-  m_shown = std::move(shown);
-  std::vector<Batch> batches = back.Finish(m_batches);
-  std::ranges::move(front.Finish(m_batches), std::back_inserter(batches));
-  m_batches = std::move(batches);
+  m_back = back.Finish(m_made);
+  m_front = front.Finish(m_made);
+  m_made = m_back.made;
+  m_made.insert(m_made.end(), m_front.made.begin(), m_front.made.end());
+  m_batches.clear();
+  for (const Batcher::Made& made : m_made) m_batches.push_back(made.batch);
 }
 
-bool Canvas::HasChanged(const Widget& widget, const Painting& painting,
-                        std::unordered_map<const Widget*, Shown>& shown) {
-  // One that has just come into sight, such as a row scrolled in, is likely to move on.
-  Shown now{painting.texture, painting.quads.All(), 0};
-  if (const auto last = m_shown.find(&widget); last != m_shown.end()) {
-    const bool isSame = last->second.texture == now.texture && last->second.quads == now.quads;
-    now.builds = isSame ? std::min(last->second.builds + 1, kSettlingBuilds) : 0;
+std::optional<Canvas::Shown> Canvas::Take(const Widget& widget, Last& last) {
+  // Mostly all come in the same order as the last time.
+  if (last.next < last.shown.size() && last.shown[last.next].widget == &widget) {
+    return std::move(last.shown[last.next++]);
   }
-  const bool hasChanged = now.builds < kSettlingBuilds;
-  shown.insert_or_assign(&widget, std::move(now));
-  return hasChanged;
+  if (!last.isIndexed) {
+    for (size_t i = last.next; i < last.shown.size(); ++i) last.at.emplace(last.shown[i].widget, i);
+    last.isIndexed = true;
+  }
+  const auto found = last.at.find(&widget);
+  if (found == last.at.end() || !last.shown[found->second].widget) return std::nullopt;
+  Shown& shown = last.shown[found->second];
+  Shown taken = std::move(shown);
+  shown.widget = nullptr;
+  return taken;
+}
+
+const Canvas::Shown& Canvas::Show(const Placement& placement, Vec2 screenCorner, float pixelsPerUnit, Last& last) {
+  const Widget& widget = *placement.widget;
+  const Source source{m_grounds,          widget.PaintStamp(), widget.LocalRect(),          placement.matrix,
+                      placement.tint,     placement.clip,      placement.isInClippingPanel, placement.fadeRect,
+                      placement.fadeWidth};
+  std::optional<Shown> taken = Take(widget, last);
+  const bool isNew = !taken;
+  Shown& shown = m_shown.emplace_back(isNew ? Shown(widget) : std::move(*taken));
+  if (!isNew && shown.source == source && widget.KeepsPainting()) {
+    shown.builds = std::min(shown.builds + 1, kSettlingBuilds);
+    return shown;
+  }
+
+  // One that has just come into sight, such as a row scrolled in, is likely to move on.
+  const Painting painting = PaintInRoot(placement, screenCorner, pixelsPerUnit);
+  std::vector<Batcher::Piece> pieces = Batcher::Cut(painting.texture, painting.quads, painting.flat);
+  const auto isSamePiece = [](const Batcher::Piece& a, const Batcher::Piece& b) {
+    return a.texture == b.texture && a.quads.All() == b.quads.All();
+  };
+  const bool isSame = !isNew && std::ranges::equal(pieces, shown.pieces, isSamePiece);
+  shown.source = source;
+  shown.builds = isSame ? std::min(shown.builds + 1, kSettlingBuilds) : 0;
+  shown.extent = painting.quads.Extent();
+  if (!isSame) {  // the same pieces keep their ids, and so their batch its mesh
+    for (Batcher::Piece& piece : pieces) piece.id = ++m_lastPiece;
+    shown.pieces = std::move(pieces);
+  }
+  return shown;
 }
