@@ -35,10 +35,16 @@ click 0.5 0.648
 wait_for 60 "SetState : WaitForShot"
 sleep 1.5  # the intro flight
 
-# Each arrow: drawn, then aimed with small moves of the hand for 2 s, which are measured, and let go.
-for arrow in 1 2 3 4; do
-  # After the intro flight, or the last arrow's close-up.
-  for _ in $(seq 300); do (($(grep -c "SetState : WaitForShot" "$log") >= arrow)) && break; sleep 0.1; done
+# Each arrow: drawn, then aimed with small moves of the hand for 2 s, which are measured, and let go. Four end the
+# stage; on a busy machine a press can come before the bow is ready, and then one more is shot.
+for _ in 1 2 3 4 5 6 7 8; do
+  grep -q "ChangeState : ShowResult" "$log" && break
+  # After the intro flight, or the last arrow's close-up: the bow is ready once more often than it has shot.
+  for _ in $(seq 300); do
+    (($(grep -c "SetState : WaitForShot" "$log") > $(grep -c "PlayClip : SE_SHOOT" "$log"))) && break
+    grep -q "ChangeState : ShowResult" "$log" && break 2
+    sleep 0.1
+  done
   sleep 1.5
   at 0.5 0.61
   xdotool mousedown 1

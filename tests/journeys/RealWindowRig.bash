@@ -23,9 +23,17 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: see packages.txt" >&2; exit 1; }
 done
 
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$home/display" 2>/dev/null &
-processes+=($!)
-for _ in $(seq 100); do [[ -s $home/display ]] && break; sleep 0.1; done
+# RAVELIN_DISPLAY names the display's number, where a machine shares its numbers out; otherwise the first free one.
+if [[ -n ${RAVELIN_DISPLAY-} ]]; then
+  echo "$RAVELIN_DISPLAY" >"$home/display"
+  Xvfb ":$RAVELIN_DISPLAY" -screen 0 1080x1920x24 -nolisten tcp 2>/dev/null &
+  processes+=($!)
+  for _ in $(seq 100); do [[ -S /tmp/.X11-unix/X$RAVELIN_DISPLAY ]] && break; sleep 0.1; done
+else
+  Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$home/display" 2>/dev/null &
+  processes+=($!)
+  for _ in $(seq 100); do [[ -s $home/display ]] && break; sleep 0.1; done
+fi
 export DISPLAY=:$(<"$home/display")
 export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache SDL_AUDIODRIVER=dummy
 

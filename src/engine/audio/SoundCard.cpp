@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -174,6 +175,15 @@ class Mixer final : public Speakers {
       Mix_HaltChannel(*channel);  // which also takes its stream off the channel
       m_loops[*channel].reset();
     }
+  }
+
+  void ForgetDecoded() override {
+    if (m_isOpen != true) return;
+    std::set<const Mix_Chunk*> playing;
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel)) playing.insert(Mix_GetChunk(channel));
+    }
+    std::erase_if(m_decoded, [&](const auto& entry) { return !playing.contains(entry.second.get()); });
   }
 
   void SetPaused(bool paused) override {

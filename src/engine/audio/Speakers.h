@@ -24,4 +24,7 @@ class Speakers {
   virtual void SetGain(Voice, float /*gain*/) {}
   virtual void Stop(Voice) {}
   virtual void SetPaused(bool /*paused*/) {}
+  // Lets go of what was decoded for clips that nothing plays now, for a screen that plays other sounds: a clip
+  // played again is decoded again.
+  virtual void ForgetDecoded() {}
 };

@@ -9,6 +9,7 @@
 #include "engine/archives/Resources.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Speakers.h"
 #include "engine/scene/Time.h"
 
 namespace {
@@ -352,4 +353,6 @@ void SoundManager::StopAll() {
   StopEnvBGMs();
   for (AudioSource* source : m_listLoopClips) FreeSource(*source);
   m_listLoopClips.clear();
+  // Everything stops as a play ends, and the screen after it plays its own sounds.
+  Speakers::Current().ForgetDecoded();
 }

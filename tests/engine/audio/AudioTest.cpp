@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "base/Files.h"
+#include "base/Heap.h"
 #include "engine/archives/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Time.h"
@@ -160,6 +161,31 @@ TEST_F(SoundCardTest, ALongLoopIsReadAsItPlaysAndJoinsWithoutASeam) {
   size_t overAmbience = 0;
   for (size_t i = before; i < before + kFourSeconds; ++i) overAmbience += both[i] != ambienceAt(i);
   EXPECT_GT(overAmbience, kFourSeconds / 4) << "the music is not heard over the ambience";
+}
+
+// A play's end lets go of the samples decoded for its effects, but not of what still plays; an effect played after
+// that is decoded again.
+TEST_F(SoundCardTest, WhatNothingPlaysIsDecodedAgainWhenNeeded) {
+  m_home.SetVariable("SDL_DISKAUDIOFILE", m_home.Path() / "card");
+  Play("disk", "Sounds/SE_HEART_02");  // loops on
+  const auto shot = Resources::Load<AudioClip>("Sounds/SE_SHOOT");
+  const size_t decoded = static_cast<size_t>(shot->Length() * 44100) * 2 * sizeof(float);
+  ASSERT_GT(decoded, size_t{100'000});
+  AudioSource& effect = SceneObject::Create("Effect").AddComponent<AudioSource>();
+  effect.SetClip(shot);
+  effect.Play();
+  effect.Stop();
+
+  const size_t before = Heap::InUse();
+  Speakers::Current().ForgetDecoded();
+  const size_t after = Heap::InUse();
+  EXPECT_GE(before - std::min(before, after), decoded * 3 / 4);
+  EXPECT_LT(before - std::min(before, after), decoded * 5 / 4) << "the loop's samples went too";
+  EXPECT_TRUE(m_source.IsPlaying());
+
+  effect.Play();
+  EXPECT_GE(Heap::InUse() - std::min(Heap::InUse(), after), decoded * 3 / 4);
+  EXPECT_TRUE(effect.IsPlaying());
 }
 
 }  // namespace
