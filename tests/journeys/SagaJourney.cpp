@@ -255,3 +255,23 @@ TEST_F(SagaJourney, SignedInAMedalPaysItsChips) {
   Tap("PanelPopupRewardComplete/btnOk");
   WaitFor("PanelPopupChallengeResult/btnNext");
 }
+
+// Signed in, hearts bought from the bar's refill popup show on the bar while the popup is still open.
+TEST_F(SagaJourney, SignedInBoughtHeartsShowOnTheBarAtOnce) {
+  TestAccountServer server;
+  server.SetTutorialStep(1);
+  StartSignedIn();
+  JSONSaga record = *GlobalData::Instance().GetSagaDataInLocal();
+  record.stamina = 4;
+  GlobalData::Instance().SaveSagaDataInLocal(record);
+  Tap("PanelSingleSelect/btnSagaPlay");
+  WaitFor("PanelSagaSelect/trail");
+  ASSERT_EQ(HeartsShown(), 4);
+
+  Tap("PanelSagaSelect/objStaminaRoot/btnPlus");
+  WaitFor("PanelPopupMultiRecharge");
+  Tap("PanelPopupMultiRecharge/card1/btnBuy");
+  Run(0.5f);
+  ASSERT_TRUE(IsShown("PanelPopupMultiRecharge"));
+  EXPECT_EQ(HeartsShown(), 9);
+}

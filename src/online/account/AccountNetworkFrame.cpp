@@ -15,6 +15,7 @@
 #include "economy/rewards/PeriodRewardManager.h"
 #include "economy/store/InAppManager.h"
 #include "engine/widgets/Localization.h"
+#include "online/account/AccountScreens.h"
 #include "online/account/NetworkManager.h"
 #include "online/session/SessionManager.h"
 #include "shell/sound/HapticManager.h"
@@ -69,6 +70,7 @@ void AddBoughtHearts(int count) {
   saga->time = Clock::UtcNow().Ticks();
   GlobalData::Instance().SaveSagaDataInLocal(*saga);
   PerRun<SagaServerPort>().RequestUpdateSaga(UserManager::LocalPlayer()->SessionID, *saga);
+  AccountScreens::UpdateProfile();  // the bar behind the popup that sold them
 }
 
 }  // namespace
