@@ -124,6 +124,20 @@ TEST_F(SagaJourney, TheResultComesOnTheMatchsLastFrame) {
   }
 }
 
+// Offline, the bar's "Sign in" starts the game again from its title: the map stays up until the title is drawn.
+TEST_F(SagaJourney, SigningInFromTheMapGoesStraightToTheTitle) {
+  drawsFrames = true;
+  OpenTheMap();
+  Tap("PanelSagaSelect/btnConnect");
+  const std::string bare = "000000";
+  for (int frame = 0; frame < 90; ++frame) {
+    EXPECT_NE(PixelAt(0.5f, 0.5f), bare) << "frame " << frame;
+    if (HasFailure()) break;
+    Step();
+  }
+  EXPECT_TRUE(IsShown("Title"));
+}
+
 TEST_F(SagaJourney, HeartsComeBackWithTime) {
   OpenTheMap();
   FailTheFirstStage();

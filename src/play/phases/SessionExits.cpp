@@ -9,6 +9,7 @@
 #include "economy/rewards/PeriodRewardManager.h"
 #include "economy/schedule/ExposureRule.h"
 #include "economy/store/InAppManager.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "online/session/Authenticator.h"
@@ -38,6 +39,9 @@
 using CommonDefines::MessageType;
 
 namespace {
+
+// The title lets go of it as soon as it starts.
+constexpr std::chrono::milliseconds kHeldUntilTheTitle{1000};
 
 template <class Manager>
 void IfExists(void (Manager::*operation)()) {
@@ -80,8 +84,10 @@ void BasePhase::PopupQuit(MessageType type, const std::string& title, const std:
   SoundManager::Instance().PlaySE(AttachedSoundData::UI_NOTIFICATION);
 }
 
-// The order matters: the phase is left while the account and the assets that it uses are still there.
+// The order matters: the phase is left while the account and the assets that it uses are still there. The screen
+// that was left stays up until the title has been built, rather than a bare frame between them.
 void BasePhase::ResetApplication() {
+  Graphics::HoldFrame(kHeldUntilTheTitle, Graphics::NextScreen::Apart);
   if (auto* popups = PopupUI::Instance_noneCreate()) popups->StopTouchDefence(PopupUI::ALL);
   IfExists(&FriendVsManager::Clear);
   IfExists(&TutorialManager::Clear);

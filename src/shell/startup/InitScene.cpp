@@ -66,6 +66,7 @@ void InitScene::OnCreate() {
 }
 
 void InitScene::OnStart() {
+  Graphics::ReleaseFrame();  // the screen held through a restart
   GoogleAnalytics::SendEvent("User", "StartGame", VersionValues::BuildVersion);
   Init();
 }
