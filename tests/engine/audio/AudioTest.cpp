@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstring>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "base/Files.h"
@@ -79,15 +82,24 @@ class SoundCardTest : public AudioTest {
     m_source.Play();
   }
 
-  // The card's output so far, as stereo samples; the disk driver writes it as fast as it is mixed.
+  // How many stereo samples the card has put out so far.
+  static size_t HeardSoFar(const std::filesystem::path& output) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(output, error);
+    return error ? 0 : static_cast<size_t>(bytes / sizeof(float));
+  }
+
+  // The card's first samples, once it has put out that many, or as many as it has after 30 s. The disk driver writes
+  // them as fast as they are mixed, and goes on while the test looks at them: only those asked for are read, or a
+  // slow build would read ever more of a file that grows by gigabytes.
   static std::vector<float> Heard(const std::filesystem::path& output, size_t atLeast) {
-    std::string bytes;
-    for (int tries = 0; tries < 3000 && bytes.size() < atLeast * sizeof(float); ++tries) {
+    for (int tries = 0; tries < 3000 && HeardSoFar(output) < atLeast; ++tries) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      bytes = Files::TryRead(output).value_or("");
     }
-    std::vector<float> samples(bytes.size() / sizeof(float));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    std::vector<float> samples(std::min(atLeast, HeardSoFar(output)));
+    std::ifstream file(output, std::ios::binary);
+    file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    samples.resize(static_cast<size_t>(file.gcount()) / sizeof(float));
     return samples;
   }
 
@@ -154,7 +166,7 @@ TEST_F(SoundCardTest, ALongLoopIsReadAsItPlaysAndJoinsWithoutASeam) {
   AudioSource& music = SceneObject::Create("Music").AddComponent<AudioSource>();
   music.SetClip(Resources::Load<AudioClip>("Music/BGM_LASTSET"));
   music.Play();
-  const size_t before = Files::TryRead(output).value_or("").size() / sizeof(float);
+  const size_t before = HeardSoFar(output);
   constexpr size_t kFourSeconds = 4 * 44100 * 2;
   const std::vector<float> both = Heard(output, before + kFourSeconds);
   ASSERT_GE(both.size(), before + kFourSeconds);

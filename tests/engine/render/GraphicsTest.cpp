@@ -311,6 +311,22 @@ TEST_F(GraphicsTest, AHeldFrameKeepsOnlyTheLargePicturesThatTwoScreensInARowShow
   EXPECT_EQ(Graphics::PictureBytes(), 2 * kSheet);
 }
 
+// A large picture that no frame has drawn for three seconds leaves the card, but never one that the last frame drew,
+// however long that frame took: a slow frame would otherwise upload again all that it shows, and be as slow again.
+TEST_F(GraphicsTest, ALargePictureGoesIdleOnlyAfterAFrameThatDidNotDrawIt) {
+  constexpr size_t kSheet = size_t{4} * 1024 * 1024;
+  AddCamera(R"(orthographic="true")");
+  MeshRenderer& sheet = AddSheet("#FFFFFF", R"(at="0 0 5" scale="0.3")");
+  sheet.OwnMaterial().texture = Texture::Blank(1024, 1024);
+  PixelAt();
+  std::this_thread::sleep_for(std::chrono::milliseconds(3100));  // the frame that drew it takes that long
+  sheet.Node().SetActive(false);
+  PixelAt();
+  EXPECT_EQ(Graphics::PictureBytes(), kSheet);
+  PixelAt();
+  EXPECT_EQ(Graphics::PictureBytes(), 0);
+}
+
 // The storage of the pictures that leave goes back to the system while the frame is held, not some frames into the
 // next screen: the renderer keeps a deleted picture's storage for as long as a batch of its work names it, and the
 // next screen's pictures and smoothed frame would otherwise come on top of the last one's.

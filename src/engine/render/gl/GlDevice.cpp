@@ -22,7 +22,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Pictures drawn by no camera for this long give up the card's copy. Uploading one again costs a frame or two, so only
-// large pictures that have clearly left the screen are dropped.
+// large pictures that have clearly left the screen are dropped: never one that the last frame drew, however long that
+// frame took, or a slow frame would upload again all that it shows, and be as slow again.
 constexpr Clock::duration kIdlePicture = std::chrono::seconds(3);
 constexpr size_t kLargePicture = size_t{1} << 20;
 // A frame or two may pass between a screen's last frame and the first of the next, while it loads.
@@ -68,14 +69,15 @@ class Copies {
     std::erase_if(m_past, [](const auto& past) { return !past.second.asset.Target(); });
   }
 
-  // Lets go of large copies that have not been used for a while, though their assets live on: a picture that only
-  // one screen shows then costs nothing while another is open, and is uploaded again when it is shown next.
-  // Tells whether any went.
+  // Lets go of large copies that have not been used for a while, nor by the frame before this one, though their
+  // assets live on: a picture that only one screen shows then costs nothing while another is open, and is uploaded
+  // again when it is shown next. Tells whether any went.
   bool DropIdle(Clock::time_point now, Clock::duration idle, size_t largerThan) {
     m_now = now;
     ++m_frame;
-    return Drop(
-        [&](const Entry& entry) { return now - entry.lastUsed > idle && entry.resource->Bytes() > largerThan; });
+    return Drop([&](const Entry& entry) {
+      return now - entry.lastUsed > idle && m_frame - entry.lastFrame > 1 && entry.resource->Bytes() > largerThan;
+    });
   }
 
   // The same for copies that the last few frames have not used, without waiting: for when much is about to be
