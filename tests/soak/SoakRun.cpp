@@ -531,8 +531,7 @@ void SoakRun::Report() const {
             << std::endl;
   std::cout << Format("  longest block {0:0.0} s{1}; longest stay {2:0.0} min on {3}", m_blocks.Longest(),
                       m_blocks.LongestOn().empty() ? std::string() : " on " + m_blocks.LongestOn(),
-                      SecondsOf(m_longestStay) / 60,
-                      m_longestStayOn)
+                      SecondsOf(m_longestStay) / 60, m_longestStayOn)
             << std::endl;
   std::cout << Format("  longest frame {0:0.00} s on {1}", m_longestFrame, m_longestFrameOn) << std::endl;
   for (const ExpectedError& expected : kExpectedErrors) {
