@@ -371,7 +371,7 @@ Vec2 SoakRun::AnyPoint() {
   return {Between(0, static_cast<float>(Screen::Width())), Between(0, static_cast<float>(Screen::Height()))};
 }
 
-std::vector<SoakRun::Button> SoakRun::Buttons() const {
+std::vector<SoakRun::Button> SoakRun::Buttons(bool isOneEnough) {
   std::vector<Button> buttons;
   const Rect screen = Rect::Between(Vec2(0), Screen::Size());
   for (SceneObject* top : Scenes::TopObjects()) {
@@ -381,7 +381,8 @@ std::vector<SoakRun::Button> SoakRun::Buttons() const {
       const Vec2 middle = UIRoot::LocalToScreen(area->Node(), area->LocalRect().Center());
       const TouchArea* hit = TouchArea::At(middle);
       if (hit && hit->Node().IsWithin(area->Node()) && screen.Contains(middle)) {
-        buttons.push_back({middle, area->Node().Path()});
+        buttons.push_back({middle, isOneEnough ? std::string() : area->Node().Path()});
+        if (isOneEnough) return buttons;
       }
     }
   }
@@ -434,9 +435,9 @@ void SoakRun::Watch(double seconds) {
 
 void SoakRun::LookForATouch() {
   const PopupUI* popups = PopupUI::Instance_noneCreate();  // none while the game starts anew
-  const bool isOpen = !(popups && popups->IsTouchDefended()) && !Buttons().empty();
+  const bool isOpen = !(popups && popups->IsTouchDefended()) && !Buttons(true).empty();
   const double before = m_blocks.SinceOpen();
-  m_blocks.Saw(isOpen, ScreenName());
+  m_blocks.Saw(isOpen, isOpen ? std::string() : ScreenName());
   if (isOpen) {
     m_lastBlockTold = 0;
     return;

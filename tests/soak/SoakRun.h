@@ -63,7 +63,8 @@ class SoakRun : public VersusDriver {
     Vec2 point;
     std::string path;
   };
-  std::vector<Button> Buttons() const;
+  // What on the screen takes a touch; or the first found, when one is enough.
+  static std::vector<Button> Buttons(bool isOneEnough = false);
   static std::string ScreenName();
   void Report() const;
 
