@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -24,6 +25,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/TouchArea.h"
 #include "engine/widgets/UIRoot.h"
+#include "play/match/InGameManager.h"
 #include "shell/startup/InitScene.h"
 #include "shell/ui/PopupUI.h"
 #include "shell/ui/UIPopupPanel.h"
@@ -72,10 +74,10 @@ bool Reacts(const TouchArea& area) {
 
 // The real time of each frame. A player waits a sixtieth of a second for it, and besides for whatever it takes past a
 // second: so a wait on the network counts, and the sanitizers' slowness, which stays well below, does not. What the
-// monkey does between its actions is left out: the watch runs from Resume to Take.
+// monkey does between its actions is left out: the watch runs from Resume to Take. Each frame's wait goes to the
+// soak, which judges the screen as the frames pass.
 constexpr double kSlowFrame = 1;
 struct FrameSpan {
-  double waited = 0;
   double longestFrame = 0;
 };
 
@@ -88,11 +90,13 @@ class FrameWatch {
     const auto now = SteadyClock::now();
     if (s_frameBegan) {
       const double seconds = std::chrono::duration<double>(now - *s_frameBegan).count();
-      s_span.waited += Time::kStep + std::max(0.0, seconds - kSlowFrame);
       s_span.longestFrame = std::max(s_span.longestFrame, seconds);
+      if (onWait) onWait(Time::kStep + std::max(0.0, seconds - kSlowFrame));
     }
     s_frameBegan = now;
   }
+
+  static inline std::function<void(double)> onWait;
 
   // What was waited for since the last call.
   static FrameSpan Take() {
@@ -144,6 +148,10 @@ std::vector<std::string> SoakRun::Play(Mode mode, double hours) {
 
   const auto began = std::chrono::steady_clock::now();
   FrameWatch::Take();
+  FrameWatch::onWait = [this](double seconds) { Watch(seconds); };
+  struct StopWatching {
+    ~StopWatching() { FrameWatch::onWait = nullptr; }
+  } stopWatching;
   FrameWatch::Resume();
   Start();
   const auto target = static_cast<int64_t>(m_hours * kFramesPerHour);
@@ -169,8 +177,8 @@ std::vector<std::string> SoakRun::Play(Mode mode, double hours) {
   std::cout << Format("  real time {0:0.0} s, {1:0} times real time", seconds,
                       SecondsOf(m_frames + m_awayFrames) / seconds)
             << std::endl;
-  if (m_longestBlock > kLongestBlock) {
-    Find(Format("Nothing took a touch for {0:0.0} s on {1}", m_longestBlock, m_blockedOn));
+  if (m_blocks.Longest() > kLongestBlock) {
+    Find(Format("Nothing took a touch for {0:0.0} s on {1}", m_blocks.Longest(), m_blocks.LongestOn()));
   }
   if (m_longestFrame > kLongestBlock) {
     Find(Format("The game froze for {0:0.0} s in one frame on {1}", m_longestFrame, m_longestFrameOn));
@@ -316,6 +324,7 @@ void SoakRun::PutAway() {
   Account();
   Input::CancelTouches();
   Engine::SetFocused(false);
+  m_isAway = true;
   const int64_t before = Time::FrameCount();
   Run(Between(0.2f, 10));
   if (Below(2) == 0) {
@@ -326,6 +335,7 @@ void SoakRun::PutAway() {
     Engine::SetPaused(false);
   }
   Engine::SetFocused(true);
+  m_isAway = false;
   // No one waits for a game that is away, but a frame that froze meanwhile still froze.
   NoteLongestFrame(FrameWatch::Take().longestFrame);
   m_awayFrames += Time::FrameCount() - before;
@@ -361,7 +371,7 @@ Vec2 SoakRun::AnyPoint() {
   return {Between(0, static_cast<float>(Screen::Width())), Between(0, static_cast<float>(Screen::Height()))};
 }
 
-std::vector<SoakRun::Button> SoakRun::Buttons() const {
+std::vector<SoakRun::Button> SoakRun::Buttons(bool isOneEnough) {
   std::vector<Button> buttons;
   const Rect screen = Rect::Between(Vec2(0), Screen::Size());
   for (SceneObject* top : Scenes::TopObjects()) {
@@ -371,7 +381,8 @@ std::vector<SoakRun::Button> SoakRun::Buttons() const {
       const Vec2 middle = UIRoot::LocalToScreen(area->Node(), area->LocalRect().Center());
       const TouchArea* hit = TouchArea::At(middle);
       if (hit && hit->Node().IsWithin(area->Node()) && screen.Contains(middle)) {
-        buttons.push_back({middle, area->Node().Path()});
+        buttons.push_back({middle, isOneEnough ? std::string() : area->Node().Path()});
+        if (isOneEnough) return buttons;
       }
     }
   }
@@ -381,7 +392,9 @@ std::vector<SoakRun::Button> SoakRun::Buttons() const {
 std::string SoakRun::ScreenName() {
   std::string name = Scenes::ActiveName().empty() ? "no scene" : Scenes::ActiveName();
   if (const UIPopupPanel* panel = UIPopupPanelManager::CurrentMainPopupPanel()) name += "/" + panel->Node().name;
-  if (PopupUI::Instance().IsTouchDefended()) name += " under the loading overlay";
+  if (const PopupUI* popups = PopupUI::Instance_noneCreate(); popups && popups->IsTouchDefended()) {
+    name += " under the loading overlay";
+  }
   return name;
 }
 
@@ -393,16 +406,8 @@ void SoakRun::Account() {
 
 void SoakRun::Look() {
   Account();
-  const FrameSpan span = FrameWatch::Take();
-  NoteLongestFrame(span.longestFrame);
-  m_sinceOpen += span.waited;
-  const bool isOpen = !PopupUI::Instance().IsTouchDefended() && !Buttons().empty();
-  if (isOpen) {
-    m_sinceOpen = 0;
-  } else if (m_sinceOpen > m_longestBlock) {
-    m_longestBlock = m_sinceOpen;
-    m_blockedOn = ScreenName();
-  }
+  NoteLongestFrame(FrameWatch::Take().longestFrame);
+  LookForATouch();
   if (std::string screen = ScreenName(); screen != m_screenNow) {
     m_screenNow = std::move(screen);
     m_screenSince = m_frames;
@@ -421,6 +426,32 @@ void SoakRun::Look() {
     m_trend.Add(HoursOf(m_frames), Census::Take(), ScreenName());
     m_nextCensusFrame = m_frames + static_cast<int64_t>(kCensusEvery * Time::kStepsPerSecond);
   }
+}
+
+// Each frame in hand: its real time, and a look at the screen when one is due.
+void SoakRun::Watch(double seconds) {
+  if (!m_isAway && m_blocks.Add(seconds)) LookForATouch();
+}
+
+void SoakRun::LookForATouch() {
+  const PopupUI* popups = PopupUI::Instance_noneCreate();  // none while the game starts anew
+  const bool isOpen = !(popups && popups->IsTouchDefended()) && !Buttons(true).empty();
+  const double before = m_blocks.SinceOpen();
+  m_blocks.Saw(isOpen, isOpen ? std::string() : ScreenName());
+  if (isOpen) {
+    m_lastBlockTold = 0;
+    return;
+  }
+  // A block, as it grows past each five seconds: what covers the middle of the screen, and where the match stands.
+  if (!m_isVerbose || static_cast<int>(before / 5) <= static_cast<int>(m_lastBlockTold / 5)) return;
+  m_lastBlockTold = before;
+  const TouchArea* middle = TouchArea::At(Screen::Size() / 2.f);
+  const InGameManager* match = InGameManager::Instance_noneCreate();
+  std::cout << Format("{0} nothing took a touch for {1:0.0} s on {2}, match {3}, the middle takes {4}",
+                      Time::FrameCount(), before, ScreenName(),
+                      match ? Format("{0}", match->GetState()) : std::string("none"),
+                      middle ? middle->Node().Path() : std::string("nothing"))
+            << std::endl;
 }
 
 void SoakRun::NoteLongestFrame(double seconds) {
@@ -499,9 +530,9 @@ void SoakRun::Report() const {
   std::cout << Format("  peak {0} objects, {1} components, {2} widgets, {3:0.0} MB of heap", peak.objects,
                       peak.components, peak.widgets, static_cast<double>(peak.heapBytes) / (1 << 20))
             << std::endl;
-  std::cout << Format("  longest block {0:0.0} s{1}; longest stay {2:0.0} min on {3}", m_longestBlock,
-                      m_blockedOn.empty() ? std::string() : " on " + m_blockedOn, SecondsOf(m_longestStay) / 60,
-                      m_longestStayOn)
+  std::cout << Format("  longest block {0:0.0} s{1}; longest stay {2:0.0} min on {3}", m_blocks.Longest(),
+                      m_blocks.LongestOn().empty() ? std::string() : " on " + m_blocks.LongestOn(),
+                      SecondsOf(m_longestStay) / 60, m_longestStayOn)
             << std::endl;
   std::cout << Format("  longest frame {0:0.00} s on {1}", m_longestFrame, m_longestFrameOn) << std::endl;
   for (const ExpectedError& expected : kExpectedErrors) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "soak/BlockWatch.h"
 #include "soak/Census.h"
 #include "support/game/VersusDriver.h"
 
@@ -51,6 +52,8 @@ class SoakRun : public VersusDriver {
   // After every action.
   void Look();
   void Account();
+  void Watch(double seconds);
+  void LookForATouch();
   void NoteLongestFrame(double seconds);
   void NoteMedal();
   // At the end: what the game holds against what the account server or the save holds.
@@ -60,7 +63,8 @@ class SoakRun : public VersusDriver {
     Vec2 point;
     std::string path;
   };
-  std::vector<Button> Buttons() const;
+  // What on the screen takes a touch; or the first found, when one is enough.
+  static std::vector<Button> Buttons(bool isOneEnough = false);
   static std::string ScreenName();
   void Report() const;
 
@@ -83,10 +87,10 @@ class SoakRun : public VersusDriver {
   double m_clockMovedHours = 0;
 
   // The real time, frame by frame, since something last took a touch, and the longest stretch without; a frame that
-  // took longer than a second counts for the real time past it.
-  double m_sinceOpen = 0;
-  double m_longestBlock = 0;
-  std::string m_blockedOn;
+  // took longer than a second counts for the real time past it. Time put away does not count.
+  BlockWatch m_blocks;
+  bool m_isAway = false;
+  double m_lastBlockTold = 0;
   double m_longestFrame = 0;
   std::string m_longestFrameOn;
   // The longest time on one screen, which a screen that takes touches but leads nowhere stretches.
