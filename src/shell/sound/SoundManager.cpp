@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/Format.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "core/Debug.h"
@@ -66,7 +67,15 @@ void SoundManager::LoadDefault() {
 SoundManager::Clip SoundManager::GetAudioClip(AttachedSoundData data) const {
   const auto entry = m_dicSoundPath.find(EnumName(data));
   if (data == AttachedSoundData::None || entry == m_dicSoundPath.end()) return nullptr;
-  return Resources::Load<AudioClip>(entry->second);
+  if (m_unreadable.contains(entry->second)) return nullptr;
+  try {
+    return Resources::Load<AudioClip>(entry->second);
+  } catch (const std::exception& error) {
+    // A damaged clip is as good as missing: silence, told once.
+    Debug::LogError(Format("{0}; it stays silent", error.what()));
+    m_unreadable.insert(entry->second);
+    return nullptr;
+  }
 }
 
 // The pool

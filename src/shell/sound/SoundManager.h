@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,7 @@ class SoundManager final : public ComponentSingleton<SoundManager> {
   Clip m_defaultBtnCloseClip;
   float m_totalVolume = 1;
   std::map<std::string, std::string> m_dicSoundPath;
+  mutable std::set<std::string> m_unreadable;  // clips that did not read, and are silence from then on
   bool m_bPlaySE = true;
   bool m_bPlayIngameBGM = true;
   bool m_bPlayOutgameBGM = true;

@@ -42,6 +42,19 @@ TEST_F(SoundManagerTest, ADamagedSoundListLeavesTheGameSilent) {
   EXPECT_THAT(m_speakers->Names(), IsEmpty());
 }
 
+// A clip that does not read is silence, told once, and the other sounds play on.
+TEST_F(SoundManagerTest, ADamagedClipIsSilentAndToldOnce) {
+  ExpectError("SE_SHOOT");
+  Resources::Add("Sounds/SE_SHOOT.ogg", std::string(64, '\0'));
+  for (int shot = 0; shot < 3; ++shot) {
+    EXPECT_EQ(Sound().GetAudioClip(SE_SHOOT), nullptr);
+    Sound().PlayClip(SE_SHOOT);
+  }
+  Sound().PlayClip(SE_HEART_01);
+  EXPECT_THAT(m_speakers->Names(), ElementsAre("SE_HEART_01"));
+  EXPECT_EQ(CountLogged("SE_SHOOT"), 1);
+}
+
 TEST_F(SoundManagerTest, ButtonsThatLeaveHaveTheirOwnSound) {
   for (const char* name : {"btnClose", "ExitNow", "myBackground", "Cancel", "btnclose"}) {
     Sound().PlayBtnSE(SceneObject::Create(name));
