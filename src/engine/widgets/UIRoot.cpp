@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/widgets/Widget.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
@@ -67,7 +68,28 @@ void UIRoot::UpdateLayout() {
   if (!Node().IsActiveInHierarchy()) return;
   if (m_fittedSize != Size()) FitToScreen();
   const uint32_t version = WidgetChanges::Current().layout;
-  if (std::exchange(m_laidVersion, version) != version) LayoutBox::LayOutScreen(Node(), m_fittedSize);
+  const uint32_t last = std::exchange(m_laidVersion, version);
+  if (last == version) return;
+
+  LayoutChanges& changes = LayoutChanges::Current().CatchUp();
+  bool isWhole = last < changes.wholeSince;
+  // Each change is taken by the screen that shows it; one that no screen shows has nothing to lay out.
+  std::vector<Ref<Widget>> others;
+  for (const Ref<Widget>& changed : std::exchange(changes.measured, {})) {
+    Widget* widget = changed.Get();
+    if (!widget || !widget->Node().IsActiveInHierarchy()) continue;
+    if (Of(widget->Node()) != this) {
+      others.push_back(changed);
+    } else if (!isWhole) {
+      isWhole = !LayoutBox::LayOutAround(*widget, Node(), m_fittedSize);
+    }
+  }
+  // Laying out changes nothing more, but should it, the whole version has moved and the list with it.
+  if (changes.counted == version) changes.measured = std::move(others);
+  if (isWhole) {
+    m_wholeVersion = version;
+    LayoutBox::LayOutScreen(Node(), m_fittedSize);
+  }
 }
 
 void UIRoot::OnCreate() {
