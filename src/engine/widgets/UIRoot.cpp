@@ -84,8 +84,7 @@ void UIRoot::UpdateLayout() {
       isWhole = !LayoutBox::LayOutAround(*widget, Node(), m_fittedSize);
     }
   }
-  // Laying out changes nothing more, but should it, the whole version has moved and the list with it.
-  if (changes.counted == version) changes.measured = std::move(others);
+  changes.measured.insert(changes.measured.begin(), others.begin(), others.end());
   if (isWhole) {
     m_wholeVersion = version;
     LayoutBox::LayOutScreen(Node(), m_fittedSize);
