@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/widgets/Widget.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Roster.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetChanges.h"
 #include "engine/widgets/drawing/Canvas.h"
 #include "engine/widgets/layout/LayoutBox.h"

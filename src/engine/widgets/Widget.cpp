@@ -21,7 +21,8 @@ Vec2 Widget::Size() const {
   if (const Widget* first = GetComponent<Widget>(); first && first != this) return first->Size();
   if (UIRoot* root = Node().IsActiveInHierarchy() ? UIRoot::Of(Node()) : nullptr) {
     const auto isLaidOutThere = [&] {
-      return m_laidVersion == WidgetChanges::Current().layout || (m_laidOnScreen && m_laidVersion >= root->WholeLayout());
+      return m_laidVersion == WidgetChanges::Current().layout ||
+             (m_laidOnScreen && m_laidVersion >= root->WholeLayout());
     };
     root->UpdateLayout();
     if (!isLaidOutThere()) {  // its activation is still under way

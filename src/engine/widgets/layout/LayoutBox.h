@@ -34,8 +34,8 @@ struct LayoutChanges {
   // Takes any change that was not noted here for one that moves everything.
   LayoutChanges& CatchUp();
 
-  uint32_t counted = 0;     // the layout version, as far as the changes noted here account for it
-  uint32_t wholeSince = 0;  // the last version at which anything may have moved
+  uint32_t counted = 0;               // the layout version, as far as the changes noted here account for it
+  uint32_t wholeSince = 0;            // the last version at which anything may have moved
   std::vector<Ref<Widget>> measured;  // since then, in screens that have not yet been laid out again
 };
 
