@@ -109,7 +109,7 @@ void Label::SetMarkup(bool markup) {
 
 void Label::Reset() {
   m_cache.reset();
-  InvalidateLayout();
+  InvalidateMeasure();
 }
 
 void Label::Validate() const {

@@ -39,11 +39,11 @@ void KeepEllipse(Quads& quads, const Rect& area) {
 void Picture::SetTexture(std::shared_ptr<Texture> texture) {
   if (m_texture == texture) return;
   m_texture = std::move(texture);
-  InvalidateLayout();
+  InvalidateMeasure();
 }
 
 void Picture::SetUvRect(const Rect& uvRect) {
-  if (uvRect.Size() != m_uvRect.Size()) InvalidateLayout();
+  if (uvRect.Size() != m_uvRect.Size()) InvalidateMeasure();
   if (std::exchange(m_uvRect, uvRect) != uvRect) InvalidateLook();
 }
 

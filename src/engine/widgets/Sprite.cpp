@@ -18,7 +18,7 @@ void Sprite::SetAtlas(std::shared_ptr<Atlas> atlas) {
 }
 
 void Sprite::SetType(Type type) {
-  if (std::exchange(m_type, type) != type) InvalidateLayout();
+  if (std::exchange(m_type, type) != type) InvalidateMeasure();
 }
 
 void Sprite::SetNativeSize() {
@@ -44,7 +44,7 @@ const SpriteShape* Sprite::Shape() const {
 
 void Sprite::ForgetShape() {
   m_foundShape = nullptr;
-  InvalidateLayout();
+  InvalidateMeasure();
 }
 
 Sprite::Type Sprite::ActualType() const {

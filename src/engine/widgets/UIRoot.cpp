@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Roster.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetChanges.h"
 #include "engine/widgets/drawing/Canvas.h"
 #include "engine/widgets/layout/LayoutBox.h"
@@ -67,7 +68,27 @@ void UIRoot::UpdateLayout() {
   if (!Node().IsActiveInHierarchy()) return;
   if (m_fittedSize != Size()) FitToScreen();
   const uint32_t version = WidgetChanges::Current().layout;
-  if (std::exchange(m_laidVersion, version) != version) LayoutBox::LayOutScreen(Node(), m_fittedSize);
+  const uint32_t last = std::exchange(m_laidVersion, version);
+  if (last == version) return;
+
+  LayoutChanges& changes = LayoutChanges::Current().CatchUp();
+  bool isWhole = last < changes.wholeSince;
+  // Each change is taken by the screen that shows it; one that no screen shows has nothing to lay out.
+  std::vector<Ref<Widget>> others;
+  for (const Ref<Widget>& changed : std::exchange(changes.measured, {})) {
+    Widget* widget = changed.Get();
+    if (!widget || !widget->Node().IsActiveInHierarchy()) continue;
+    if (Of(widget->Node()) != this) {
+      others.push_back(changed);
+    } else if (!isWhole) {
+      isWhole = !LayoutBox::LayOutAround(*widget, Node(), m_fittedSize);
+    }
+  }
+  changes.measured.insert(changes.measured.begin(), others.begin(), others.end());
+  if (isWhole) {
+    m_wholeVersion = version;
+    LayoutBox::LayOutScreen(Node(), m_fittedSize);
+  }
 }
 
 void UIRoot::OnCreate() {

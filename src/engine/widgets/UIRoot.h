@@ -24,8 +24,11 @@ class UIRoot final : public Component {
   static Vec2 ScreenToLocal(const SceneObject& object, Vec2 point);
   static Vec2 LocalToScreen(const SceneObject& object, Vec2 point);
 
-  // Happens late in every frame; call it to read places sooner. Free when nothing has changed.
+  // Happens late in every frame; call it to read places sooner. Free when nothing has changed, and after a change
+  // that stays within its widget, costs only what that reaches.
   void UpdateLayout();
+  // The layout version at which all of it was last laid out.
+  uint32_t WholeLayout() const { return m_wholeVersion; }
 
  private:
   void OnCreate() override;
@@ -37,6 +40,7 @@ class UIRoot final : public Component {
   OptionalRef<Camera> m_ownCamera;
   Vec2 m_fittedSize;
   uint32_t m_laidVersion = 0;
+  uint32_t m_wholeVersion = 0;
 
   COMPONENT(UIRoot, Component, m_depth, m_ownCamera);
 };

@@ -8,15 +8,25 @@
 #include "engine/widgets/layout/LayoutBox.h"
 
 Vec2 Widget::Size() const {
-  const auto isLaidOut = [this] { return m_laidVersion == WidgetChanges::Current().layout; };
+  const auto isLaidOut = [this] {
+    const uint32_t now = WidgetChanges::Current().layout;
+    if (m_laidVersion == now) return true;
+    // Laid out on a screen, and changed since then only by changes that their screens have laid out already.
+    const LayoutChanges& changes = LayoutChanges::Current();
+    return m_laidOnScreen && changes.counted == now && changes.measured.empty() && m_laidVersion >= changes.wholeSince;
+  };
   if (isLaidOut()) return m_laidSize;
 
   // An object is laid out by its first widget. A second one, such as a panel added to lift it, follows that.
   if (const Widget* first = GetComponent<Widget>(); first && first != this) return first->Size();
   if (UIRoot* root = Node().IsActiveInHierarchy() ? UIRoot::Of(Node()) : nullptr) {
+    const auto isLaidOutThere = [&] {
+      return m_laidVersion == WidgetChanges::Current().layout ||
+             (m_laidOnScreen && m_laidVersion >= root->WholeLayout());
+    };
     root->UpdateLayout();
-    if (!isLaidOut()) {  // its activation is still under way
-      ++WidgetChanges::Current().layout;
+    if (!isLaidOutThere()) {  // its activation is still under way
+      LayoutChanges::NoteWhole();
       root->UpdateLayout();
     }
   } else if (IsAlive()) {
@@ -29,7 +39,7 @@ void Widget::SetSize(Vec2 size) {
   if (size == GivenSize()) return;
   m_size = size;
   m_width = m_height = 0;
-  InvalidateLayout();
+  InvalidateMeasure();
 }
 
 void Widget::SetWidth(float width) { SetSize({width, GivenSize().y}); }
@@ -76,7 +86,12 @@ bool Widget::Stretches(int axis) const {
 
 void Widget::InvalidateLayout() {
   m_paintStamp = NewPaintStamp();
-  ++WidgetChanges::Current().layout;
+  LayoutChanges::NoteWhole();
+}
+
+void Widget::InvalidateMeasure() {
+  m_paintStamp = NewPaintStamp();
+  LayoutChanges::NoteMeasure(*this);
 }
 
 void Widget::InvalidateLook() {

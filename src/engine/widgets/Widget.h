@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/animation/Tintable.h"
@@ -69,6 +70,8 @@ class Widget : public Component, public Tintable {
   const Insets& Padding() const { return m_padding; }
 
   void InvalidateLayout();
+  // For a change to what the widget itself asks for, and to nothing else: only what that reaches is laid out again.
+  void InvalidateMeasure();
   void InvalidateLook();
 
  private:
@@ -88,7 +91,9 @@ class Widget : public Component, public Tintable {
   int m_depth = 0;
 
   Vec2 m_laidSize;
+  std::array<Vec2, 2> m_laidNeed;  // natural and least, on each axis
   uint32_t m_laidVersion = 0;
+  bool m_laidOnScreen = false;
   uint64_t m_paintStamp = NewPaintStamp();
 
   static uint64_t NewPaintStamp();

@@ -3,6 +3,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetChanges.h"
 #include "engine/widgets/WidgetPanel.h"
+#include "engine/widgets/layout/LayoutBox.h"
 #include "support/engine/WidgetDriver.h"
 
 using LayoutTest = WidgetDriver;
@@ -81,4 +82,80 @@ TEST_F(LayoutTest, AStillScreenIsNotLaidOutAgain) {
   Run(1);
   EXPECT_EQ(WidgetChanges::Current(), before);
   EXPECT_EQ(m_root->Node().TreeVersion(), tree);
+}
+
+namespace {
+
+// Every widget's rectangle on the screen, in tree order.
+std::vector<Rect> RectsUnder(const SceneObject& object) {
+  std::vector<Rect> rects;
+  const auto visit = [&](const auto& self, const SceneObject& at) -> void {
+    if (const Widget* widget = at.GetComponent<Widget>(); widget && at.IsActiveInHierarchy()) {
+      const Rect local = widget->LocalRect();
+      rects.push_back(Rect::Between(UIRoot::LocalToScreen(at, local.Min()), UIRoot::LocalToScreen(at, local.Max())));
+    }
+    for (int i = 0; i < at.ChildCount(); ++i) self(self, at.Child(i));
+  };
+  visit(visit, object);
+  return rects;
+}
+
+}  // namespace
+
+TEST_F(LayoutTest, AChangedLabelMovesWhatItsSizeReachesAndNothingElse) {
+  Show(R"(<Column gap="10">
+            <Row gap="10"><Label id="inRow" text="ab"/><Widget id="besideRow" size="50"/></Row>
+            <Sprite id="box" sprite="Fill" size="300 100">
+              <Label id="boxed" text="ab"/><Widget id="corner" size="20" anchor="TopRight"/>
+            </Sprite>
+            <Widget id="last" size="40"/>
+          </Column>)");
+  const Rect row = RectOf("besideRow"), box = RectOf("box"), corner = RectOf("corner"), last = RectOf("last");
+  const float before = Get<Label>("inRow").Width();
+  Get<Label>("inRow").SetText("a good deal longer");
+  const float growth = Get<Label>("inRow").Width() - before;
+  ASSERT_GT(growth, 50);
+  EXPECT_EQ(RectOf("besideRow"), (Rect{row.x + growth / 2, row.y, row.width, row.height}));
+  EXPECT_EQ(RectOf("last"), last);
+
+  // A box of a given size holds its label's growth: its neighbours stay, and the label stays centred in it.
+  Get<Label>("boxed").SetText("far too long for its box, and then some more");
+  Step();
+  EXPECT_GT(Get<Label>("boxed").Width(), 300);
+  EXPECT_EQ(RectOf("boxed").Center(), box.Center());
+  EXPECT_EQ(RectOf("box"), box);
+  EXPECT_EQ(RectOf("corner"), corner);
+  EXPECT_EQ(RectOf("besideRow"), (Rect{row.x + growth / 2, row.y, row.width, row.height}));
+  EXPECT_EQ(RectOf("last"), last);
+}
+
+// Whatever a change lays out again, the screen ends as a layout of all of it would leave it.
+TEST_F(LayoutTest, AChangedWidgetLeavesTheScreenAsAWholeLayoutWould) {
+  Show(R"(<Column id="page" gap="10">
+            <Row gap="10"><Label id="inRow" text="ab"/><Widget size="50"/></Row>
+            <Sprite sprite="Fill" size="300 100"><Label id="boxed" text="ab"/><Widget size="20" anchor="Left"/></Sprite>
+            <Sprite id="frame" sprite="Fill" width="300" padding="20"><Label id="wraps" text="ab" wrap="true"/></Sprite>
+            <Grid columns="2"><Label id="inGrid" text="ab"/><Widget id="cell" size="30"/></Grid>
+            <Widget id="last" size="40"><Node><Label id="deep" text="ab"/></Node></Widget>
+          </Column>)");
+  const std::vector<std::pair<const char*, const char*>> kChanges[] = {
+      {{"inRow", "a good deal longer"}},
+      {{"boxed", "far too long for its box, and then some more"}},
+      {{"boxed", "ba"}},
+      {{"wraps", "long enough to wrap onto a second line in so narrow a frame"}},
+      {{"inGrid", "a wider cell"}},
+      {{"deep", "a label under a node of no size"}},
+      {{"boxed", "ab"}, {"inRow", "x"}, {"wraps", ""}},
+  };
+  for (const auto& changes : kChanges) {
+    for (const auto& [name, text] : changes) Get<Label>(name).SetText(text);
+    if (changes.size() > 1) Step();
+    const std::vector<Rect> laid = RectsUnder(Object("page"));
+    LayoutChanges::NoteWhole();
+    EXPECT_EQ(laid, RectsUnder(Object("page"))) << changes[0].first << " " << changes[0].second;
+  }
+  Get<Widget>("cell").SetSize({60, 30});
+  const std::vector<Rect> laid = RectsUnder(Object("page"));
+  LayoutChanges::NoteWhole();
+  EXPECT_EQ(laid, RectsUnder(Object("page")));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/PerRun.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetChanges.h"
 
@@ -15,6 +17,32 @@ Span Shrink(Span span, const Insets& insets, int axis) {
 
 }  // namespace
 
+LayoutChanges& LayoutChanges::Current() { return PerRun<LayoutChanges>(); }
+
+LayoutChanges& LayoutChanges::CatchUp() {
+  const uint32_t version = WidgetChanges::Current().layout;
+  if (counted != version) {
+    counted = wholeSince = version;
+    measured.clear();
+  }
+  return *this;
+}
+
+void LayoutChanges::NoteWhole() {
+  LayoutChanges& changes = Current();
+  changes.counted = changes.wholeSince = ++WidgetChanges::Current().layout;
+  changes.measured.clear();
+}
+
+void LayoutChanges::NoteMeasure(Widget& widget) {
+  constexpr size_t kMost = 256;  // beyond so many, laying out everything costs no more
+  LayoutChanges& changes = Current().CatchUp();
+  // One that is hidden, or switched off, may be on its way out of the tree: its own layout follows it anyway.
+  if (!widget.IsActiveAndEnabled() || changes.measured.size() >= kMost) return NoteWhole();
+  changes.counted = ++WidgetChanges::Current().layout;
+  if (changes.measured.empty() || changes.measured.back().Get() != &widget) changes.measured.emplace_back(&widget);
+}
+
 void LayoutBox::LayOutScreen(SceneObject& root, Vec2 screen) {
   LayoutBox box(root, screen);
   box.m_isScreen = true;
@@ -22,7 +50,35 @@ void LayoutBox::LayOutScreen(SceneObject& root, Vec2 screen) {
     box.Measure(axis);
     box.Resize(screen[axis], axis);
   }
-  for (LayoutBox& child : box.m_children) child.Commit();
+  for (LayoutBox& child : box.m_children) child.Commit(/*isOnScreen=*/true);
+}
+
+bool LayoutBox::LayOutAround(Widget& changed, const SceneObject& root, Vec2 screen) {
+  SceneObject* object = &changed.Node();
+  if (LayOutInPlace(*object, screen)) return true;
+  // It asks for another size, so what is beside it may move too, up to a box whose size does not follow what it holds.
+  for (object = object->Parent(); object && object != &root; object = object->Parent()) {
+    const Widget* widget = object->GetComponent<Widget>();
+    if (widget && (widget->CoversScreen() || (widget->GivenSize().x > 0 && widget->GivenSize().y > 0))) {
+      return LayOutInPlace(*object, screen);
+    }
+  }
+  return false;
+}
+
+bool LayoutBox::LayOutInPlace(SceneObject& object, Vec2 screen) {
+  LayoutBox box(object, screen);
+  Widget* widget = box.m_widget;
+  if (!widget || !widget->m_laidOnScreen) return false;
+  box.m_origin = object.LayoutOrigin();
+  // Its parent placed it by its need alone: while that stays, so do its place and its size.
+  for (const int axis : {0, 1}) {
+    box.Measure(axis);
+    if (box.m_need[axis] != Need{widget->m_laidNeed[0][axis], widget->m_laidNeed[1][axis]}) return false;
+    box.Resize(widget->m_laidSize[axis], axis);
+  }
+  box.Commit(/*isOnScreen=*/true);
+  return true;
 }
 
 void LayoutBox::LayOutAlone(SceneObject& object) {
@@ -33,7 +89,7 @@ void LayoutBox::LayOutAlone(SceneObject& object) {
     box.Measure(axis);
     box.Resize(box.Stretches(axis) && lastLength > 0 ? lastLength : box.m_need[axis].natural, axis);
   }
-  box.Commit();
+  box.Commit(/*isOnScreen=*/false);
 }
 
 LayoutBox::LayoutBox(SceneObject& object, Vec2 screen)
@@ -128,9 +184,13 @@ void LayoutBox::Resize(float length, int axis) {
   }
 }
 
-void LayoutBox::Commit() {
+void LayoutBox::Commit(bool isOnScreen) {
   m_object->SetLayoutOrigin(m_origin);
   if (m_object->layer == Layer::Default) m_object->layer = Layer::UI;
-  if (m_widget) m_widget->m_laidVersion = WidgetChanges::Current().layout;
-  for (LayoutBox& child : m_children) child.Commit();
+  if (m_widget) {
+    m_widget->m_laidVersion = WidgetChanges::Current().layout;
+    m_widget->m_laidOnScreen = isOnScreen;
+    m_widget->m_laidNeed = {Vec2(m_need[0].natural, m_need[1].natural), Vec2(m_need[0].least, m_need[1].least)};
+  }
+  for (LayoutBox& child : m_children) child.Commit(isOnScreen);
 }
