@@ -262,26 +262,26 @@ void SoakRun::ConnectToVersus() {
 }
 
 void SoakRun::Act() {
-  // Once at the first turn of each saga stage: one in two is played with a steady hand.
+  // Once at the first turn of each saga stage: two in three are played with a steady hand.
   if (const InGameManager* match = InGameManager::Instance_noneCreate();
       match && match != m_matchSeen && IsSagaMatch() && IsOwnTurn()) {
     m_matchSeen = match;
-    if (Below(2) == 0) return AimAStage();
+    if (Below(3) != 0) return AimAStage();
   }
   // A child who wants a medal: now and then it picks on the map a stage that is open to it, and presses the start of
-  // the stage's card one time in two.
-  if (constexpr std::string_view kStart = "PanelPopupStageInfo/btnStart"; CanTap(kStart) && Below(2) == 0) {
+  // the stage's card three times in four.
+  if (constexpr std::string_view kStart = "PanelPopupStageInfo/btnStart"; CanTap(kStart) && Below(4) != 0) {
     ++m_taps;
-    Tap(kStart);
+    TapAt(PointOf(kStart));  // where it is now: a card on its way out is not waited for
     return Run(Between(0.1f, 1.5f));
   }
-  if (IsShown("PanelSagaSelect") && Below(8) == 0) {
+  if (IsShown("PanelSagaSelect") && Below(4) == 0) {
     const std::optional<JSONSaga> record = SavedRecord(IsOfflineChoice());
     const std::vector<int> grades = record ? record->Grades() : std::vector<int>();
     const int open = static_cast<int>(std::ranges::find(grades, 0) - grades.begin()) + 1;
     if (const std::string stage = Format("PanelSagaSelect/trail/{0}/btnChallenge", 1 + Below(open)); CanTap(stage)) {
       ++m_taps;
-      Tap(stage);
+      TapAt(PointOf(stage));
       return Run(Between(0.1f, 1.5f));
     }
   }
