@@ -120,14 +120,23 @@ std::string Purse() {
 
 bool IsOfflineChoice() { return GlobalData::Instance().game_mode2 == CommonDefines::GameMode::Offline; }
 
-// The medals that the device keeps for the offline choice or for the account.
-std::vector<int> SavedGrades(bool isOffline) {
+// The saga record that the device keeps for the offline choice or for the account.
+std::optional<JSONSaga> SavedRecord(bool isOffline) {
   GlobalData& global = GlobalData::Instance();
   const CommonDefines::GameMode choice =
       std::exchange(global.game_mode2, isOffline ? CommonDefines::GameMode::Offline : CommonDefines::GameMode::None);
-  const std::optional<JSONSaga> record = global.GetSagaDataInLocal();
+  std::optional<JSONSaga> record = global.GetSagaDataInLocal();
   global.game_mode2 = choice;
-  return record ? record->Grades() : std::vector<int>();
+  return record;
+}
+
+// The soak's own key in the player's store. The game never touches it, so it goes only when the whole store is wiped,
+// as logging out does.
+constexpr std::string_view kWipeMark = "soak_wipe_mark";
+
+bool IsSagaMatch() {
+  return GlobalData::Instance().game_mode == CommonDefines::GameMode::Saga &&
+         InGameManager::Instance_noneCreate() != nullptr;
 }
 
 }  // namespace
@@ -154,6 +163,7 @@ std::vector<std::string> SoakRun::Play(Mode mode, double hours) {
   } stopWatching;
   FrameWatch::Resume();
   Start();
+  Preferences::SetString(kWipeMark, "1");
   const auto target = static_cast<int64_t>(m_hours * kFramesPerHour);
   while (m_frames < target && !HasFatalFailure()) {
     FrameWatch::Resume();
@@ -252,6 +262,29 @@ void SoakRun::ConnectToVersus() {
 }
 
 void SoakRun::Act() {
+  // Once at the first turn of each saga stage: two in three are played with a steady hand.
+  if (const InGameManager* match = InGameManager::Instance_noneCreate();
+      match && match != m_matchSeen && IsSagaMatch() && IsOwnTurn()) {
+    m_matchSeen = match;
+    if (Below(3) != 0) return AimAStage();
+  }
+  // A child who wants a medal: now and then it picks on the map a stage that is open to it, and presses the start of
+  // the stage's card three times in four.
+  if (constexpr std::string_view kStart = "PanelPopupStageInfo/btnStart"; CanTap(kStart) && Below(4) != 0) {
+    ++m_taps;
+    TapAt(PointOf(kStart));  // where it is now: a card on its way out is not waited for
+    return Run(Between(0.1f, 1.5f));
+  }
+  if (IsShown("PanelSagaSelect") && Below(4) == 0) {
+    const std::optional<JSONSaga> record = SavedRecord(IsOfflineChoice());
+    const std::vector<int> grades = record ? record->Grades() : std::vector<int>();
+    const int open = static_cast<int>(std::ranges::find(grades, 0) - grades.begin()) + 1;
+    if (const std::string stage = Format("PanelSagaSelect/trail/{0}/btnChallenge", 1 + Below(open)); CanTap(stage)) {
+      ++m_taps;
+      TapAt(PointOf(stage));
+      return Run(Between(0.1f, 1.5f));
+    }
+  }
   const int roll = Below(100);
   if (roll < 50) return TapAButton();
   if (roll < 60) return TapAnywhere();
@@ -340,6 +373,28 @@ void SoakRun::PutAway() {
   NoteLongestFrame(FrameWatch::Take().longestFrame);
   m_awayFrames += Time::FrameCount() - before;
   m_lastFrameCount = Time::FrameCount();
+}
+
+// Every arrow of the stage at the middle of the nearest target, until the result shows or the match ends. A stage that
+// gives no turn for a while, such as behind a message, goes back to the monkey's hands.
+void SoakRun::AimAStage() {
+  ++m_aimedStages;
+  if (m_isVerbose) std::cout << Format("{0} aims a whole stage", Time::FrameCount()) << std::endl;
+  constexpr int kLongestWait = 20 * Time::kStepsPerSecond;
+  for (int waited = 0; waited < kLongestWait && IsSagaMatch() && !IsShown("PanelPopupChallengeResult");) {
+    if (IsOwnTurn() && NearestTarget()) {
+      // A bow that does not draw, as under a cover that takes the finger, leaves the stage to the monkey.
+      const bool isDrawn = TryDraw();
+      if (isDrawn && IsOwnTurn()) AimAt(CentreOf(*NearestTarget()));
+      ArcheryDriver::Loose();
+      if (!isDrawn) break;
+      waited = 0;
+    } else {
+      Step();
+      ++waited;
+    }
+  }
+  Run(Between(0.1f, 1));
 }
 
 // A tunnel, or a lift: the device says that there is no network for a while.
@@ -460,18 +515,34 @@ void SoakRun::NoteLongestFrame(double seconds) {
   m_longestFrameOn = ScreenName();
 }
 
-// The medal that a saga result shows, which the save must keep.
+// The medal that a saga result shows, which the save must keep. The soak forgets the medals shown only where it knows
+// that the record was replaced on purpose: the store was wiped, or the record now belongs to another player.
 void SoakRun::NoteMedal() {
+  if (!Preferences::HasKey(kWipeMark)) {
+    ++m_wipes;
+    if (m_isVerbose) std::cout << Format("{0} the store was wiped", Time::FrameCount()) << std::endl;
+    m_medalsShown.clear();
+    Preferences::SetString(kWipeMark, "1");
+  }
   const bool isOffline = IsOfflineChoice();
-  std::map<int, int>& shown = m_medalsShown[isOffline];
-  const std::vector<int> saved = SavedGrades(isOffline);
-  if (std::ranges::all_of(saved, [](int grade) { return grade == 0; })) shown.clear();  // a new or wiped record
+  MedalsShown& current = m_medalsShown[isOffline];
+  for (auto& [whose, shown] : m_medalsShown) {
+    const std::optional<JSONSaga> record = SavedRecord(whose);
+    if (!record || record->pid == shown.pid) continue;
+    if (!shown.best.empty()) ++m_replacedRecords;
+    shown = {.pid = record->pid};
+  }
+  // The result is saved as it shows, so the record is already the player's.
   if (!IsShown("PanelPopupChallengeResult")) return;
   using enum CommonDefines::ScoreGrade;
   for (const auto& [medal, grade] :
        {std::pair("objGold", Gold), std::pair("objSilver", Silver), std::pair("objBronze", Bronze)}) {
     if (!IsShown(Format("PanelPopupChallengeResult/{0}", medal))) continue;
-    int& best = shown[GlobalData::Instance().curStageID];
+    const int stage = GlobalData::Instance().curStageID;
+    int& best = current.best[stage];
+    if (m_isVerbose && static_cast<int>(grade) > best) {
+      std::cout << Format("{0} a {1} medal shown for stage {2}", Time::FrameCount(), grade, stage) << std::endl;
+    }
     best = std::max(best, static_cast<int>(grade));
   }
 }
@@ -479,11 +550,12 @@ void SoakRun::NoteMedal() {
 void SoakRun::HoldTheAccount() {
   using CommonDefines::ScoreGrade;
   for (const auto& [isOffline, shown] : m_medalsShown) {
-    const std::vector<int> saved = SavedGrades(isOffline);
+    const std::optional<JSONSaga> record = SavedRecord(isOffline);
+    const std::vector<int> saved = record ? record->Grades() : std::vector<int>();
     std::cout << Format("  held against the save {0}: the medals of {1} stages",
-                        isOffline ? "of the offline choice" : "of the account", shown.size())
+                        isOffline ? "of the offline choice" : "of the account", shown.best.size())
               << std::endl;
-    for (const auto& [stage, grade] : shown) {
+    for (const auto& [stage, grade] : shown.best) {
       const int kept = stage >= 1 && stage <= std::ssize(saved) ? saved[stage - 1] : 0;
       if (kept >= grade) continue;
       Find(Format("Stage {0} showed a {1} medal, but the save {2} holds {3}", stage, static_cast<ScoreGrade>(grade),
@@ -535,6 +607,11 @@ void SoakRun::Report() const {
                       SecondsOf(m_longestStay) / 60, m_longestStayOn)
             << std::endl;
   std::cout << Format("  longest frame {0:0.00} s on {1}", m_longestFrame, m_longestFrameOn) << std::endl;
+  std::cout << Format(
+                   "  {0} stages aimed with a steady hand; {1} wipes of the store and {2} records of another player "
+                   "forgot the medals shown",
+                   m_aimedStages, m_wipes, m_replacedRecords)
+            << std::endl;
   for (const ExpectedError& expected : kExpectedErrors) {
     if (const auto found = m_expectedErrors.find(expected.text); found != m_expectedErrors.end()) {
       std::cout << Format("  {0} expected errors \"{1}\": {2}", found->second, expected.text, expected.why)

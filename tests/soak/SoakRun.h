@@ -48,6 +48,7 @@ class SoakRun : public VersusDriver {
   void MoveTheClock();
   void TypeSomething();
   void LoseTheNetwork();
+  void AimAStage();
 
   // After every action.
   void Look();
@@ -108,8 +109,18 @@ class SoakRun : public VersusDriver {
   int m_restarts = 0;
   int m_errors = 0;
   std::map<std::string, int> m_expectedErrors;  // by the allowed text
-  // The best medal that a result showed for each saga stage, since the saga record was last empty.
-  std::map<bool, std::map<int, int>> m_medalsShown;  // for the offline choice and for the account
+  // The best medal that a result showed for each saga stage, in the record of the player who played it. Only a wipe
+  // of the whole store, which the soak sees by its own mark going, or a record of another player replaces them.
+  struct MedalsShown {
+    std::int64_t pid = 0;
+    std::map<int, int> best;  // by stage
+  };
+  std::map<bool, MedalsShown> m_medalsShown;  // for the offline choice and for the account
+  int m_wipes = 0;
+  int m_replacedRecords = 0;
+  // Now and then a stage is played with a steady hand, at the middle of each target, so that medals are won.
+  const void* m_matchSeen = nullptr;
+  int m_aimedStages = 0;
   // Offline nothing is saved of the purse or the goods, so they stay as the start left them.
   std::string m_startPurse;
   std::vector<std::string> m_faults;

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "core/GlobalData.h"
 #include "core/account/Player.h"
 #include "core/account/UserManager.h"
 #include "engine/scene/Engine.h"
+#include "lobby/saga/PanelPopupSagaResult.h"
+#include "shell/ui/PopupUI.h"
+#include "shell/ui/UIPopupPanelManager.h"
 #include "soak/SoakRun.h"
 
 namespace {
@@ -34,6 +39,23 @@ TEST_F(Soak, FindsAFreezeAnErrorAndAPurseThatTheServerDoesNotHold) {
   EXPECT_THAT(faults, Contains(HasSubstr("The game froze for 2")));
   EXPECT_THAT(faults, Contains(HasSubstr("does not expect, on Main")));
   EXPECT_THAT(faults, Contains(HasSubstr("the account server")));
+}
+
+// A result that shows a gold medal for a stage that the save never records.
+TEST_F(Soak, FindsAMedalThatTheSaveDoesNotKeep) {
+  bool isDone = false;
+  meddle = [&](double seconds) {
+    if (seconds < 10 || std::exchange(isDone, true)) return;
+    const std::optional<JSONSaga> record = GlobalData::Instance().GetSagaDataInLocal();
+    const std::vector<int> grades = record ? record->Grades() : std::vector<int>();
+    const auto unwon = std::ranges::find(grades, 0);
+    const int stage = unwon == grades.end() ? 1 : static_cast<int>(unwon - grades.begin()) + 1;
+    auto* result = PopupUI::Instance().GetPanel<PanelPopupSagaResult>("PanelPopupChallengeResult");
+    result->SetData(stage, CommonDefines::ScoreGrade::Gold, 1000, {});
+    UIPopupPanelManager::PlayPopup(result);
+  };
+  EXPECT_THAT(Play(Mode::Versus, 0.01),
+              Contains(HasSubstr("showed a Gold medal, but the save of the account holds None")));
 }
 
 }  // namespace

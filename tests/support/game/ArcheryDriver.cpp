@@ -88,10 +88,12 @@ Vec3 ArcheryDriver::ImpactAt(float z, Wind wind) {
 
 bool ArcheryDriver::WaitForOwnTurn(float seconds) { return RunUntil(IsOwnTurn, seconds); }
 
-void ArcheryDriver::Draw() {
+void ArcheryDriver::Draw() { EXPECT_TRUE(TryDraw()) << "The bow was not drawn"; }
+
+bool ArcheryDriver::TryDraw() {
   m_bowFinger = Screen::Size() * Vec2(0.5f, 0.45f);
   Input::Press(kFinger, m_bowFinger);
-  EXPECT_TRUE(RunUntil([] { return !IsOwnTurn() || Archer().IsAiming(); }, 5)) << "The bow was not drawn";
+  return RunUntil([] { return !IsOwnTurn() || Archer().IsAiming(); }, 5);
 }
 
 void ArcheryDriver::MoveFinger(Vec2 pixels) { MoveFingerTo(m_bowFinger + pixels); }

@@ -29,6 +29,8 @@ class ArcheryDriver : public GameDriver {
   [[nodiscard]] bool WaitForOwnTurn(float seconds = 20);
   // Puts the finger down and holds it until the bow is fully drawn.
   void Draw();
+  // The same, for a caller that goes on when the bow stays slack: false then, with the finger still down.
+  [[nodiscard]] bool TryDraw();
   // Steers until the arrow would strike the mark.
   void AimAt(const Mark& mark, Wind wind = Wind::AllowedFor);
   void MoveFinger(Vec2 pixels);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "play/match/InGameManager.h"
-#include "support/game/GameDriver.h"
+#include "support/game/ArcheryDriver.h"
 
 class Player;
 
-// For tests of the match and the phases: it goes round the map's screens, and its archer hits what he is told to.
-class MatchDriver : public GameDriver {
+// For tests of the match and the phases: it goes round the map's screens, and its archer hits what he is told to, or
+// aims by hand.
+class MatchDriver : public ArcheryDriver {
  protected:
   using GameState = InGameManager::GameState;
   static constexpr int kMiss = 0;
