@@ -24,8 +24,8 @@ constexpr int kRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
-constexpr float kStreamedFrom = 30;     // seconds; shorter clips are decoded whole
-constexpr float kLoopStreamedFrom = 4;  // seconds; a loop as long as that is read as it plays, beside the music
+constexpr float kStreamedFrom = 30;        // seconds; shorter clips are decoded whole
+constexpr float kChannelStreamedFrom = 4;  // seconds; a clip as long as that is read as it plays, beside the music
 constexpr int kForEver = -1;
 constexpr int kAllChannels = -1;
 
@@ -53,36 +53,42 @@ void RoundPeaks(void*, Uint8* stream, int bytes) {
   }
 }
 
-// A looping clip read from its Ogg bytes as it plays, on a channel of its own. The channel plays silence, and this
-// writes the clip's samples over it before the channel's volume is applied; at the end it goes back to the first
-// sample within the same buffer, so the loop has no seam. Samples come as 16 bits, as for a clip decoded whole.
-class LoopStream {
+// A clip read from its Ogg bytes as it plays, on a channel of its own. The channel plays silence, and this writes the
+// clip's samples over it before the channel's volume is applied. A loop goes back to the first sample within the same
+// buffer at its end, so it has no seam; a clip played once is followed by silence until the channel ends, within a
+// buffer of its last sample. Samples come as 16 bits, as for a clip decoded whole.
+class ClipStream {
  public:
   // Empty when the clip is not a sound card's rate and stereo or mono, which is then decoded whole.
-  static std::unique_ptr<LoopStream> Open(std::shared_ptr<AudioClip> clip) {
-    auto stream = std::unique_ptr<LoopStream>(new LoopStream(std::move(clip)));
-    const ov_callbacks callbacks{&LoopStream::Read, &LoopStream::Seek, nullptr, &LoopStream::Tell};
+  static std::unique_ptr<ClipStream> Open(std::shared_ptr<AudioClip> clip, bool loop) {
+    auto stream = std::unique_ptr<ClipStream>(new ClipStream(std::move(clip), loop));
+    const ov_callbacks callbacks{&ClipStream::Read, &ClipStream::Seek, nullptr, &ClipStream::Tell};
     if (ov_open_callbacks(stream.get(), &stream->m_file, nullptr, 0, callbacks) != 0) return nullptr;
     stream->m_isOpen = true;
     const vorbis_info* info = ov_info(&stream->m_file, -1);
     if (!info || info->rate != kRate || info->channels < 1 || info->channels > kStereo) return nullptr;
     stream->m_channels = info->channels;
+    stream->m_frames = ov_pcm_total(&stream->m_file, -1);
+    if (!loop && stream->m_frames <= 0) return nullptr;
     return stream;
   }
 
-  LoopStream(const LoopStream&) = delete;
-  LoopStream& operator=(const LoopStream&) = delete;
-  ~LoopStream() {
+  // How many times a channel plays a buffer of silence after the first, for the clip to be heard once.
+  int Repeats() const { return static_cast<int>((m_frames + kBufferFrames - 1) / kBufferFrames) - 1; }
+
+  ClipStream(const ClipStream&) = delete;
+  ClipStream& operator=(const ClipStream&) = delete;
+  ~ClipStream() {
     if (m_isOpen) ov_clear(&m_file);
   }
 
   // Runs on the sound card's thread, with the mixer locked.
   static void Fill(int /*channel*/, void* stream, int bytes, void* self) {
-    static_cast<LoopStream*>(self)->Fill(std::span(static_cast<float*>(stream), bytes / sizeof(float)));
+    static_cast<ClipStream*>(self)->Fill(std::span(static_cast<float*>(stream), bytes / sizeof(float)));
   }
 
  private:
-  explicit LoopStream(std::shared_ptr<AudioClip> clip) : m_clip(std::move(clip)) {}
+  ClipStream(std::shared_ptr<AudioClip> clip, bool loop) : m_clip(std::move(clip)), m_isLoop(loop) {}
 
   void Fill(std::span<float> out) {
     constexpr float kFullScale = 32768;
@@ -96,7 +102,7 @@ class LoopStream {
                   static_cast<int>(frames * m_channels * sizeof(int16_t)), kBigEndian, kTwoBytes, kSigned, &section);
       if (read <= 0) {
         if (read == OV_HOLE) continue;
-        if (wrapped || ov_pcm_seek(&m_file, 0) != 0) break;
+        if (!m_isLoop || wrapped || ov_pcm_seek(&m_file, 0) != 0) break;
         wrapped = true;
         continue;
       }
@@ -113,7 +119,7 @@ class LoopStream {
   }
 
   static size_t Read(void* into, size_t size, size_t count, void* self) {
-    auto& stream = *static_cast<LoopStream*>(self);
+    auto& stream = *static_cast<ClipStream*>(self);
     const std::string_view ogg = stream.m_clip->Ogg();
     const size_t bytes = std::min(size * count, ogg.size() - stream.m_at);
     std::copy_n(ogg.data() + stream.m_at, bytes, static_cast<char*>(into));
@@ -122,7 +128,7 @@ class LoopStream {
   }
 
   static int Seek(void* self, ogg_int64_t offset, int whence) {
-    auto& stream = *static_cast<LoopStream*>(self);
+    auto& stream = *static_cast<ClipStream*>(self);
     const auto size = static_cast<ogg_int64_t>(stream.m_clip->Ogg().size());
     const ogg_int64_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(stream.m_at) : size;
     if (from + offset < 0 || from + offset > size) return -1;
@@ -130,9 +136,11 @@ class LoopStream {
     return 0;
   }
 
-  static long Tell(void* self) { return static_cast<long>(static_cast<LoopStream*>(self)->m_at); }
+  static long Tell(void* self) { return static_cast<long>(static_cast<ClipStream*>(self)->m_at); }
 
   std::shared_ptr<AudioClip> m_clip;  // its bytes are read as it plays
+  bool m_isLoop = false;
+  ogg_int64_t m_frames = 0;
   size_t m_at = 0;
   OggVorbis_File m_file{};
   bool m_isOpen = false;
@@ -144,8 +152,8 @@ class Mixer final : public Speakers {
  public:
   ~Mixer() override {
     if (m_isOpen != true) return;
-    Mix_HaltChannel(kAllChannels);  // no channel reads a loop's stream after this
-    m_loops = {};
+    Mix_HaltChannel(kAllChannels);  // no channel reads a clip's stream after this
+    m_streams = {};
     m_silence.reset();
     m_stream = {};
     m_decoded.clear();
@@ -173,7 +181,7 @@ class Mixer final : public Speakers {
     if (IsStream(voice)) m_stream = {};
     if (const std::optional<int> channel = ChannelOf(voice)) {
       Mix_HaltChannel(*channel);  // which also takes its stream off the channel
-      m_loops[*channel].reset();
+      m_streams[*channel].reset();
     }
   }
 
@@ -184,6 +192,9 @@ class Mixer final : public Speakers {
       if (Mix_Playing(channel)) playing.insert(Mix_GetChunk(channel));
     }
     std::erase_if(m_decoded, [&](const auto& entry) { return !playing.contains(entry.second.get()); });
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (!Mix_Playing(channel)) m_streams[channel].reset();  // the channel let go of it when it ended
+    }
   }
 
   void SetPaused(bool paused) override {
@@ -230,19 +241,20 @@ class Mixer final : public Speakers {
 
     m_channels[channel] = voice;
     Mix_Volume(channel, ToVolume(gain));
-    m_loops[channel].reset();  // a channel that is free no longer reads it
-    if (loop && clip->Length() >= kLoopStreamedFrom) {
-      if (auto stream = LoopStream::Open(clip)) {
-        if (Mix_RegisterEffect(channel, &LoopStream::Fill, nullptr, stream.get()) == 0) return false;
-        m_loops[channel] = std::move(stream);
-        return Mix_PlayChannel(channel, Silence(), kForEver) == channel;
+    m_streams[channel].reset();  // a channel that is free no longer reads it
+    if (clip->Length() >= kChannelStreamedFrom) {
+      if (auto stream = ClipStream::Open(clip, loop)) {
+        if (Mix_RegisterEffect(channel, &ClipStream::Fill, nullptr, stream.get()) == 0) return false;
+        const int repeats = loop ? kForEver : stream->Repeats();
+        m_streams[channel] = std::move(stream);
+        return Mix_PlayChannel(channel, Silence(), repeats) == channel;
       }
     }
     Mix_Chunk* samples = Decode(clip);
     return samples && Mix_PlayChannel(channel, samples, loop ? kForEver : 0) == channel;
   }
 
-  // What a streamed loop's channel plays, for its stream to write over.
+  // What a streamed clip's channel plays, for its stream to write over.
   Mix_Chunk* Silence() {
     if (!m_silence) {
       m_silenceSamples.assign(size_t{kBufferFrames} * kStereo, 0.f);
@@ -273,7 +285,7 @@ class Mixer final : public Speakers {
   std::array<Voice, kChannels> m_channels{};
   Stream m_stream;
   std::map<std::weak_ptr<AudioClip>, std::unique_ptr<Mix_Chunk, Free>, std::owner_less<>> m_decoded;
-  std::array<std::unique_ptr<LoopStream>, kChannels> m_loops;  // by channel; freed only once it is halted
+  std::array<std::unique_ptr<ClipStream>, kChannels> m_streams;  // by channel; freed only once it is halted
   std::vector<float> m_silenceSamples;
   std::unique_ptr<Mix_Chunk, Free> m_silence;
 };

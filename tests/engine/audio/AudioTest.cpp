@@ -175,6 +175,38 @@ TEST_F(SoundCardTest, ALongLoopIsReadAsItPlaysAndJoinsWithoutASeam) {
   EXPECT_GT(overAmbience, kFourSeconds / 4) << "the music is not heard over the ambience";
 }
 
+// A long effect played once is read as it plays too, and not decoded whole: the card hears its samples exactly, then
+// silence, not its start again.
+TEST_F(SoundCardTest, ALongEffectIsReadAsItPlaysAndHeardOnce) {
+  const std::filesystem::path output = m_home.Path() / "card";
+  m_home.SetVariable("SDL_DISKAUDIOFILE", output);
+  m_home.SetVariable("SDL_DISKAUDIODELAY", "0");
+  Play("disk", "Sounds/SE_TITLE");  // opens the card
+  m_source.Stop();
+  m_source.loop = false;
+  const std::vector<float> clip = Decoded(*m_source.Clip());
+  const size_t decoded = clip.size() * sizeof(float);
+  ASSERT_GT(clip.size(), 44100u * 2 * 4);
+
+  const size_t before = Heap::InUse(), playedFrom = HeardSoFar(output);
+  m_source.Play();
+  EXPECT_LT(Heap::InUse() - std::min(Heap::InUse(), before), decoded / 8) << "decoded whole";
+  EXPECT_TRUE(m_source.IsPlaying());
+
+  constexpr size_t kSecond = 44100 * 2, kMatched = 512;
+  const std::vector<float> heard = Heard(output, playedFrom + clip.size() * 2 + kSecond);
+  const auto start = std::search(heard.begin() + static_cast<ptrdiff_t>(std::min(playedFrom, heard.size())),
+                                 heard.end(), clip.begin(), clip.begin() + kMatched);
+  ASSERT_NE(start, heard.end()) << "the clip's start was never heard";
+  const size_t from = static_cast<size_t>(start - heard.begin());
+  ASSERT_GE(heard.size(), from + clip.size() + kSecond);
+  EXPECT_TRUE(std::equal(clip.begin(), clip.end(), heard.begin() + static_cast<ptrdiff_t>(from)));
+  EXPECT_TRUE(std::all_of(heard.begin() + static_cast<ptrdiff_t>(from + clip.size()),
+                          heard.begin() + static_cast<ptrdiff_t>(from + clip.size() + kSecond),
+                          [](float sample) { return sample == 0; }))
+      << "more than the clip was heard";
+}
+
 // A play's end lets go of the samples decoded for its effects, but not of what still plays; an effect played after
 // that is decoded again.
 TEST_F(SoundCardTest, WhatNothingPlaysIsDecodedAgainWhenNeeded) {
