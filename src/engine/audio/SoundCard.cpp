@@ -25,7 +25,7 @@ constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
 constexpr float kStreamedFrom = 30;        // seconds; shorter clips are decoded whole
-constexpr float kChannelStreamedFrom = 4;  // seconds; a clip as long as that is read as it plays, beside the music
+constexpr float kChannelStreamedFrom = 1;  // seconds; a clip as long as that is read as it plays, beside the music
 constexpr int kForEver = -1;
 constexpr int kAllChannels = -1;
 
