@@ -166,13 +166,17 @@ struct GlDevice::State {
   GlCanvas& CanvasOf(const Texture& target) { return targets.Of(target, glm::ivec2(target.Width(), target.Height())); }
 
   void Bind(const Texture& texture, int unit) {
-    glActiveTexture(GL_TEXTURE0 + unit);
     if (!texture.IsRenderTarget()) {
       if (!textures.Has(texture)) {
-        MakeRoomFor(size_t{4} * texture.Width() * texture.Height());
+        const size_t bytes = size_t{4} * texture.Width() * texture.Height();
+        // The batches change what is drawn with, which is set after the pictures are bound.
+        if (bytes > kLargePicture && stillLeaving > 0) stillLeaving = CycleBatches(Heap::InUse(), stillLeaving);
+        MakeRoomFor(bytes);
       }
+      glActiveTexture(GL_TEXTURE0 + unit);
       return textures.Of(texture).Bind(texture);
     }
+    glActiveTexture(GL_TEXTURE0 + unit);
     GLint drawingOn = 0;  // making or resolving a canvas binds it
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawingOn);
     glBindTexture(GL_TEXTURE_2D, CanvasOf(texture).Resolve());
@@ -192,7 +196,8 @@ struct GlDevice::State {
   // smoothed frame, and in about half its sky (4.7 MB) until the end; more clears did not help. Batches that each draw
   // a pixel from no picture, on a canvas of one pixel, let them go when they follow one another without a wait, so
   // they are sent until the heap shows what left given back, or for at most so many.
-  void CycleBatches(size_t heldBefore, size_t leaving) {
+  // Gives what is still to come back: the storage that the batches did not see given back.
+  size_t CycleBatches(size_t heldBefore, size_t leaving) {
     constexpr int kMostBatches = 16;
     constexpr size_t kSlack = size_t{1} << 20;  // what else the heap may take or give back meanwhile
     GLint drawingOn = 0;
@@ -208,6 +213,8 @@ struct GlDevice::State {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, drawingOn);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    const size_t back = heldBefore - std::min(heldBefore, Heap::InUse());
+    return back + kSlack >= leaving ? 0 : leaving - back;
   }
 
   GlMesh& MeshOf(const Mesh& mesh) {
@@ -264,6 +271,7 @@ struct GlDevice::State {
   GlCanvas* canvas = nullptr;
   GlPacer pacer{kTrianglesPerHandOver};
   int framesUntilTrim = 0;   // none: no screen has come in since the heap was last handed back
+  size_t stillLeaving = 0;   // of the pictures that the last screen let go of, what the renderer has not given back
   bool hasSmoothed = false;  // in the frame being drawn
   bool hasReduced = false;   // the same
   bool isReducedPending = false;
@@ -292,7 +300,13 @@ void GlDevice::BeginFrame(glm::ivec2 size) {
   if (!std::exchange(m_state->hasSmoothed, false)) m_state->frame->StopSmoothing();
   if (!std::exchange(m_state->hasReduced, false)) m_state->reduced.reset();
   const bool hasComeIn = m_state->framesUntilTrim == kSettlingFrames;
+  // On a busy machine the renderer may still hold what the last screen let go of: before this one's pictures come,
+  // more batches are sent.
+  if (hasComeIn && m_state->stillLeaving > 0) {
+    m_state->stillLeaving = m_state->CycleBatches(Heap::InUse(), m_state->stillLeaving);
+  }
   const bool hasSettled = m_state->framesUntilTrim > 0 && --m_state->framesUntilTrim == 0;
+  if (hasSettled) m_state->stillLeaving = 0;
   if (droppedIdle || hasComeIn || hasSettled) malloc_trim(0);
 }
 
@@ -407,8 +421,9 @@ void GlDevice::ForgetScreen(bool keepsShared) {
   // The batches go one right after the other: the program they draw with is made first.
   m_state->Use("", ShaderSources::kFullScreenVertex, ShaderSources::kCopyFragment);
   const size_t heldBefore = Heap::InUse(), picturesBefore = m_state->textures.Bytes();
+  m_state->stillLeaving = 0;
   if (m_state->textures.LeaveScreen(kLargePicture, keepsShared)) {
-    m_state->CycleBatches(heldBefore, picturesBefore - m_state->textures.Bytes());
+    m_state->stillLeaving = m_state->CycleBatches(heldBefore, picturesBefore - m_state->textures.Bytes());
     malloc_trim(0);
   }
   m_state->framesUntilTrim = kSettlingFrames;
