@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/scene/runtime/Guard.h"
 #include "engine/scene/runtime/World.h"
@@ -35,8 +36,12 @@ Component::Component() = default;
 Component::~Component() = default;
 
 void Component::SetEnabled(bool enabled) {
-  m_enabled = enabled;
+  if (std::exchange(m_enabled, enabled) != enabled) MarkShownChanged();
   if (m_isCreated) SyncHooks();
+}
+
+void Component::MarkShownChanged() {
+  if (m_node) m_node->MarkTreeChanged();
 }
 
 void Component::DestroyComponent() { World::Get().Condemn(*this); }

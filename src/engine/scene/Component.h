@@ -132,6 +132,10 @@ class Component : public Trackable {
   virtual void OnAppFocus(bool /*focused*/) {}
   virtual void OnAppQuit() {}
 
+  // For a change of what the component shows that its object's pose and hierarchy do not tell: moves the tree
+  // version of its object and of all above it.
+  void MarkShownChanged();
+
  private:
   friend class SceneObject;
   friend class World;

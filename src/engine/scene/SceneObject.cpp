@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "base/Text.h"
 #include "engine/scene/runtime/CopyTree.h"
@@ -250,8 +251,12 @@ void SceneObject::MarkPoseStale() {
   for (const auto& child : m_children) child->MarkPoseStale();
 }
 
+// Each change takes a number of its own, so that an object made where another was, even with as many changes, never
+// reads as that one.
 void SceneObject::MarkTreeChanged() {
-  for (SceneObject* object = this; object; object = object->m_parent) ++object->m_treeVersion;
+  static std::atomic<uint32_t> last = 1;
+  const uint32_t version = last.fetch_add(1, std::memory_order_relaxed) + 1;
+  for (SceneObject* object = this; object; object = object->m_parent) object->m_treeVersion = version;
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {

@@ -83,7 +83,8 @@ class SceneObject final : public Trackable {
   Vec3 ToLocalPoint(Vec3 world) const;
 
   // Counters for caches. The first moves with this object's world pose; the second with any change of local pose,
-  // activity or hierarchy in this object or below it.
+  // activity, hierarchy or components in this object or below it, or of what a component there shows (a widget's look
+  // or size); an object put into a tree never takes up the version of one that was there.
   uint32_t PoseVersion() const;
   uint32_t TreeVersion() const { return m_treeVersion; }
 

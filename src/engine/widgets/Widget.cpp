@@ -86,16 +86,19 @@ bool Widget::Stretches(int axis) const {
 
 void Widget::InvalidateLayout() {
   m_paintStamp = NewPaintStamp();
+  MarkShownChanged();
   LayoutChanges::NoteWhole();
 }
 
 void Widget::InvalidateMeasure() {
   m_paintStamp = NewPaintStamp();
+  MarkShownChanged();
   LayoutChanges::NoteMeasure(*this);
 }
 
 void Widget::InvalidateLook() {
   m_paintStamp = NewPaintStamp();
+  MarkShownChanged();
   ++WidgetChanges::Current().look;
 }
 

@@ -91,6 +91,7 @@ class Widget : public Component, public Tintable {
   int m_depth = 0;
 
   Vec2 m_laidSize;
+  Vec2 m_committedSize;            // as the last layout left it, to tell a change of it to whoever keeps what is shown
   std::array<Vec2, 2> m_laidNeed;  // natural and least, on each axis
   uint32_t m_laidVersion = 0;
   bool m_laidOnScreen = false;

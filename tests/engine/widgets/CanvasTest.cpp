@@ -1,5 +1,7 @@
 #include "engine/widgets/drawing/Canvas.h"
 
+#include <functional>
+
 #include "base/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -7,7 +9,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/TouchArea.h"
 #include "engine/widgets/WidgetPanel.h"
+#include "engine/widgets/drawing/Placement.h"
 #include "engine/widgets/text/GlyphCache.h"
 #include "support/engine/WidgetDriver.h"
 
@@ -294,6 +298,78 @@ TEST_F(CanvasTest, AMenuWhoseBackStaysTheSameIsLaidFromAPictureAndLooksTheSame) 
   EXPECT_GE(canvas.kept.batches.size(), 2u);
   EXPECT_LT(canvas.kept.batches.size(), Batches().size());
   for (size_t frame = 0; frame < whole.size(); ++frame) EXPECT_TRUE(whole[frame].pixels == laid[frame].pixels) << frame;
+}
+
+// The walk takes over whole the parts of the tree where nothing has changed, and finds what a walk afresh finds.
+TEST_F(CanvasTest, AWalkTakesOverOnlyWhatNothingHasChangedIn) {
+  Show(R"(<Widget id="page" size="600">
+            <Sprite id="a" sprite="Fill" size="100" at="-200 0"><Label id="text" text="1"/>
+              <Sprite id="deep" sprite="Fill" size="40" component="TouchArea"/></Sprite>
+            <Sprite id="b" sprite="Fill" size="100"><Sprite id="b2" sprite="Fill" size="40"/></Sprite>
+            <Sprite id="c" sprite="Fill" size="100" at="200 0"/>
+          </Widget>)");
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"nothing", [] {}},
+      {"a label's text", [&] { Get<Label>("text").SetText("22"); }},
+      {"an alpha deep down", [&] { Get<Sprite>("b2").SetAlpha(0.5f); }},
+      {"a depth", [&] { Get<Sprite>("b2").SetDepth(4); }},
+      {"an area switched off", [&] { Object("deep").GetComponent<TouchArea>()->SetEnabled(false); }},
+      {"an object switched off", [&] { Object("b2").SetActive(false); }},
+      {"a child added",
+       [&] {
+         SceneObject::Create("late", &Object("c")).AddComponent<Sprite>().SetSize({10, 10});
+       }},
+      {"the parent moved",
+       [&] {
+         Object("page").SetLocalPosition({0, 50, 0});
+       }},
+      {"one made where another was",
+       [&] {
+         Object("c").Destroy();
+         Step();
+         SceneObject::Create("c", &Object("page")).AddComponent<Sprite>().SetSize({100, 100});
+       }},
+  };
+  Placement::Kept kept;
+  Placement::Under(*m_root, Placement::Buttons::AsDrawn, kept);
+  for (const auto& [name, change] : changes) {
+    change();
+    const std::vector<Placement> afresh = Placement::Under(*m_root, Placement::Buttons::AsDrawn);
+    const std::vector<Placement>& taken = Placement::Under(*m_root, Placement::Buttons::AsDrawn, kept);
+    ASSERT_EQ(taken.size(), afresh.size()) << name;
+    size_t takenOver = 0;
+    for (size_t i = 0; i < taken.size(); ++i) {
+      const Placement &a = taken[i], &b = afresh[i];
+      EXPECT_TRUE(a.object == b.object && a.widget == b.widget && a.area == b.area && a.renderer == b.renderer &&
+                  a.matrix == b.matrix && a.tint == b.tint && a.clip == b.clip && a.order == b.order)
+          << name << ", " << b.object->name;
+      takenOver += a.isAsBefore;
+    }
+    if (name == std::string_view("a label's text")) {
+      EXPECT_GE(takenOver, 3u);  // b, b2 and c
+    }
+  }
+}
+
+TEST_F(CanvasTest, ACellTakenOverWholeStillShowsAChangeDeepInItAndMovesWithItsParent) {
+  Show(R"(<Widget id="page" size="600">
+            <Sprite id="cell" sprite="Fill" size="100" at="-150 0" color="#FF0000">
+              <Sprite id="inner" sprite="Fill" size="50" color="#00FF00"/></Sprite>
+            <Sprite id="other" sprite="Fill" size="100" at="150 0" color="#0000FF"/>
+          </Widget>)");
+  Step(12);  // long enough to be kept
+  EXPECT_EQ(PixelAt(-150, 0), kGreen);
+  Get<Sprite>("other").SetColor({1, 0, 0, 1});
+  EXPECT_EQ(PixelAt(150, 0), kRed);
+  EXPECT_EQ(PixelAt(-150, 0), kGreen);
+  EXPECT_EQ(PixelAt(-190, 0), kRed);
+  Get<Sprite>("inner").SetColor({0, 0, 1, 1});
+  EXPECT_EQ(PixelAt(-150, 0), kBlue);
+  Step(12);
+  Object("page").SetLocalPosition({0, 200, 0});
+  EXPECT_EQ(PixelAt(-150, 200), kBlue);
+  EXPECT_EQ(PixelAt(-190, 200), kRed);
+  EXPECT_EQ(PixelAt(150, 200), kRed);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ std::vector<Batcher::Piece> Batcher::Cut(const std::shared_ptr<Texture>& texture
   return pieces;
 }
 
-void Batcher::Add(const Piece& piece) { Take({.piece = piece.id}, &piece); }
+void Batcher::Add(const Piece& piece, uint64_t id) { Take({.piece = id}, &piece); }
 
 void Batcher::Add(Renderer& renderer, const std::optional<Rect>& clip, Vec2 clipSoftness) {
   Record::Given given{.renderer = renderer};

@@ -41,14 +41,18 @@ class Batcher {
   };
 
   // A batcher given all that `last` was given, under the same root, makes the same again, and does no batching for it.
-  explicit Batcher(const Mat4& rootToWorld, Record last = {}) : m_toWorld(rootToWorld), m_last(std::move(last)) {}
+  explicit Batcher(const Mat4& rootToWorld, Record last = {}) : m_toWorld(rootToWorld), m_last(std::move(last)) {
+    m_given.reserve(m_last.given.size());
+    m_pieces.reserve(m_last.given.size());
+  }
 
   // The pieces of a painting, to be added in this order. The quads that lie where the picture is one colour are drawn
   // without it, in a piece of their own, and the same to the pixel; those where it is clear are left out.
   static std::vector<Piece> Cut(const std::shared_ptr<Texture>& texture, const Quads& quads,
                                 const std::optional<FlatFill>& flat);
-  // The piece is read again in Finish.
-  void Add(const Piece& piece);
+  // The piece is read again in Finish. Its id may be given beside it, so that a piece that is not batched is not read.
+  void Add(const Piece& piece) { Add(piece, piece.id); }
+  void Add(const Piece& piece, uint64_t id);
   // Nothing passes a renderer, whose extent changes from frame to frame.
   void Add(Renderer& renderer, const std::optional<Rect>& clip, Vec2 clipSoftness);
   int BatchCount() const;

@@ -117,14 +117,15 @@ void Canvas::Rebuild(UIRoot& root, float pixelsPerUnit) {
   static_assert(std::is_nothrow_move_constructible_v<Shown>, "a growing list moves its pieces, and does not copy them");
   Last last{std::move(m_shown)};
   m_shown.reserve(last.shown.size());
-  for (const Placement& placement : Placement::Under(root, Placement::Buttons::AsDrawn)) {
-    if (placement.widget && MayShow(placement)) {
+  for (const Placement& placement : Placement::Under(root, Placement::Buttons::AsDrawn, m_walk)) {
+    if (placement.widget && (ShowsAsBefore(placement, last) || MayShow(placement))) {
       const Shown& shown = Show(placement, screenCorner, pixelsPerUnit, last);
       if (!shown.pieces.empty()) {
         const bool hasChanged = shown.builds < kSettlingBuilds;
         const bool goesInFront = isKeeping && (isAllInFront || hasChanged || inFront.AnyOverlaps(shown.extent));
         if (goesInFront) inFront.Add(shown.extent);
-        for (const Batcher::Piece& piece : shown.pieces) (goesInFront ? front : back).Add(piece);
+        for (size_t i = 0; i < shown.pieces.size(); ++i)
+          (goesInFront ? front : back).Add(shown.pieces[i], shown.firstPiece + i);
       }
     }
     if (placement.renderer) {
@@ -160,7 +161,18 @@ std::optional<Canvas::Shown> Canvas::Take(const Widget& widget, Last& last) {
   return taken;
 }
 
+// One taken over by the walk, as nothing that it comes from has changed, shows again if it showed the last time.
+bool Canvas::ShowsAsBefore(const Placement& placement, const Last& last) const {
+  return placement.isAsBefore && last.next < last.shown.size() && last.shown[last.next].widget == placement.widget &&
+         last.shown[last.next].source.ground == m_grounds;
+}
+
 const Canvas::Shown& Canvas::Show(const Placement& placement, Vec2 screenCorner, float pixelsPerUnit, Last& last) {
+  if (ShowsAsBefore(placement, last)) {
+    Shown& shown = m_shown.emplace_back(std::move(last.shown[last.next++]));
+    shown.builds = std::min(shown.builds + 1, kSettlingBuilds);
+    return shown;
+  }
   const Widget& widget = *placement.widget;
   const Source source{m_grounds,          widget.PaintStamp(), widget.LocalRect(),          placement.matrix,
                       placement.tint,     placement.clip,      placement.isInClippingPanel, placement.fadeRect,
@@ -184,6 +196,7 @@ const Canvas::Shown& Canvas::Show(const Placement& placement, Vec2 screenCorner,
   shown.builds = isSame ? std::min(shown.builds + 1, kSettlingBuilds) : 0;
   shown.extent = painting.quads.Extent();
   if (!isSame) {  // the same pieces keep their ids, and so their batch its mesh
+    shown.firstPiece = m_lastPiece + 1;
     for (Batcher::Piece& piece : pieces) piece.id = ++m_lastPiece;
     shown.pieces = std::move(pieces);
   }

@@ -7,8 +7,8 @@
 #include "engine/render/Overlay.h"
 #include "engine/widgets/WidgetChanges.h"
 #include "engine/widgets/drawing/Batcher.h"
+#include "engine/widgets/drawing/Placement.h"
 
-struct Placement;
 class UIRoot;
 class Widget;
 
@@ -63,6 +63,7 @@ class Canvas final : public Overlay {
     const Widget* widget = nullptr;
     Source source;
     std::vector<Batcher::Piece> pieces;  // the batchers read them where they are, so a Shown only ever moves
+    uint64_t firstPiece = 0;             // the id of the first; the others follow it
     Rect extent;                         // of them all
     int builds = 0;
   };
@@ -79,6 +80,7 @@ class Canvas final : public Overlay {
   // shown the same.
   const Shown& Show(const Placement& placement, Vec2 screenCorner, float pixelsPerUnit, Last& last);
   static std::optional<Shown> Take(const Widget& widget, Last& last);
+  bool ShowsAsBefore(const Placement& placement, const Last& last) const;
 
   std::vector<Batch> m_batches;
   std::vector<Batcher::Made> m_made;  // the same, with what each was made of
@@ -89,6 +91,7 @@ class Canvas final : public Overlay {
   uint32_t m_grounds = 0;  // counts the changes of the ground
   Mat4 m_toWorld{1};
   std::vector<Shown> m_shown;  // in the order in which the last rebuild found them
+  Placement::Kept m_walk;      // of the last rebuild, whose parts it takes over where nothing has changed
   uint64_t m_lastPiece = 0;
 
   COMPONENT(Canvas, Overlay);

@@ -188,6 +188,9 @@ void LayoutBox::Commit(bool isOnScreen) {
   m_object->SetLayoutOrigin(m_origin);
   if (m_object->layer == Layer::Default) m_object->layer = Layer::UI;
   if (m_widget) {
+    if (std::exchange(m_widget->m_committedSize, m_widget->m_laidSize) != m_widget->m_laidSize) {
+      m_widget->MarkShownChanged();
+    }
     m_widget->m_laidVersion = WidgetChanges::Current().layout;
     m_widget->m_laidOnScreen = isOnScreen;
     m_widget->m_laidNeed = {Vec2(m_need[0].natural, m_need[1].natural), Vec2(m_need[0].least, m_need[1].least)};
