@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -42,9 +44,19 @@ Child::Child(const std::string& program, const std::vector<std::string>& argumen
   for (std::string& text : texts) argv.push_back(text.data());
   argv.push_back(nullptr);
 
+  // A child that is killed, or ends with _Exit, never removes what it made in the temporary folder: it makes it
+  // beside its log, in the test's own folder, which goes with the test.
+  const std::filesystem::path scratch = log.parent_path() / "tmp";
+  std::filesystem::create_directories(scratch);
+  Environment given = environment;
+  given.emplace_back("TMPDIR", scratch.string());
   std::vector<std::string> variables;
-  for (char** entry = environ; *entry; ++entry) variables.emplace_back(*entry);
-  for (const auto& [name, value] : environment) variables.push_back(name + "=" + value);
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view text = *entry;
+    const auto isGiven = [&](const auto& variable) { return text.starts_with(variable.first + "="); };
+    if (std::ranges::none_of(given, isGiven)) variables.emplace_back(text);
+  }
+  for (const auto& [name, value] : given) variables.push_back(name + "=" + value);
   std::vector<char*> envp;
   for (std::string& variable : variables) envp.push_back(variable.data());
   envp.push_back(nullptr);
