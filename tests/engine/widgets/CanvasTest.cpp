@@ -165,8 +165,8 @@ TEST_F(CanvasTest, TextOutlivesAFullGlyphPage) {
 }
 
 // A page with a white sprite and a sliced one whose middle is cream, under shipped names so that layouts take them,
-// noted as the content tool would or not.
-std::shared_ptr<Atlas> TwoSprites(bool isNoted) {
+// noted as the content tool would or not. Its picture is written in `folder` on the way.
+std::shared_ptr<Atlas> TwoSprites(bool isNoted, const std::filesystem::path& folder) {
   Image page(64, 64);
   const auto fill = [&](int left, int top, int right, int bottom, Color32 color) {
     for (int y = top; y < bottom; ++y) {
@@ -176,7 +176,7 @@ std::shared_ptr<Atlas> TwoSprites(bool isNoted) {
   fill(0, 0, 16, 16, {255, 255, 255, 255});
   fill(20, 0, 60, 40, {200, 40, 40, 255});
   fill(28, 8, 52, 32, {242, 228, 196, 255});
-  const std::filesystem::path file = testing::TempDir() + "CanvasTestPage.png";
+  const std::filesystem::path file = folder / "CanvasTestPage.png";
   page.SavePng(file);
   const std::string index = isNoted
                                 ? "Fill 4 4 8 8 2 2 2 2 flat FFFFFFFF\nRounded 24 4 32 32 10 10 10 10 middle F2E4C4FF"
@@ -196,7 +196,7 @@ TEST_F(CanvasTest, WhereASpriteIsOneColourItIsDrawnWithoutItsPictureAndLooksTheS
   Get<Sprite>("faded").SetColor({1, 1, 1, 0.5f});
   std::vector<Image> pictures;
   for (const bool isNoted : {false, true}) {
-    const std::shared_ptr<Atlas> atlas = TwoSprites(isNoted);
+    const std::shared_ptr<Atlas> atlas = TwoSprites(isNoted, m_home.Path());
     for (Sprite* sprite : m_root->Node().GetComponentsInChildren<Sprite>()) sprite->SetAtlas(atlas);
     pictures.push_back(Graphics::Capture());
     const auto plain = std::ranges::count_if(Batches(), [](const Overlay::Batch& batch) { return !batch.texture; });
